@@ -1,0 +1,57 @@
+// quarzel-cli: batch work on Quarzel analyses without the desktop application.
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "cli/CliCommands.h"
+
+namespace {
+
+const char kUsage[] =
+    "usage: quarzel-cli report FILE.qzl\n"
+    "       quarzel-cli compute [--sigci X] [--gsi X] [--mi X] [--d X] [--units 0|1|2] [--application 0|1|2|3]\n"
+    "                           [--sig3max X] [--gamma X] [--height X] [--title T] [--out FILE.qzl]\n"
+    "       quarzel-cli envelope FILE.qzl [--points N]\n"
+    "       quarzel-cli fit FILE [--units 0|1|2]\n"
+#ifdef QUARZEL_CLI_RENDER
+    "       quarzel-cli render FILE.qzl --out IMAGE.png [--size WxH] [--plot principal|shear|both] [--mc] [--mogi]\n"
+    "                           [--grayscale] [--points N]\n"
+#endif
+    ;
+
+}  // namespace
+
+int UsageError(const std::string& message) {
+  std::fprintf(stderr, "quarzel-cli: %s\n%s", message.c_str(), kUsage);
+  return 2;
+}
+
+int Failure(const std::string& message) {
+  std::fprintf(stderr, "quarzel-cli: %s\n", message.c_str());
+  return 1;
+}
+
+bool WriteStdout(const std::string& bytes) {
+  return std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() && std::fflush(stdout) == 0;
+}
+
+#ifndef QUARZEL_CLI_RENDER
+int RunRender(const CliWords&) { return UsageError("this build has no render command"); }
+#endif
+
+int main(int argc, char** argv) {
+  if (argc < 2) return UsageError("no command given");
+  const std::string command = argv[1];
+  const CliWords args(argv + 2, argv + argc);
+  if (command == "report") return RunReport(args);
+  if (command == "compute") return RunCompute(args);
+  if (command == "envelope") return RunEnvelope(args);
+  if (command == "fit") return RunFit(args);
+  if (command == "render") return RunRender(args);
+  if (command == "--help" || command == "-h" || command == "help") {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
+  return UsageError("unknown command \"" + command + "\"");
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The ".qzl" document file: twelve labelled lines and one line per laboratory
+// test. Writing is exact to the byte; reading is positional (labels are never
+// compared) and skips what does not parse.
+
+#include <istream>
+#include <string>
+
+#include "document/LabPair.h"
+
+class CHoekBrownModel;
+class CLineReader;
+
+extern const char* const kDefaultProjectTitle;
+
+// The whole file text of an analysis, LF line ends, numbers in the C locale.
+std::string WriteDocumentText(const CHoekBrownModel& model, const std::string& title);
+
+// Reads a document into a model and title that hold a new document's values;
+// groups that are missing or do not parse leave those values as they are.
+void ReadDocument(std::istream& in, CHoekBrownModel& model, std::string& title);
+
+// Reads `n` laboratory lines ("%d %lg %lg" on the value text of each line);
+// lines that do not give three values are skipped but count toward n. Stops at
+// the end of the stream whatever n says.
+LabPairs ReadLabLines(CLineReader& reader, long long n);
+
+// File level. Saving writes a temporary file beside the target and renames it
+// over the old one, so a failed save never destroys the previous file.
+// Both return false with a reason in `error` when the file system fails.
+bool SaveDocumentFile(const std::string& path, const CHoekBrownModel& model, const std::string& title,
+                      std::string& error);
+bool LoadDocumentFile(const std::string& path, CHoekBrownModel& model, std::string& title, std::string& error);

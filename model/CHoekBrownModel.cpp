@@ -1,0 +1,298 @@
+#include "model/CHoekBrownModel.h"
+
+#include <cmath>
+
+using namespace quarzel;
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+
+// Guards: a point evaluator treats sig3 at or below a hair on the compressive
+// side of sigt as the tensile point; the secant search never steps below 0.9999 sigt.
+constexpr double kTensionGuard = 0.999999999;
+constexpr double kSearchGuard = 0.9999;
+constexpr double kSearchTolerance = 1e-9;
+constexpr int kSearchStepCap = 200;
+
+// Per unit system: defaults, and the factors taking sigci to MPa, MPa to the
+// stress unit (for Em), and gamma*H to the stress unit.
+struct UnitDefaults {
+  double sigci, gamma, H;
+  double toMPa, fromMPa, weightTimesLength;
+  const char* stress;
+  const char* length;
+  const char* unitWeight;
+};
+
+// ksi: gamma*H in kip/ft3*ft gives ksf; 0.00694444444 (not the exact 1/144) makes it ksi.
+constexpr UnitDefaults kUnitDefaults[3] = {
+    {30, 0.026, 50, 1, 1, 1, "MPa", "m", "MN/m3"},
+    {600, 0.166, 150, 0.0478802588958568, 20.88543427, 1, "ksf", "ft", "kip/ft3"},
+    {4, 0.166, 150, 6.894757293178307, 0.14503773773, 0.00694444444, "ksi", "ft", "kip/ft3"},
+};
+
+const UnitDefaults& Defaults(int units) { return kUnitDefaults[IsValidUnitSystem(units) ? units : 0]; }
+
+std::string Label(const char* text, bool withParentheses) {
+  return withParentheses ? "(" + std::string(text) + ")" : std::string(text);
+}
+
+}  // namespace
+
+CHoekBrownModel::CHoekBrownModel() { SetInputs(30, 10, 50, 0); }
+
+CHoekBrownModel::CHoekBrownModel(double sigci, double mi, double GSI, double D) { SetInputs(sigci, mi, GSI, D); }
+
+void CHoekBrownModel::SetInputs(double sigci, double mi, double GSI, double D) {
+  sigci_ = sigci;
+  mi_ = mi;
+  GSI_ = GSI;
+  D_ = D;
+  Compute();
+}
+
+void CHoekBrownModel::GetInputs(double& sigci, double& mi, double& GSI, double& D) const {
+  sigci = sigci_;
+  mi = mi_;
+  GSI = GSI_;
+  D = D_;
+}
+
+void CHoekBrownModel::GetHoekBrownConstants(double& sigci, double& mb, double& s, double& a) const {
+  sigci = sigci_;
+  mb = mb_;
+  s = s_;
+  a = a_;
+}
+
+void CHoekBrownModel::GetRockMassParameters(double& sigc, double& sigt, double& Em, double& sigcm) const {
+  sigc = sigc_;
+  sigt = sigt_;
+  Em = Em_;
+  sigcm = sigcm_;
+}
+
+// Hoek, Carranza-Torres and Corkum (2002); modulus after Hoek and Diederichs
+// in its 2002 form with the square-root reduction below 100 MPa.
+void CHoekBrownModel::Compute() {
+  mb_ = mi_ * std::exp((GSI_ - 100) / (28 - 14 * D_));
+  s_ = std::exp((GSI_ - 100) / (9 - 3 * D_));
+  a_ = 0.5 + 0.16666666666666666 * (std::exp(-0.06666666666666667 * GSI_) - std::exp(-6.666666666666667));
+  sigt_ = -s_ * sigci_ / mb_;
+  sigc_ = sigci_ * std::pow(s_, a_);
+
+  const UnitDefaults& u = Defaults(units_);
+  const double x = sigci_ * u.toMPa;
+  double E = x < 100 ? std::sqrt(x * 0.01) * std::pow(10.0, (GSI_ - 10) * 0.025)
+                     : std::pow(10.0, (GSI_ - 10) * 0.025);
+  E = E * (1 - D_ * 0.5) * 1000;
+  Em_ = E * u.fromMPa;
+
+  sigcm_ = sigci_ * ((mb_ + 4 * s_) - a_ * (mb_ - 8 * s_)) * std::pow(mb_ * 0.25 + s_, a_ - 1) /
+           (2 * (a_ + 1) * (a_ + 2));
+
+  // The General rule whatever the application: callers follow with SetApplication.
+  sig3max_ = sigci_ * 0.25;
+  mcPhi_ = kNotComputed;
+  mcC_ = kNotComputed;
+  lastSig3_ = 0;
+  dirty_ = true;
+}
+
+// sig3max for tunnels and slopes after Hoek, Carranza-Torres and Corkum (2002).
+void CHoekBrownModel::UpdateSig3max() {
+  const double f = units_ == kUnitsKsi ? 0.00694444444 : 1;
+  const double r = sigcm_ / (gamma_ * H_ * f);
+  switch (application_) {
+    case kGeneral:
+      sig3max_ = sigci_ * 0.25;
+      break;
+    case kTunnels:
+      sig3max_ = 0.47 * sigcm_ * std::pow(r, -0.94);
+      break;
+    case kSlopes:
+      sig3max_ = 0.72 * sigcm_ * std::pow(r, -0.91);
+      break;
+    default:
+      break;
+  }
+}
+
+void CHoekBrownModel::SetUnits(int units) {
+  if (!IsValidUnitSystem(units) || units == units_) return;
+  units_ = units;
+  const UnitDefaults& u = Defaults(units);
+  sigci_ = u.sigci;
+  gamma_ = u.gamma;
+  H_ = u.H;
+  Compute();
+  UpdateSig3max();
+}
+
+void CHoekBrownModel::SetApplication(int application, double sig3max, double gamma, double H) {
+  gamma_ = gamma;
+  H_ = H;
+  application_ = application;
+  if (application >= kGeneral && application <= kSlopes)
+    UpdateSig3max();
+  else
+    sig3max_ = sig3max;
+}
+
+void CHoekBrownModel::GetApplication(int& application, double& sig3max, double& gamma, double& H) const {
+  application = application_;
+  sig3max = sig3max_;
+  gamma = gamma_;
+  H = H_;
+}
+
+std::string CHoekBrownModel::StressUnitLabel(bool withParentheses) const {
+  return Label(Defaults(units_).stress, withParentheses);
+}
+
+std::string CHoekBrownModel::LengthUnitLabel(bool withParentheses) const {
+  return Label(Defaults(units_).length, withParentheses);
+}
+
+std::string CHoekBrownModel::UnitWeightLabel(bool withParentheses) const {
+  return Label(Defaults(units_).unitWeight, withParentheses);
+}
+
+void CHoekBrownModel::SetLabData(int n, const double* sig3, const double* sig1) {
+  if (n <= 0) {
+    labSig3_.clear();
+    labSig3_.shrink_to_fit();
+    labSig1_.clear();
+    labSig1_.shrink_to_fit();
+    labCount_ = 0;
+    return;
+  }
+  if (sig3 == nullptr || sig1 == nullptr) return;
+  // assign() reuses the arrays when they are large enough, so capacity only grows.
+  labSig3_.assign(sig3, sig3 + n);
+  labSig1_.assign(sig1, sig1 + n);
+  labCount_ = n;
+}
+
+int CHoekBrownModel::GetLabData(double* sig3, double* sig1) const {
+  for (int i = 0; i < labCount_; ++i) {
+    sig3[i] = labSig3_[static_cast<size_t>(i)];
+    sig1[i] = labSig1_[static_cast<size_t>(i)];
+  }
+  return labCount_;
+}
+
+// Equivalent Mohr-Coulomb parameters over sigt < sig3 < sig3max
+// (Hoek, Carranza-Torres and Corkum 2002, equations 13 and 14).
+void CHoekBrownModel::FitMohrCoulomb(double& c, double& phiDegrees) {
+  const double x = sig3max_ / sigci_;
+  const double P = std::pow(x * mb_ + s_, a_ - 1);
+  const double k = (1 + a_) * (2 + a_);
+  const double cohesion = sigci_ * ((1 + 2 * a_) * s_ + (1 - a_) * mb_ * x) * P / (k * std::sqrt(1 + 6 * a_ * mb_ * P / k));
+  const double phi = std::asin(6 * a_ * mb_ * P / (2 * k + 6 * a_ * mb_ * P));
+  mcC_ = cohesion;
+  mcPhi_ = phi;
+  c = cohesion;
+  phiDegrees = phi * (180 / kPi);
+}
+
+double CHoekBrownModel::Slope(double x) const { return 1 + a_ * mb_ * std::pow(T(x), a_ - 1); }
+
+double CHoekBrownModel::Sig1(double x) const {
+  if (kTensionGuard * sigt_ > x) return 0;
+  return x + sigci_ * std::pow(T(x), a_);
+}
+
+double CHoekBrownModel::NormalStress(double x) const {
+  if (kTensionGuard * sigt_ > x) return sigt_;
+  const double S = Sig1(x);
+  const double d = Slope(x);
+  return (S + x) / 2 - (S - x) / 2 * (d - 1) / (d + 1);
+}
+
+double CHoekBrownModel::ShearStress(double x) const {
+  if (kTensionGuard * sigt_ > x) return 0;
+  const double S = Sig1(x);
+  const double d = Slope(x);
+  return (S - x) * std::sqrt(d) / (d + 1);
+}
+
+// Finds the sig3 whose failure plane carries sigN; on success leaves it in lastSig3.
+bool CHoekBrownModel::SecantSearch(double sigN) {
+  const double tol = sigci_ * kSearchTolerance;
+  if (!(sigN > kSearchGuard * sigt_)) {
+    lastSig3_ = sigt_;
+    return true;
+  }
+  const double x0 = sigN;
+  const double x1 = (sigN > tol || sigN < -tol) ? sigN * 0.5 : sigci_ * 0.01;
+  double rPrev = sigN - NormalStress(x0);
+  double r = sigN - NormalStress(x1);
+  double dx = x1 - x0;
+  double x = x1;
+  if (!(std::fabs(r) <= tol)) {
+    int k = 0;
+    for (;;) {
+      if (k > kSearchStepCap) return false;
+      const double step = -dx * r / (r - rPrev);
+      double xNew = x + step;
+      if (xNew < kSearchGuard * sigt_) xNew = kSearchGuard * sigt_;
+      const double rNew = sigN - NormalStress(xNew);
+      dx = step;
+      rPrev = r;
+      r = rNew;
+      x = xNew;
+      ++k;
+      if (std::fabs(rNew) <= tol) break;
+    }
+    if (k > kSearchStepCap) return false;
+  }
+  lastSig3_ = x;
+  return true;
+}
+
+bool CHoekBrownModel::ShearAtNormal(double sigN, double& tau) {
+  if (a_ != 0.5) {
+    if (!SecantSearch(sigN)) return false;
+    // At the tensile point (lastSig3 = sigt) ShearStress's guard gives exactly 0.
+    tau = ShearStress(lastSig3_);
+    return true;
+  }
+
+  // a = 0.5: the shear strength follows directly from the normal stress
+  // (Hoek 1983, Londe's solution for the original criterion).
+  double t = kNotComputed;
+  if (sigN <= 0) {
+    if (s_ == 0)
+      t = 0;
+    else if (sigN <= kTensionGuard * (sigci_ / 2) * (mb_ - std::sqrt(mb_ * mb_ + 4 * s_)))
+      t = 0;
+    if (t == 0) {
+      tau = 0;
+      return true;
+    }
+  }
+  const double h = 1 + 16 * (mb_ * sigN + s_ * sigci_) / (3 * mb_ * mb_ * sigci_);
+  const double theta = (kPi / 2 + std::atan(1 / std::sqrt(h * h * h - 1))) * 0.333333333333333;
+  const double phiI = std::atan(1 / std::sqrt(4 * h * std::cos(theta) * std::cos(theta) - 1));
+  t = (1 / std::tan(phiI) - std::cos(phiI)) * sigci_ * mb_ * 0.125;
+  mcPhi_ = phiI;
+  mcC_ = t - sigN * std::tan(phiI);
+  tau = t;
+  return true;
+}
+
+double CHoekBrownModel::Sig3AtNormal(double sigN) { return SecantSearch(sigN) ? lastSig3_ : kNotComputed; }
+
+void CHoekBrownModel::McShearAtNormal(double sigN, double& tau) const { tau = mcC_ + sigN * std::tan(mcPhi_); }
+
+double CHoekBrownModel::McSig1(double x) const {
+  return 2 * mcC_ * std::cos(mcPhi_) / (1 - std::sin(mcPhi_)) + (1 + std::sin(mcPhi_)) / (1 - std::sin(mcPhi_)) * x;
+}
+
+void CHoekBrownModel::InstantaneousMohrCoulomb(double x, double& c, double& phi) const {
+  const double d = Slope(x);
+  phi = std::asin((d - 1) / (d + 1));
+  c = (Sig1(x) - x * d) / (2 * std::sqrt(d));
+}

@@ -1,0 +1,112 @@
+#pragma once
+// One rock-mass analysis with the generalised Hoek-Brown criterion
+// (Hoek, Carranza-Torres and Corkum, "Hoek-Brown failure criterion - 2002 edition").
+//
+// Holds the four classification inputs, the unit system, the application that
+// fixes sig3max, and the laboratory test pairs. Every change of an input
+// recomputes the derived constants at once. No range is checked here: callers
+// validate what users type; values read from files pass unchecked and give
+// whatever IEEE arithmetic gives.
+
+#include <string>
+#include <vector>
+
+#include "model/UnitSystem.h"
+
+class CHoekBrownModel {
+ public:
+  CHoekBrownModel();
+  // A model with the given inputs and otherwise the defaults of a new model.
+  CHoekBrownModel(double sigci, double mi, double GSI, double D);
+
+  // Inputs, in the calling order callers rely on: SetInputs leaves sig3max at
+  // sigci/4, so it is always followed by SetApplication.
+  void SetInputs(double sigci, double mi, double GSI, double D);
+  void GetInputs(double& sigci, double& mi, double& GSI, double& D) const;
+  void GetHoekBrownConstants(double& sigci, double& mb, double& s, double& a) const;
+  void GetRockMassParameters(double& sigc, double& sigt, double& Em, double& sigcm) const;
+
+  // Changes the unit system: resets sigci, gamma and H to its defaults and
+  // converts nothing. Ignored for the current system or a value outside 0..2.
+  void SetUnits(int units);
+  int GetUnits() const { return units_; }
+
+  void SetApplication(int application, double sig3max, double gamma, double H);
+  void GetApplication(int& application, double& sig3max, double& gamma, double& H) const;
+
+  std::string StressUnitLabel(bool withParentheses) const;
+  std::string LengthUnitLabel(bool withParentheses) const;
+  std::string UnitWeightLabel(bool withParentheses) const;
+
+  void SetDirty(bool dirty) { dirty_ = dirty; }
+  bool IsDirty() const { return dirty_; }
+
+  // Laboratory triaxial pairs (sig3, sig1), in the order given.
+  void SetLabData(int n, const double* sig3, const double* sig1);
+  int GetLabData(double* sig3, double* sig1) const;
+  int GetLabCount() const { return labCount_; }
+  const std::vector<double>& LabSig3() const { return labSig3_; }
+  const std::vector<double>& LabSig1() const { return labSig1_; }
+
+  // Equivalent Mohr-Coulomb line over sigt < sig3 < sig3max. c in the stress
+  // unit, phi in degrees; also caches the line (phi in radians).
+  void FitMohrCoulomb(double& c, double& phiDegrees);
+
+  // Point evaluators on the envelope.
+  double Sig1(double sig3) const;
+  double NormalStress(double sig3) const;
+  double ShearStress(double sig3) const;
+
+  // Shear strength at a normal stress: closed form when a is exactly 0.5, else a
+  // secant search for sig3. False (tau untouched) when the search fails.
+  bool ShearAtNormal(double sigN, double& tau);
+  // The sig3 whose failure plane carries sigN, or kNotComputed when the search fails.
+  double Sig3AtNormal(double sigN);
+
+  // The current Mohr-Coulomb line (from FitMohrCoulomb or the closed form above).
+  void McShearAtNormal(double sigN, double& tau) const;
+  double McSig1(double sig3) const;
+  double McCohesion() const { return mcC_; }
+  double McPhiRadians() const { return mcPhi_; }
+
+  // Tangent to the envelope at sig3: cohesion and friction angle in radians.
+  void InstantaneousMohrCoulomb(double sig3, double& c, double& phi) const;
+
+  double LastSig3() const { return lastSig3_; }
+
+  // Fits mi and sigci to the laboratory pairs (intact rock, s = 1, a = 0.5) by
+  // Levenberg-Marquardt. False, out-parameters untouched, for fewer than two
+  // pairs or no convergence. Changes nothing in the model.
+  bool FitLabData(double& mi, double& sigci) const;
+
+ private:
+  void Compute();
+  void UpdateSig3max();
+  double T(double x) const { return x * mb_ / sigci_ + s_; }
+  double Slope(double x) const;
+  bool SecantSearch(double sigN);
+
+  double mi_ = 10;
+  double GSI_ = 50;
+  double D_ = 0;
+  double sigci_ = 30;
+  double mb_ = 0;
+  double s_ = 0;
+  double a_ = 0;
+  double sigt_ = 0;
+  double Em_ = 0;
+  double sigc_ = 0;
+  double sigcm_ = 0;
+  int application_ = quarzel::kGeneral;
+  double sig3max_ = 0;
+  double gamma_ = 0.026;
+  double H_ = 50;
+  double mcPhi_ = quarzel::kNotComputed;
+  double mcC_ = quarzel::kNotComputed;
+  int labCount_ = 0;
+  std::vector<double> labSig3_;
+  std::vector<double> labSig1_;
+  double lastSig3_ = 0;
+  int units_ = quarzel::kUnitsMPa;
+  bool dirty_ = true;
+};

@@ -1,0 +1,55 @@
+#include "model/CNumericLocale.h"
+
+#include <clocale>
+#include <cstdio>
+#include <locale.h>
+
+namespace {
+
+locale_t CLocaleHandle() {
+  static const locale_t handle = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+  return handle;
+}
+
+}  // namespace
+
+CNumericLocale::CNumericLocale() : previous_(nullptr) {
+  const locale_t c = CLocaleHandle();
+  if (c != static_cast<locale_t>(nullptr)) previous_ = uselocale(c);
+}
+
+CNumericLocale::~CNumericLocale() {
+  if (previous_ != nullptr) uselocale(static_cast<locale_t>(previous_));
+}
+
+std::string VFormatC(const char* format, va_list args) {
+  CNumericLocale cLocale;
+  char small[128];
+  va_list copy;
+  va_copy(copy, args);
+  const int length = std::vsnprintf(small, sizeof small, format, copy);
+  va_end(copy);
+  if (length < 0) return std::string();
+  if (static_cast<size_t>(length) < sizeof small) return std::string(small, static_cast<size_t>(length));
+  std::string text(static_cast<size_t>(length) + 1, '\0');
+  std::vsnprintf(&text[0], text.size(), format, args);
+  text.resize(static_cast<size_t>(length));
+  return text;
+}
+
+std::string FormatC(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  std::string text = VFormatC(format, args);
+  va_end(args);
+  return text;
+}
+
+int ScanC(const char* text, const char* format, ...) {
+  CNumericLocale cLocale;
+  va_list args;
+  va_start(args, format);
+  const int result = std::vsscanf(text, format, args);
+  va_end(args);
+  return result;
+}

@@ -1,0 +1,26 @@
+#pragma once
+// Numbers in files and on the clipboard are written and read in the C locale,
+// whatever locale the process runs in (a Qt application adopts the user's
+// locale, where "%g" could write a decimal comma).
+
+#include <cstdarg>
+#include <string>
+
+// Switches the calling thread to the C locale for its lifetime.
+class CNumericLocale {
+ public:
+  CNumericLocale();
+  ~CNumericLocale();
+  CNumericLocale(const CNumericLocale&) = delete;
+  CNumericLocale& operator=(const CNumericLocale&) = delete;
+
+ private:
+  void* previous_;
+};
+
+// printf-style formatting in the C locale.
+std::string FormatC(const char* format, ...) __attribute__((format(printf, 1, 2)));
+std::string VFormatC(const char* format, va_list args);
+
+// sscanf in the C locale; returns what sscanf returns.
+int ScanC(const char* text, const char* format, ...) __attribute__((format(scanf, 2, 3)));

@@ -1,0 +1,61 @@
+#include "report/ReportValues.h"
+
+#include "model/CHoekBrownModel.h"
+#include "model/CNumericLocale.h"
+
+bool GatherReportValues(CHoekBrownModel& model, int plotPointCount, ReportValues& v) {
+  model.GetInputs(v.sigci, v.mi, v.GSI, v.D);
+  double sigci;
+  model.GetHoekBrownConstants(sigci, v.mb, v.s, v.a);
+  model.FitMohrCoulomb(v.c, v.phi);
+  model.GetRockMassParameters(v.sigc, v.sigt, v.Em, v.sigcm);
+  model.GetApplication(v.application, v.sig3max, v.gamma, v.H);
+  v.phiRadians = v.phi * 3.141592653589793 * 0.005555555555555556;
+  v.stressUnit = model.StressUnitLabel(false);
+  v.unitWeightUnit = model.UnitWeightLabel(false);
+  v.lengthUnit = model.LengthUnitLabel(false);
+
+  static const char* const kNames[4] = {"General", "Tunnels", "Slopes", "Custom"};
+  static const char* const kHeights[4] = {"", "Tunnel Depth", "Slope Height", ""};
+  if (v.application < 0 || v.application > 3) return false;
+  v.applicationName = kNames[v.application];
+  v.heightLabel = kHeights[v.application];
+  v.envelopeCount = plotPointCount - 1;
+  return true;
+}
+
+std::string CopyDataText(const ReportValues& v) {
+  const char* su = v.stressUnit.c_str();
+  std::string t;
+  t += "Hoek Brown Classification\r\n";
+  t += FormatC("\tsigci\t%g\t%s\r\n", v.sigci, su);
+  t += FormatC("\tGSI\t%g\r\n", v.GSI);
+  t += FormatC("\tmi\t%g\r\n", v.mi);
+  t += FormatC("\tD\t%g\r\n", v.D);
+  t += "Hoek Brown Criterion\r\n";
+  t += FormatC("\tmb\t%g\r\n", v.mb);
+  t += FormatC("\ts\t%g\r\n", v.s);
+  t += FormatC("\ta\t%g\r\n", v.a);
+  t += "Failure Envelope Range\r\n";
+  t += FormatC("\tApplication\t%s\r\n", v.applicationName.c_str());
+  t += FormatC("\tsig3max\t%g\t%s\r\n", v.sig3max, su);
+  if (!v.heightLabel.empty()) {
+    t += FormatC("\tUnit Weight\t%g\t%s\r\n", v.gamma, v.unitWeightUnit.c_str());
+    t += FormatC("\t%s\t%g\t%s\r\n", v.heightLabel.c_str(), v.H, v.lengthUnit.c_str());
+  }
+  t += "Mohr-Coulomb Fit\r\n";
+  t += FormatC("\tc\t%g\t%s\r\n", v.c, su);
+  t += FormatC("\tphi\t%g\tdegrees\r\n", v.phi);
+  t += "Rock Mass Parameters\r\n";
+  t += FormatC("\tsigt\t%g\t%s\r\n", v.sigt, su);
+  t += FormatC("\tsigc\t%g\t%s\r\n", v.sigc, su);
+  t += FormatC("\tsigcm\t%g\t%s\r\n", v.sigcm, su);
+  t += FormatC("\tEm\t%g\t%s\r\n", v.Em, su);
+  return t;
+}
+
+std::string CopyDataText(CHoekBrownModel& model, int plotPointCount) {
+  ReportValues values;
+  if (!GatherReportValues(model, plotPointCount, values)) return std::string();
+  return CopyDataText(values);
+}

@@ -1,0 +1,30 @@
+#pragma once
+// Snapshot of one analysis for the Copy Data text and the spreadsheet export.
+
+#include <string>
+
+class CHoekBrownModel;
+
+struct ReportValues {
+  double sigci = 0, mi = 0, GSI = 0, D = 0;
+  double mb = 0, s = 0, a = 0;
+  double c = 0, phi = 0;  // cohesion (stress unit), friction angle (degrees)
+  double sigc = 0, sigt = 0, Em = 0, sigcm = 0;
+  int application = 0;
+  double sig3max = 0, gamma = 0, H = 0;
+  double phiRadians = 0;
+  std::string stressUnit, unitWeightUnit, lengthUnit;
+  std::string applicationName;
+  std::string heightLabel;  // empty when the application has no height
+  int envelopeCount = 0;    // plot point count - 1
+};
+
+// Gathers the values; fits the model's Mohr-Coulomb line on the way. Returns
+// false, and reports nothing, for an application outside 0..3.
+bool GatherReportValues(CHoekBrownModel& model, int plotPointCount, ReportValues& values);
+
+// The Copy Data text: tab-separated, CRLF line ends, "%g" in the C locale.
+std::string CopyDataText(const ReportValues& values);
+
+// Both steps; an empty string when the application is outside 0..3.
+std::string CopyDataText(CHoekBrownModel& model, int plotPointCount);

@@ -1,0 +1,303 @@
+// The document file: exact bytes written, positional reading, safe saving.
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "document/CLineReader.h"
+#include "document/CTessaraDoc.h"
+#include "document/DocumentFile.h"
+#include "document/IUnitsStore.h"
+#include "tests/TestSupport.h"
+
+namespace {
+
+using quarzel_test::DataPath;
+
+const char kNewAnalysis[] =
+    "Version: 1\n"
+    "Project Title: Analysis of Rock Strength using Quarzel\n"
+    "Units: 0\n"
+    "sigci: 30\n"
+    "GSI: 50\n"
+    "mi: 10\n"
+    "D: 0\n"
+    "Fit Type: 0\n"
+    "sig3max: 7.5\n"
+    "gamma: 0.026\n"
+    "H: 50\n"
+    "Num Lab Data: 0\n";
+
+struct Loaded {
+  CTessaraDoc doc;
+  double sigci, mi, GSI, D;
+  int application;
+  double sig3max, gamma, H;
+};
+
+void Refresh(Loaded& l) {
+  l.doc.model().GetInputs(l.sigci, l.mi, l.GSI, l.D);
+  l.doc.model().GetApplication(l.application, l.sig3max, l.gamma, l.H);
+}
+
+void LoadText(Loaded& l, const std::string& text) {
+  std::istringstream in(text);
+  std::string title = l.doc.title();
+  ReadDocument(in, l.doc.model(), title);
+  l.doc.setTitle(title);
+  Refresh(l);
+}
+
+void LoadFixture(Loaded& l, const char* name) {
+  std::string error;
+  ASSERT_TRUE(l.doc.Load(DataPath(name), error)) << error;
+  Refresh(l);
+}
+
+class TempDir : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char name[] = "/tmp/quarzel-doc-XXXXXX";
+    ASSERT_NE(mkdtemp(name), nullptr);
+    dir_ = name;
+  }
+  void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
+  std::string Path(const std::string& name) const { return dir_ + "/" + name; }
+  static std::string Slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  std::string dir_;
+};
+
+TEST(DocumentWriter, NewAnalysisIsTwelveExactLines) {
+  CTessaraDoc doc;
+  EXPECT_EQ(WriteDocumentText(doc.model(), doc.title()), kNewAnalysis);
+}
+
+TEST(DocumentWriter, SixDigitValuesAndLabLines) {
+  CTessaraDoc doc;
+  CHoekBrownModel& m = doc.model();
+  m.SetApplication(1, 0, 0.026, 50);
+  const double s3[2] = {0, 12.3456789}, s1[2] = {95.5, 1e-7};
+  m.SetLabData(2, s3, s1);
+  const std::string text = WriteDocumentText(m, "T");
+  EXPECT_NE(text.find("Fit Type: 1\nsig3max: 0.664224\n"), std::string::npos);
+  EXPECT_NE(text.find("Num Lab Data: 2\n1 0 95.5\n2 12.3457 1e-07\n"), std::string::npos);
+  m.SetApplication(3, 12.3456789, 0.026, 50);
+  EXPECT_NE(WriteDocumentText(m, "T").find("sig3max: 12.3457\n"), std::string::npos);
+}
+
+TEST(DocumentWriter, UsesTheCLocaleWhateverTheProcessLocale) {
+  if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) GTEST_SKIP() << "no locale with a decimal comma installed";
+  CTessaraDoc doc;
+  doc.model().SetApplication(3, 12.5, 0.026, 50);
+  const std::string text = WriteDocumentText(doc.model(), doc.title());
+  Loaded l;
+  LoadText(l, text);
+  std::setlocale(LC_ALL, "C");
+  EXPECT_NE(text.find("sig3max: 12.5\n"), std::string::npos);
+  EXPECT_EQ(l.sig3max, 12.5);
+  EXPECT_EQ(text.find(','), std::string::npos);
+}
+
+TEST(DocumentWriter, LineBreaksInTitleCannotShiftTheLines) {
+  CTessaraDoc doc;
+  const std::string text = WriteDocumentText(doc.model(), "two\nlines\r");
+  Loaded l;
+  LoadText(l, text);
+  EXPECT_EQ(l.doc.title(), "two lines");
+  EXPECT_EQ(l.sigci, 30);
+}
+
+TEST(DocumentReader, CustomAnalysisWithLabLines) {
+  Loaded l;
+  LoadFixture(l, "doc-custom-lab.qzl");
+  EXPECT_EQ(l.doc.title(), "A: B");  // text after the first colon, trimmed
+  EXPECT_EQ(l.sigci, 45);
+  EXPECT_EQ(l.GSI, 60);
+  EXPECT_EQ(l.mi, 12);
+  EXPECT_EQ(l.D, 0.2);
+  EXPECT_EQ(l.application, 3);
+  EXPECT_EQ(l.sig3max, 12.3457);
+  EXPECT_EQ(l.gamma, 0.027);
+  EXPECT_EQ(l.H, 80);
+  const CHoekBrownModel& m = l.doc.model();
+  ASSERT_EQ(m.GetLabCount(), 2);  // the line of letters counts toward 3 but adds nothing
+  EXPECT_EQ(m.LabSig3()[0], 0);
+  EXPECT_EQ(m.LabSig1()[0], 20);
+  EXPECT_EQ(m.LabSig3()[1], 10);
+  EXPECT_EQ(m.LabSig1()[1], 60);
+}
+
+TEST(DocumentReader, CrlfLinesAndTunnelRecomputesSig3max) {
+  Loaded l;
+  LoadFixture(l, "doc-crlf.qzl");
+  EXPECT_EQ(l.doc.title(), "CRLF file");
+  EXPECT_EQ(l.doc.model().GetUnits(), 1);
+  EXPECT_EQ(l.sigci, 700);
+  EXPECT_EQ(l.application, 1);
+  EXPECT_NE(l.sig3max, 0.664224);  // recomputed by the tunnel rule
+  EXPECT_EQ(l.H, 200);
+}
+
+TEST(DocumentReader, TruncatedFileKeepsNewDocumentValues) {
+  Loaded l;
+  LoadFixture(l, "doc-truncated.qzl");
+  EXPECT_EQ(l.sigci, 50);
+  EXPECT_EQ(l.D, 0.5);  // the last line needs no line end
+  EXPECT_EQ(l.application, 0);
+  EXPECT_EQ(l.sig3max, 12.5);
+  EXPECT_EQ(l.gamma, 0.026);
+  EXPECT_EQ(l.doc.model().GetLabCount(), 0);
+}
+
+TEST(DocumentReader, BadSigciShiftsTheLinesIntoTheNextGroup) {
+  Loaded l;
+  LoadFixture(l, "doc-bad-sigci.qzl");
+  EXPECT_EQ(l.sigci, 30);
+  EXPECT_EQ(l.GSI, 50);
+  EXPECT_EQ(l.application, 3);  // from the GSI line
+  EXPECT_EQ(l.sig3max, 12.5);   // from the mi line
+  EXPECT_EQ(l.gamma, 0.03);     // from the D line
+  EXPECT_EQ(l.H, 90);           // from the Fit Type line
+}
+
+TEST(DocumentReader, CountFarBeyondTheFileStopsAtItsEnd) {
+  Loaded l;
+  LoadFixture(l, "doc-huge-count.qzl");
+  ASSERT_EQ(l.doc.model().GetLabCount(), 2);
+  EXPECT_EQ(l.doc.model().LabSig1()[1], 160);
+}
+
+TEST(DocumentReader, RoundTripKeepsEveryValueToSixDigits) {
+  CTessaraDoc doc;
+  CHoekBrownModel& m = doc.model();
+  m.SetUnits(2);
+  m.SetInputs(14.5, 17, 65, 0.7);
+  m.SetApplication(2, 0, 0.17, 300);
+  const double s3[3] = {0, 1, 2}, s1[3] = {14.5, 22, 27};
+  m.SetLabData(3, s3, s1);
+  Loaded l;
+  LoadText(l, WriteDocumentText(m, "Slope in ksi"));
+  EXPECT_EQ(WriteDocumentText(l.doc.model(), l.doc.title()), WriteDocumentText(m, "Slope in ksi"));
+}
+
+TEST(DocumentReader, EmptyInputGivesEmptyTitleAndDefaults) {
+  Loaded l;
+  LoadText(l, "");
+  EXPECT_EQ(l.doc.title(), "");
+  EXPECT_EQ(l.sigci, 30);
+}
+
+TEST(LineReader, LineEndsAndLongLines) {
+  std::istringstream in("a\r\nb\rc\n\nlast");
+  CLineReader r(in);
+  std::string line;
+  const char* expected[] = {"a", "b\rc", "", "last"};
+  for (const char* e : expected) {
+    ASSERT_TRUE(r.ReadLine(line));
+    EXPECT_EQ(line, e);
+  }
+  EXPECT_FALSE(r.ReadLine(line));
+  EXPECT_EQ(line, "");
+
+  std::istringstream big(std::string(CLineReader::kMaxLineLength + 10, 'x') + "\nnext");
+  CLineReader r2(big);
+  ASSERT_TRUE(r2.ReadLine(line));
+  EXPECT_EQ(line.size(), CLineReader::kMaxLineLength);
+  ASSERT_TRUE(r2.ReadLine(line));
+  EXPECT_EQ(line, "next");
+}
+
+TEST(LineReader, ValueText) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"sigci: 30", "30"}, {"Project Title:   A: B  ", "A: B"}, {"1 0 20", "1 0 20"}, {"\t x \t", "x"},
+      {"label:", ""},      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ValueText(c.first), c.second) << c.first;
+}
+
+TEST_F(TempDir, SaveWritesExactBytesAndReplacesAtomically) {
+  CTessaraDoc doc;
+  std::string error;
+  const std::string path = Path("a.qzl");
+  ASSERT_TRUE(doc.Save(path, error)) << error;
+  EXPECT_EQ(Slurp(path), kNewAnalysis);
+  doc.setTitle("Second");
+  ASSERT_TRUE(doc.Save(path, error)) << error;
+  EXPECT_NE(Slurp(path).find("Project Title: Second\n"), std::string::npos);
+  // No temporary file is left beside it.
+  EXPECT_EQ(std::system(("test $(ls -A '" + dir_ + "' | wc -l) -eq 1").c_str()), 0);
+}
+
+TEST_F(TempDir, FailedSaveIsReportedAndKeepsThePreviousFile) {
+  CTessaraDoc doc;
+  std::string error;
+  const std::string path = Path("keep.qzl");
+  ASSERT_TRUE(doc.Save(path, error));
+  if (geteuid() == 0) {
+    // root writes into read-only folders; fail with a folder that does not exist instead
+    EXPECT_FALSE(doc.Save(Path("missing/x.qzl"), error));
+    EXPECT_FALSE(error.empty());
+  } else {
+    chmod(dir_.c_str(), 0500);
+    doc.setTitle("Lost?");
+    EXPECT_FALSE(doc.Save(path, error));
+    chmod(dir_.c_str(), 0700);
+  }
+  EXPECT_EQ(Slurp(path), kNewAnalysis);
+  EXPECT_FALSE(doc.Save(dir_, error)) << "a folder is not a document";
+}
+
+TEST_F(TempDir, SaveFollowsASymbolicLink) {
+  CTessaraDoc doc;
+  std::string error;
+  ASSERT_TRUE(doc.Save(Path("real.qzl"), error));
+  ASSERT_EQ(symlink("real.qzl", Path("link.qzl").c_str()), 0);
+  doc.setTitle("Through the link");
+  ASSERT_TRUE(doc.Save(Path("link.qzl"), error)) << error;
+  EXPECT_NE(Slurp(Path("real.qzl")).find("Through the link"), std::string::npos);
+}
+
+TEST(DocumentLoad, MissingFileOrFolderFailsWithReason) {
+  CTessaraDoc doc;
+  std::string error;
+  EXPECT_FALSE(doc.Load("/nonexistent/x.qzl", error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_FALSE(doc.Load("/tmp", error));
+}
+
+class CFakeUnitsStore : public IUnitsStore {
+ public:
+  int LoadUnits() override { return stored; }
+  void SaveUnits(int units) override { stored = units; }
+  int stored = 0;
+};
+
+TEST(TessaraDoc, RemembersTheUnitSystemOfTheLastClosedDocument) {
+  CFakeUnitsStore store;
+  {
+    CTessaraDoc doc(&store);
+    doc.model().SetUnits(2);
+  }
+  EXPECT_EQ(store.stored, 2);
+  CTessaraDoc next(&store);
+  double sigci, mi, GSI, D;
+  next.model().GetInputs(sigci, mi, GSI, D);
+  EXPECT_EQ(next.model().GetUnits(), 2);
+  EXPECT_EQ(sigci, 4);
+  EXPECT_EQ(next.title(), "Analysis of Rock Strength using Quarzel");
+  EXPECT_EQ(next.updateHint(), 1);
+  store.stored = 9;  // an unknown remembered value is ignored
+  CTessaraDoc odd(&store);
+  EXPECT_EQ(odd.model().GetUnits(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,168 @@
+// Envelope points, the Mohr-Coulomb fit and the point evaluators of the default analysis.
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "model/CFailureEnvelope.h"
+#include "model/CHoekBrownModel.h"
+#include "tests/TestSupport.h"
+
+namespace {
+
+// Agreement to about ten significant digits with the published figures.
+constexpr double kTen = 1e-9;
+constexpr double kDeg = 180 / 3.141592653589793;
+
+TEST(MohrCoulombFit, DefaultAnalysis) {
+  CHoekBrownModel m;
+  double c, phi;
+  m.FitMohrCoulomb(c, phi);
+  EXPECT_REL_NEAR(c, 1.494139087, kTen);
+  EXPECT_REL_NEAR(phi, 30.51512291, kTen);
+  EXPECT_EQ(m.McCohesion(), c);
+  EXPECT_REL_NEAR(m.McPhiRadians() * kDeg, phi, 1e-15);
+  // The fitted line passes through its own cohesion at zero normal stress.
+  double tau;
+  m.McShearAtNormal(0, tau);
+  EXPECT_EQ(tau, c);
+  EXPECT_REL_NEAR(m.McSig1(0), 2 * c * std::cos(m.McPhiRadians()) / (1 - std::sin(m.McPhiRadians())), 1e-15);
+}
+
+TEST(FailureEnvelope, FivePointsOfDefaultAnalysis) {
+  CHoekBrownModel m;
+  const CFailureEnvelope env(m, 5);
+  const EnvelopePoint expected[5] = {
+      {0, -0.0691671679, -0.0691671679, 0},
+      {11.45470938, 1.823124624, 3.928786900, 3.980835471},
+      {17.39077497, 3.715416416, 7.288397197, 6.007961519},
+      {22.39551573, 5.607708208, 10.41030501, 7.586839571},
+      {26.91689102, 7.5, 13.38865532, 8.925419719},
+  };
+  int count = 0;
+  const EnvelopePoint* p = env.GetPoints(count);
+  ASSERT_EQ(count, 5);
+  for (int i = 0; i < 5; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_REL_NEAR(p[i].sig1, expected[i].sig1, kTen);
+    EXPECT_REL_NEAR(p[i].sig3, expected[i].sig3, kTen);
+    EXPECT_REL_NEAR(p[i].sigN, expected[i].sigN, kTen);
+    EXPECT_REL_NEAR(p[i].tau, expected[i].tau, kTen);
+  }
+  EXPECT_EQ(p[0].sig1, 0);  // the tensile point, not the envelope value at sigt
+}
+
+TEST(FailureEnvelope, DegenerateCounts) {
+  CHoekBrownModel m;
+  EXPECT_EQ(CFailureEnvelope(m, 0).Count(), 0);
+  EXPECT_EQ(CFailureEnvelope(m, -3).Count(), 0);
+  const CFailureEnvelope one(m, 1);
+  ASSERT_EQ(one.Count(), 1);
+  EXPECT_REL_NEAR(one.Points()[0].sig3, -0.06916716790592095, 1e-15);
+  // mb <= 0 starts at zero.
+  const CFailureEnvelope flat(30, 0, 1, 0.5, 7.5, 3);
+  EXPECT_EQ(flat.Points()[0].sig3, 0);
+}
+
+TEST(FailureEnvelope, LastPointLandsOnSig3EndForEveryPlotCount) {
+  CHoekBrownModel m;
+  for (int n : {10, 20, 50, 100, 200, 500}) {
+    const CFailureEnvelope env(m, n);
+    EXPECT_REL_NEAR(env.Points().back().sig3, 7.5, 1e-14) << n;
+  }
+}
+
+TEST(PointEvaluators, AtZeroAndAtTensileStrength) {
+  CHoekBrownModel m;
+  double sigc, sigt, Em, sigcm;
+  m.GetRockMassParameters(sigc, sigt, Em, sigcm);
+  EXPECT_EQ(m.Sig1(0), sigc);
+  EXPECT_REL_NEAR(m.NormalStress(0), 0.1187835131, kTen);
+  EXPECT_REL_NEAR(m.ShearStress(0), 0.4477839839, kTen);
+  EXPECT_EQ(m.Sig1(sigt), 0);
+  EXPECT_EQ(m.NormalStress(sigt), sigt);
+  EXPECT_EQ(m.ShearStress(sigt), 0);
+}
+
+TEST(PointEvaluators, InstantaneousMohrCoulombAtZero) {
+  CHoekBrownModel m;
+  double c, phi;
+  m.InstantaneousMohrCoulomb(0, c, phi);
+  EXPECT_REL_NEAR(c, 0.2396468241, kTen);
+  EXPECT_REL_NEAR(phi * kDeg, 60.28667276, kTen);
+  EXPECT_EQ(m.McCohesion(), quarzel::kNotComputed);  // changes no model field
+}
+
+struct ShearCase {
+  double sigN;
+  double tau;
+  double lastSig3;
+};
+
+class SecantSearch : public ::testing::TestWithParam<ShearCase> {};
+
+TEST_P(SecantSearch, ShearAtNormalOfDefaultAnalysis) {
+  const ShearCase& c = GetParam();
+  CHoekBrownModel m;
+  double tau = -1;
+  ASSERT_TRUE(m.ShearAtNormal(c.sigN, tau));
+  EXPECT_REL_NEAR(tau, c.tau, kTen);
+  EXPECT_REL_NEAR(m.LastSig3(), c.lastSig3, kTen);
+  CHoekBrownModel fresh;
+  EXPECT_REL_NEAR(fresh.Sig3AtNormal(c.sigN), c.lastSig3, kTen);
+}
+
+// 0 starts the search from 1 % of sigci; -0.07 lies below 0.9999 sigt.
+INSTANTIATE_TEST_SUITE_P(Default, SecantSearch,
+                         ::testing::Values(ShearCase{1.0, 1.581747651, 0.369810623},
+                                           ShearCase{0, 0.2138987536, -0.0445763476},
+                                           ShearCase{-0.07, 0, -0.06916716790592095}));
+
+TEST(SecantSearchLimits, FirstGuessMeetingToleranceIsTaken) {
+  CHoekBrownModel m;
+  // A sigN whose failure plane lies at sig3 = sigN/2, the search's first guess:
+  // bisect NormalStress(x) = 2x.
+  double lo = 0, hi = 7.5;
+  for (int i = 0; i < 200; ++i) {
+    const double mid = (lo + hi) / 2;
+    (m.NormalStress(mid) > 2 * mid ? lo : hi) = mid;
+  }
+  const double sigN = 2 * lo;
+  ASSERT_LE(std::fabs(sigN - m.NormalStress(sigN * 0.5)), 30 * 1e-9);
+  EXPECT_EQ(m.Sig3AtNormal(sigN), sigN / 2);
+}
+
+TEST(SecantSearchLimits, UnreachableNormalStressFailsWithinTheStepCap) {
+  CHoekBrownModel m;
+  double tau = 123;
+  const double inf = std::numeric_limits<double>::infinity();
+  EXPECT_FALSE(m.ShearAtNormal(inf, tau));
+  EXPECT_EQ(tau, 123);
+  EXPECT_EQ(m.LastSig3(), 0);
+  EXPECT_EQ(m.Sig3AtNormal(inf), quarzel::kNotComputed);
+}
+
+TEST(ClosedForm, GsiHundredUsesTangentAndChangesMohrCoulombLine) {
+  CHoekBrownModel m(30, 10, 100, 0);
+  double tau = 0;
+  ASSERT_TRUE(m.ShearAtNormal(5.0, tau));
+  EXPECT_NE(m.McPhiRadians(), quarzel::kNotComputed);
+  // The tangent line passes through the point it was taken at.
+  double onLine;
+  m.McShearAtNormal(5.0, onLine);
+  EXPECT_REL_NEAR(onLine, tau, 1e-12);
+  // The closed form agrees with the secant search on the envelope.
+  const double sig3 = m.Sig3AtNormal(5.0);
+  EXPECT_REL_NEAR(m.ShearStress(sig3), tau, 1e-6);
+  EXPECT_REL_NEAR(m.NormalStress(sig3), 5.0, 1e-8);
+}
+
+TEST(ClosedForm, TensionBeyondCutoffGivesZeroWithoutTouchingTheLine) {
+  CHoekBrownModel m(30, 10, 100, 0);
+  double tau = 7;
+  ASSERT_TRUE(m.ShearAtNormal(-10.0, tau));
+  EXPECT_EQ(tau, 0);
+  EXPECT_EQ(m.McPhiRadians(), quarzel::kNotComputed);
+}
+
+}  // namespace

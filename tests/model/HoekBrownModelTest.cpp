@@ -1,0 +1,226 @@
+// The model's recomputation rules: derived constants, unit systems, applications, lab data.
+
+#include <gtest/gtest.h>
+
+#include "model/CHoekBrownModel.h"
+#include "tests/TestSupport.h"
+
+namespace {
+
+constexpr double kExact = 1e-15;
+
+TEST(HoekBrownModel, NewModelHasPublishedDefaults) {
+  CHoekBrownModel m;
+  double sigci, mb, s, a, sigc, sigt, Em, sigcm;
+  m.GetHoekBrownConstants(sigci, mb, s, a);
+  m.GetRockMassParameters(sigc, sigt, Em, sigcm);
+  EXPECT_EQ(sigci, 30);
+  EXPECT_REL_NEAR(mb, 1.6767724875179706, kExact);
+  EXPECT_REL_NEAR(s, 0.0038659201394728076, kExact);
+  EXPECT_REL_NEAR(a, 0.5057335599243188, kExact);
+  EXPECT_REL_NEAR(sigt, -0.06916716790592095, kExact);
+  EXPECT_REL_NEAR(sigc, 1.8068165655327586, kExact);
+  EXPECT_REL_NEAR(Em, 5477.225575051661, kExact);
+  EXPECT_REL_NEAR(sigcm, 5.230004416396441, kExact);
+
+  int application;
+  double sig3max, gamma, H;
+  m.GetApplication(application, sig3max, gamma, H);
+  EXPECT_EQ(application, 0);
+  EXPECT_EQ(sig3max, 7.5);
+  EXPECT_EQ(gamma, 0.026);
+  EXPECT_EQ(H, 50);
+  EXPECT_EQ(m.GetUnits(), 0);
+  EXPECT_TRUE(m.IsDirty());
+  EXPECT_EQ(m.McCohesion(), quarzel::kNotComputed);
+  EXPECT_EQ(m.McPhiRadians(), quarzel::kNotComputed);
+}
+
+TEST(HoekBrownModel, GsiHundredGivesIntactConstantsExactly) {
+  CHoekBrownModel m(30, 10, 100, 0);
+  double sigci, mb, s, a;
+  m.GetHoekBrownConstants(sigci, mb, s, a);
+  EXPECT_EQ(a, 0.5);
+  EXPECT_EQ(s, 1.0);
+  EXPECT_EQ(mb, 10.0);
+}
+
+struct UnitCase {
+  int units;
+  double sigci, gamma, H;
+  const char* stress;
+  const char* length;
+  const char* weight;
+};
+
+class UnitSystems : public ::testing::TestWithParam<UnitCase> {};
+
+TEST_P(UnitSystems, ResetDefaultsAndKeepOtherInputs) {
+  const UnitCase& c = GetParam();
+  CHoekBrownModel m;
+  m.SetInputs(30, 12, 60, 0.3);
+  m.SetApplication(3, 9, 0.026, 50);
+  m.SetUnits(c.units);
+  double sigci, mi, GSI, D;
+  m.GetInputs(sigci, mi, GSI, D);
+  int application;
+  double sig3max, gamma, H;
+  m.GetApplication(application, sig3max, gamma, H);
+  EXPECT_EQ(sigci, c.sigci);
+  EXPECT_EQ(mi, 12);
+  EXPECT_EQ(GSI, 60);
+  EXPECT_EQ(D, 0.3);
+  EXPECT_EQ(gamma, c.gamma);
+  EXPECT_EQ(H, c.H);
+  EXPECT_EQ(application, 3);
+  // Custom does not keep its value across a change of units: the General rule applies.
+  if (c.units != 0) {
+    EXPECT_EQ(sig3max, c.sigci / 4);
+  }
+  EXPECT_EQ(m.StressUnitLabel(false), c.stress);
+  EXPECT_EQ(m.StressUnitLabel(true), std::string("(") + c.stress + ")");
+  EXPECT_EQ(m.LengthUnitLabel(false), c.length);
+  EXPECT_EQ(m.UnitWeightLabel(false), c.weight);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, UnitSystems,
+                         ::testing::Values(UnitCase{0, 30, 0.026, 50, "MPa", "m", "MN/m3"},
+                                           UnitCase{1, 600, 0.166, 150, "ksf", "ft", "kip/ft3"},
+                                           UnitCase{2, 4, 0.166, 150, "ksi", "ft", "kip/ft3"}));
+
+TEST(HoekBrownModel, SetUnitsIgnoresCurrentAndUnknownSystems) {
+  for (int u : {1, 3, -1}) {
+    CHoekBrownModel m;
+    m.SetUnits(1);
+    m.SetDirty(false);
+    m.SetInputs(600, 10, 50, 0);
+    m.SetDirty(false);
+    m.SetUnits(u);
+    double sigci, mi, GSI, D;
+    m.GetInputs(sigci, mi, GSI, D);
+    EXPECT_EQ(m.GetUnits(), 1) << u;
+    EXPECT_FALSE(m.IsDirty()) << "SetUnits(" << u << ") recomputed";
+  }
+}
+
+// The modulus branch is chosen on the strength in MPa whatever the unit system.
+struct ModulusCase {
+  int units;
+  double sigci;
+  bool squareRoot;
+};
+
+class ModulusBranch : public ::testing::TestWithParam<ModulusCase> {};
+
+TEST_P(ModulusBranch, ThresholdAtHundredMegapascals) {
+  const ModulusCase& c = GetParam();
+  static const double kToMPa[3] = {1, 0.0478802588958568, 6.894757293178307};
+  static const double kFromMPa[3] = {1, 20.88543427, 0.14503773773};
+  CHoekBrownModel m;
+  m.SetUnits(c.units);
+  m.SetInputs(c.sigci, 10, 50, 0);
+  double sigc, sigt, Em, sigcm;
+  m.GetRockMassParameters(sigc, sigt, Em, sigcm);
+  const double root = c.squareRoot ? std::sqrt(c.sigci * kToMPa[c.units] * 0.01) : 1.0;
+  EXPECT_REL_NEAR(Em, root * std::pow(10.0, 1.0) * 1000 * kFromMPa[c.units], 1e-14);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, ModulusBranch,
+                         ::testing::Values(ModulusCase{2, 14.5, true}, ModulusCase{2, 14.51, false},
+                                           ModulusCase{0, 99.99, true}, ModulusCase{0, 100, false},
+                                           ModulusCase{1, 2088.5, true}, ModulusCase{1, 2088.6, false}));
+
+struct ApplicationCase {
+  int application;
+  double givenSig3max;
+  double expected;
+};
+
+class Applications : public ::testing::TestWithParam<ApplicationCase> {};
+
+TEST_P(Applications, RuleForSig3max) {
+  const ApplicationCase& c = GetParam();
+  CHoekBrownModel m;
+  m.SetApplication(c.application, c.givenSig3max, 0.026, 50);
+  int application;
+  double sig3max, gamma, H;
+  m.GetApplication(application, sig3max, gamma, H);
+  EXPECT_EQ(application, c.application);
+  EXPECT_REL_NEAR(sig3max, c.expected, 1e-15);
+  EXPECT_EQ(gamma, 0.026);
+  EXPECT_EQ(H, 50);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, Applications,
+                         ::testing::Values(ApplicationCase{0, 12.5, 7.5}, ApplicationCase{1, 12.5, 0.6642242581638197},
+                                           ApplicationCase{2, 12.5, 1.0609285388445915},
+                                           ApplicationCase{3, 12.5, 12.5}, ApplicationCase{7, 12.5, 12.5}));
+
+TEST(HoekBrownModel, StoresGammaAndHeightForGeneral) {
+  CHoekBrownModel m;
+  m.SetApplication(0, 12.5, 0.03, 80);
+  int application;
+  double sig3max, gamma, H;
+  m.GetApplication(application, sig3max, gamma, H);
+  EXPECT_EQ(gamma, 0.03);
+  EXPECT_EQ(H, 80);
+}
+
+TEST(HoekBrownModel, SetInputsLeavesGeneralRuleUntilApplicationIsSet) {
+  CHoekBrownModel m;
+  m.SetApplication(1, 0, 0.026, 50);
+  m.SetInputs(40, 10, 50, 0);
+  int application;
+  double sig3max, gamma, H;
+  m.GetApplication(application, sig3max, gamma, H);
+  EXPECT_EQ(sig3max, 10);
+  m.SetApplication(application, sig3max, gamma, H);
+  m.GetApplication(application, sig3max, gamma, H);
+  EXPECT_LT(sig3max, 10);
+}
+
+TEST(HoekBrownModel, KsiTunnelUsesDecimalWeightFactor) {
+  CHoekBrownModel m;
+  m.SetUnits(2);
+  m.SetApplication(1, 0, 0.166, 150);
+  double sigc, sigt, Em, sigcm;
+  m.GetRockMassParameters(sigc, sigt, Em, sigcm);
+  int application;
+  double sig3max, gamma, H;
+  m.GetApplication(application, sig3max, gamma, H);
+  const double r = sigcm / (0.166 * 150 * 0.00694444444);
+  EXPECT_EQ(sig3max, 0.47 * sigcm * std::pow(r, -0.94));
+}
+
+TEST(HoekBrownModel, LabDataArraysOnlyGrow) {
+  CHoekBrownModel m;
+  const double s3[5] = {0, 1, 2, 3, 4};
+  const double s1[5] = {10, 11, 12, 13, 14};
+  m.SetLabData(5, s3, s1);
+  EXPECT_EQ(m.GetLabCount(), 5);
+  const size_t capacity = m.LabSig3().capacity();
+  m.SetLabData(3, s3 + 2, s1 + 2);
+  EXPECT_EQ(m.GetLabCount(), 3);
+  EXPECT_EQ(m.LabSig3().capacity(), capacity);
+  double out3[5], out1[5];
+  ASSERT_EQ(m.GetLabData(out3, out1), 3);
+  EXPECT_EQ(out3[0], 2);
+  EXPECT_EQ(out1[2], 14);
+
+  m.SetLabData(4, nullptr, s1);  // an absent array changes nothing
+  EXPECT_EQ(m.GetLabCount(), 3);
+  m.SetLabData(0, nullptr, nullptr);
+  EXPECT_EQ(m.GetLabCount(), 0);
+  EXPECT_TRUE(m.LabSig3().empty());
+}
+
+TEST(HoekBrownModel, OutOfRangeInputsGiveIeeeResultsWithoutFailing) {
+  CHoekBrownModel m(30, 10, 50, 2);  // D = 2 divides by zero in mb's exponent
+  double sigci, mb, s, a, sigc, sigt, Em, sigcm;
+  m.GetHoekBrownConstants(sigci, mb, s, a);
+  m.GetRockMassParameters(sigc, sigt, Em, sigcm);
+  EXPECT_EQ(mb, 0);
+  EXPECT_FALSE(std::isfinite(sigt));
+}
+
+}  // namespace

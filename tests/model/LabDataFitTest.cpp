@@ -1,0 +1,87 @@
+// Fit of mi and sigci to triaxial pairs.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "model/CHoekBrownModel.h"
+#include "tests/TestSupport.h"
+
+namespace {
+
+CHoekBrownModel WithPairs(int units, const std::vector<double>& sig3, const std::vector<double>& sig1) {
+  CHoekBrownModel m;
+  m.SetUnits(units);
+  m.SetLabData(static_cast<int>(sig3.size()), sig3.data(), sig1.data());
+  return m;
+}
+
+TEST(LabDataFit, ExactIntactDataFitsBack) {
+  std::vector<double> sig3 = {0, 5, 10, 20}, sig1;
+  for (double x : sig3) sig1.push_back(x + 80 * std::sqrt(15 * x / 80 + 1));
+  double mi = 0, sigci = 0;
+  ASSERT_TRUE(WithPairs(0, sig3, sig1).FitLabData(mi, sigci));
+  EXPECT_REL_NEAR(mi, 15, 1e-6);
+  EXPECT_REL_NEAR(sigci, 80, 1e-6);
+}
+
+TEST(LabDataFit, PublishedFiveTests) {
+  double mi = 0, sigci = 0;
+  ASSERT_TRUE(WithPairs(0, {0, 2, 5, 10, 15}, {95, 130, 160, 205, 240}).FitLabData(mi, sigci));
+  EXPECT_NEAR(mi, 27.29, 0.005);
+  EXPECT_NEAR(sigci, 100.41, 0.005);
+}
+
+TEST(LabDataFit, KsfDataGiveTheSameStrength) {
+  const double f = 20.88543427;  // MPa to ksf
+  std::vector<double> sig3 = {0, 2, 5, 10, 15}, sig1 = {95, 130, 160, 205, 240};
+  for (double& v : sig3) v *= f;
+  for (double& v : sig1) v *= f;
+  double mi = 0, sigci = 0;
+  ASSERT_TRUE(WithPairs(1, sig3, sig1).FitLabData(mi, sigci));
+  EXPECT_NEAR(mi, 27.29, 0.01);
+  EXPECT_NEAR(sigci / f, 100.41, 0.01);
+}
+
+TEST(LabDataFit, FewerThanTwoPairsFailAndLeaveOutputs) {
+  for (const auto& pairs : std::vector<std::vector<double>>{{}, {5}}) {
+    double mi = -1, sigci = -1;
+    EXPECT_FALSE(WithPairs(0, pairs, pairs).FitLabData(mi, sigci));
+    EXPECT_EQ(mi, -1);
+    EXPECT_EQ(sigci, -1);
+  }
+}
+
+TEST(LabDataFit, AllUnconfinedTestsKeepTheStartingValues) {
+  struct Case {
+    int units;
+    double sigciStart;
+  };
+  for (const Case c : {Case{0, 50}, Case{1, 500}, Case{2, 5}}) {
+    double mi = 0, sigci = 0;
+    ASSERT_TRUE(WithPairs(c.units, {0, 0, 0}, {90, 100, 110}).FitLabData(mi, sigci)) << c.units;
+    EXPECT_EQ(mi, 10);
+    EXPECT_EQ(sigci, c.sigciStart);
+  }
+}
+
+TEST(LabDataFit, NegativeMiIsReportedAsZero) {
+  double mi = -1, sigci = -1;
+  ASSERT_TRUE(WithPairs(0, {1, 1}, {20, 20}).FitLabData(mi, sigci));
+  EXPECT_EQ(mi, 0);
+  EXPECT_GT(sigci, 0);
+}
+
+TEST(LabDataFit, LeavesTheModelAlone) {
+  CHoekBrownModel m = WithPairs(0, {0, 2, 5, 10, 15}, {95, 130, 160, 205, 240});
+  m.SetDirty(false);
+  double mi, sigci;
+  m.FitLabData(mi, sigci);
+  double in[4];
+  m.GetInputs(in[0], in[1], in[2], in[3]);
+  EXPECT_EQ(in[0], 30);
+  EXPECT_EQ(in[1], 10);
+  EXPECT_FALSE(m.IsDirty());
+}
+
+}  // namespace
