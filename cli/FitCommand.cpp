@@ -1,3 +1,81 @@
 // fit: mi and sigci fitted to the test pairs of a laboratory file.
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "cli/CCliArgs.h"
 #include "cli/CliCommands.h"
-int RunFit(const CliWords&) { return Failure("fit is not available yet"); }
+#include "document/LabDataReaders.h"
+#include "model/CHoekBrownModel.h"
+#include "model/CNumericLocale.h"
+
+namespace {
+
+std::string OneLine(const char* message) {
+  std::string text = message;
+  for (char& c : text)
+    if (c == '\n') c = ' ';
+  return text;
+}
+
+// Reads the pairs with the reader the extension chooses, in unit system `units`.
+// Returns -1 when pairs were read, or the exit status of a failure.
+int ReadPairs(const std::string& path, int units, LabPairs& pairs) {
+  const int kind = LabFileKindOf(path);
+  const auto cannotOpen = [&path]() { return Failure("cannot open " + path + ": " + std::strerror(errno)); };
+  switch (kind) {
+    case kLabFileCorevex: {
+      CorevexReadResult read;
+      errno = 0;
+      if (!ReadCorevexFile(path, units, read)) return cannotOpen();
+      if (read.status == kCorevexHeaderIncomplete)
+        return Failure("cannot read " + path + ": no Corevex header line with five fields");
+      if (read.status != kCorevexOk) return Failure(OneLine(CorevexMessage(read.status)));
+      // As "Convert data to current unit system": the unit system stays.
+      pairs = ApplyUnitsChoice(read, units, kChoiceConvertData).pairs;
+      return -1;
+    }
+    case kLabFileComma:
+      errno = 0;
+      return ReadCommaFile(path, pairs) ? -1 : cannotOpen();
+    case kLabFileTab:
+      errno = 0;
+      return ReadTabFile(path, pairs) ? -1 : cannotOpen();
+    case kLabFileDocument:
+      errno = 0;
+      return ReadLabDocumentFile(path, pairs) ? -1 : cannotOpen();
+    default:
+      return Failure("cannot read " + path + ": not a .cvx, .csv, .txt or .qzl file");
+  }
+}
+
+}  // namespace
+
+int RunFit(const CliWords& words) {
+  CCliArgs args;
+  std::string error;
+  if (!args.Parse(words, {"units"}, {}, error)) return UsageError(error);
+  if (args.Positional().size() != 1) return UsageError("expected one laboratory data file");
+  long units = 0;
+  if (!args.Integer("units", 0, 2, units, error)) return UsageError(error);
+
+  LabPairs pairs;
+  const int status = ReadPairs(args.Positional()[0], static_cast<int>(units), pairs);
+  if (status >= 0) return status;
+  if (pairs.size() < 2) return Failure("fewer than 2 test pairs in " + args.Positional()[0]);
+
+  std::vector<double> sig3, sig1;
+  for (const LabPair& p : pairs) {
+    sig3.push_back(p.sig3);
+    sig1.push_back(p.sig1);
+  }
+  CHoekBrownModel model;
+  model.SetUnits(static_cast<int>(units));
+  model.SetLabData(static_cast<int>(pairs.size()), sig3.data(), sig1.data());
+  double mi = 0, sigci = 0;
+  if (!model.FitLabData(mi, sigci)) return Failure("the fit did not converge");
+  if (!WriteStdout(FormatC("mi\t%.17g\nsigci\t%.17g\n", mi, sigci))) return Failure("cannot write to standard output");
+  return 0;
+}

@@ -1,19 +1,36 @@
 #include "document/CLineReader.h"
 
+#include <algorithm>
+
+bool CLineReader::Fill() {
+  constexpr std::size_t kBlock = 1 << 16;
+  block_.resize(kBlock);
+  const std::streamsize got = in_.rdbuf()->sgetn(&block_[0], static_cast<std::streamsize>(kBlock));
+  block_.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
+  pos_ = 0;
+  return !block_.empty();
+}
+
 bool CLineReader::ReadLine(std::string& line) {
   line.clear();
   if (atEnd_) return false;
-  std::streambuf* buf = in_.rdbuf();
   bool any = false;
   for (;;) {
-    const int c = buf->sbumpc();
-    if (c == std::char_traits<char>::eof()) {
+    if (pos_ >= block_.size() && !Fill()) {
       atEnd_ = true;
       break;
     }
     any = true;
-    if (c == '\n') break;
-    if (line.size() < kMaxLineLength) line.push_back(static_cast<char>(c));
+    const char* start = block_.data() + pos_;
+    const std::size_t left = block_.size() - pos_;
+    const char* nl = static_cast<const char*>(std::memchr(start, '\n', left));
+    const std::size_t take = nl != nullptr ? static_cast<std::size_t>(nl - start) : left;
+    if (line.size() < kMaxLineLength) line.append(start, std::min(take, kMaxLineLength - line.size()));
+    pos_ += take;
+    if (nl != nullptr) {
+      ++pos_;
+      break;
+    }
   }
   // A carriage return before the line feed belongs to the line end.
   if (!line.empty() && line.back() == '\r') line.pop_back();

@@ -4,6 +4,7 @@
 // need not end with either, and a read past the end yields an empty line.
 
 #include <cstddef>
+#include <cstring>
 #include <istream>
 #include <string>
 
@@ -21,8 +22,13 @@ class CLineReader {
   bool AtEnd() const { return atEnd_; }
 
  private:
+  bool Fill();
+
   std::istream& in_;
   bool atEnd_ = false;
+  // Read-ahead block: lines are cut out of it with memchr.
+  std::string block_;
+  std::size_t pos_ = 0;
 };
 
 // The text after the first colon of a line (the whole line when it has none),

@@ -1,6 +1,7 @@
 #include "document/DocumentFile.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sys/stat.h>
@@ -68,14 +69,33 @@ class CValueReader {
 
 }  // namespace
 
+namespace {
+
+// What sscanf(text, "%d %lg %lg") gives for a laboratory line, without
+// sscanf's per-call set-up: long laboratory sections read several times faster.
+// Must run in the C locale.
+bool ScanLabLine(const char* text, double& sig3, double& sig1) {
+  char* end = nullptr;
+  std::strtol(text, &end, 10);
+  if (end == text) return false;
+  const char* p = end;
+  sig3 = std::strtod(p, &end);
+  if (end == p) return false;
+  p = end;
+  sig1 = std::strtod(p, &end);
+  return end != p;
+}
+
+}  // namespace
+
 LabPairs ReadLabLines(CLineReader& reader, long long n) {
+  CNumericLocale cLocale;
   LabPairs pairs;
   std::string line;
   // Stop at the end of the stream: a count far beyond the file adds nothing more.
   for (long long i = 0; i < n && reader.ReadLine(line); ++i) {
-    int number;
     double sig3, sig1;
-    if (ScanC(ValueText(line).c_str(), "%d %lg %lg", &number, &sig3, &sig1) == 3) pairs.push_back({sig3, sig1});
+    if (ScanLabLine(ValueText(line).c_str(), sig3, sig1)) pairs.push_back({sig3, sig1});
   }
   return pairs;
 }

@@ -1,0 +1,105 @@
+// Costs of the calculation core on the paths a user drives interactively.
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <sstream>
+#include <vector>
+
+#include "document/DocumentFile.h"
+#include "model/CFailureEnvelope.h"
+#include "model/CHoekBrownModel.h"
+#include "model/CNumericLocale.h"
+
+namespace {
+
+// One side-bar apply: inputs, application, Mohr-Coulomb fit, a 500-point envelope.
+void BM_ApplyCycle(benchmark::State& state) {
+  CHoekBrownModel model;
+  double gsi = 50;
+  for (auto _ : state) {
+    gsi = gsi >= 90 ? 50 : gsi + 1;
+    model.SetInputs(30, 10, gsi, 0);
+    model.SetApplication(1, 7.5, 0.026, 50);
+    double c, phi;
+    model.FitMohrCoulomb(c, phi);
+    CFailureEnvelope envelope(model, 500);
+    benchmark::DoNotOptimize(envelope.Points().data());
+    benchmark::DoNotOptimize(c);
+  }
+}
+BENCHMARK(BM_ApplyCycle);
+
+// The floor of the apply cycle: the bare pow, exp and sqrt calls a 500-point
+// envelope and the recomputation need (two pow and one sqrt a point).
+void BM_ApplyFloor(benchmark::State& state) {
+  double a = 0.5057335599243188;
+  for (auto _ : state) {
+    double sum = 0;
+    for (int i = 1; i < 500; ++i) {
+      const double t = 0.0038 + i * 1e-3;
+      sum += std::pow(t, a) + std::pow(t, a - 1) + std::sqrt(t);
+    }
+    sum += std::exp(a) + std::exp(-a) + std::exp(a * 2) + std::pow(sum, a);
+    benchmark::DoNotOptimize(sum);
+    a += 1e-12;
+  }
+}
+BENCHMARK(BM_ApplyFloor);
+
+// One sampler evaluation on the shear chart: shear strength and sig3 at a normal stress.
+void BM_SamplerEvaluation(benchmark::State& state) {
+  CHoekBrownModel model;
+  double sigN = 0.5;
+  for (auto _ : state) {
+    sigN = sigN > 12 ? 0.5 : sigN + 0.37;
+    double tau = 0;
+    model.ShearAtNormal(sigN, tau);
+    benchmark::DoNotOptimize(tau);
+    benchmark::DoNotOptimize(model.Sig3AtNormal(sigN));
+  }
+}
+BENCHMARK(BM_SamplerEvaluation);
+
+void BM_FitLabData(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  std::vector<double> sig3(static_cast<size_t>(n)), sig1(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    const double x = 20.0 * i / n;
+    sig3[static_cast<size_t>(i)] = x;
+    // intact rock mi 15, sigci 80 with a deterministic scatter of about 2 %
+    sig1[static_cast<size_t>(i)] = (x + 80 * std::sqrt(15 * x / 80 + 1)) * (1 + 0.02 * std::sin(i * 1.7));
+  }
+  CHoekBrownModel model;
+  model.SetLabData(n, sig3.data(), sig1.data());
+  for (auto _ : state) {
+    double mi = 0, sigci = 0;
+    benchmark::DoNotOptimize(model.FitLabData(mi, sigci));
+    benchmark::DoNotOptimize(mi);
+  }
+}
+BENCHMARK(BM_FitLabData)->Arg(5)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+void BM_ReadDocumentWithLabLines(benchmark::State& state) {
+  CHoekBrownModel source;
+  std::vector<double> sig3(10000), sig1(10000);
+  for (int i = 0; i < 10000; ++i) {
+    sig3[static_cast<size_t>(i)] = i * 0.01;
+    sig1[static_cast<size_t>(i)] = 95 + i * 0.037;
+  }
+  source.SetLabData(10000, sig3.data(), sig1.data());
+  const std::string text = WriteDocumentText(source, "Benchmark");
+  for (auto _ : state) {
+    std::istringstream in(text);
+    CHoekBrownModel model;
+    std::string title;
+    ReadDocument(in, model, title);
+    benchmark::DoNotOptimize(model.GetLabCount());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+}
+BENCHMARK(BM_ReadDocumentWithLabLines)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,132 @@
+// quarzel-cli end to end: the programme run as a script would run it.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <sys/wait.h>
+
+#include "tests/TestSupport.h"
+
+namespace {
+
+using quarzel_test::DataPath;
+
+struct CliRun {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+CliRun RunCli(const std::string& args) {
+  const std::string errFile = testing::TempDir() + "/cli-stderr.txt";
+  const std::string command = std::string("LC_ALL=de_DE.UTF-8 '") + QUARZEL_CLI + "' " + args + " 2>'" + errFile + "'";
+  CliRun run{-1, "", ""};
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return run;
+  std::array<char, 4096> buf;
+  size_t got;
+  while ((got = fread(buf.data(), 1, buf.size(), pipe)) > 0) run.out.append(buf.data(), got);
+  const int raw = pclose(pipe);
+  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  std::ifstream err(errFile);
+  std::ostringstream s;
+  s << err.rdbuf();
+  run.err = s.str();
+  return run;
+}
+
+std::string Slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+TEST(Cli, ComputeDefaultsWritesReportAndDocument) {
+  const std::string out = testing::TempDir() + "/cli-new.qzl";
+  const CliRun r = RunCli("compute --sigci 30 --gsi 50 --mi 10 --d 0 --out '" + out + "'");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out.substr(0, 27), "Hoek Brown Classification\r\n");
+  EXPECT_NE(r.out.find("\tc\t1.49414\tMPa\r\n"), std::string::npos);
+  size_t lines = 0;
+  for (char c : r.out) lines += c == '\n';
+  EXPECT_EQ(lines, 20u);
+  const std::string file = Slurp(out);
+  EXPECT_EQ(file.substr(0, 11), "Version: 1\n");
+  EXPECT_NE(file.find("sig3max: 7.5\ngamma: 0.026\nH: 50\nNum Lab Data: 0\n"), std::string::npos);
+
+  // report on the written file gives the same bytes.
+  const CliRun again = RunCli("report '" + out + "'");
+  EXPECT_EQ(again.status, 0);
+  EXPECT_EQ(again.out, r.out);
+}
+
+TEST(Cli, ComputeAppliesUnitsBeforeInputs) {
+  const CliRun r = RunCli("compute --units 2 --application 1");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("\tsigci\t4\tksi\r\n"), std::string::npos);
+  EXPECT_NE(r.out.find("\tUnit Weight\t0.166\tkip/ft3\r\n\tTunnel Depth\t150\tft\r\n"), std::string::npos);
+}
+
+TEST(Cli, FitPrintsMiAndSigci) {
+  const CliRun r = RunCli("fit '" + DataPath("cli-five-tests.csv") + "'");
+  ASSERT_EQ(r.status, 0) << r.err;
+  double mi = 0, sigci = 0;
+  ASSERT_EQ(std::sscanf(r.out.c_str(), "mi\t%lg\nsigci\t%lg\n", &mi, &sigci), 2) << r.out;
+  EXPECT_NEAR(mi, 27.29, 0.005);
+  EXPECT_NEAR(sigci, 100.41, 0.005);
+}
+
+TEST(Cli, EnvelopePointsInFullPrecision) {
+  const CliRun r = RunCli("envelope '" + DataPath("doc-custom-lab.qzl") + "' --points 2");
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::istringstream lines(r.out);
+  std::string first, second, extra;
+  std::getline(lines, first);
+  std::getline(lines, second);
+  EXPECT_FALSE(std::getline(lines, extra));
+  EXPECT_EQ(second.substr(0, second.find('\t')), "12.345700000000001");  // the Custom sig3max
+  EXPECT_EQ(first.find(','), std::string::npos);
+}
+
+struct ErrorCase {
+  const char* args;
+  int status;
+  const char* stderrStart;
+};
+
+class CliErrors : public ::testing::TestWithParam<ErrorCase> {};
+
+TEST_P(CliErrors, StatusAndMessage) {
+  const ErrorCase& c = GetParam();
+  const CliRun r = RunCli(c.args);
+  EXPECT_EQ(r.status, c.status) << r.err;
+  EXPECT_EQ(r.err.rfind(c.stderrStart, 0), 0u) << r.err;
+  EXPECT_TRUE(r.out.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, CliErrors,
+    ::testing::Values(ErrorCase{"", 2, "quarzel-cli: no command given\nusage:"},
+                      ErrorCase{"frobnicate", 2, "quarzel-cli: unknown command"},
+                      ErrorCase{"compute --gsi", 2, "quarzel-cli: option --gsi needs a value\nusage:"},
+                      ErrorCase{"compute --gsi inf", 2, "quarzel-cli: --gsi needs a finite number"},
+                      ErrorCase{"compute --gsi 5O", 2, "quarzel-cli: --gsi needs a finite number"},
+                      ErrorCase{"compute --units 3", 2, "quarzel-cli: --units needs a whole number from 0 to 2"},
+                      ErrorCase{"compute --colour red", 2, "quarzel-cli: unknown option --colour"},
+                      ErrorCase{"envelope x.qzl --points 0", 2, "quarzel-cli: --points needs a whole number"},
+                      ErrorCase{"report /nonexistent/a.qzl", 1, "quarzel-cli: cannot open /nonexistent/a.qzl: "},
+                      ErrorCase{"fit /nonexistent/a.csv", 1, "quarzel-cli: cannot open /nonexistent/a.csv: "},
+                      ErrorCase{"fit /etc/hostname", 1, "quarzel-cli: cannot read /etc/hostname: not a"},
+                      ErrorCase{"compute --out /nonexistent/dir/a.qzl", 1, "quarzel-cli: cannot write "}));
+
+TEST(Cli, FitNeedsTwoPairs) {
+  const CliRun r = RunCli("fit '" + DataPath("cli-one-test.csv") + "'");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("fewer than 2 test pairs"), std::string::npos);
+}
+
+}  // namespace
