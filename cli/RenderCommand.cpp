@@ -1,0 +1,127 @@
+// render: the plot view's picture of an analysis as a PNG, drawn by the same
+// routine that paints the screen, with the default display settings.
+
+#include <QApplication>
+#include <QImage>
+#include <QImageWriter>
+#include <QPainter>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "app/DisplaySettings.h"
+#include "cli/CCliArgs.h"
+#include "cli/CliCommands.h"
+#include "document/CTessaraDoc.h"
+#include "plot/CTessaraView.h"
+
+namespace {
+
+constexpr int kDefaultWidth = 1000;
+constexpr int kDefaultHeight = 600;
+constexpr int kMinSide = 16;
+constexpr int kMaxSide = 16384;
+
+// "WxH" with both sides in range.
+bool ParseSize(const std::string& text, int& width, int& height) {
+  const std::size_t x = text.find_first_of("xX");
+  if (x == std::string::npos || x == 0 || x + 1 >= text.size()) return false;
+  long values[2];
+  const std::string parts[2] = {text.substr(0, x), text.substr(x + 1)};
+  for (int i = 0; i < 2; ++i) {
+    if (parts[i].find_first_not_of("0123456789") != std::string::npos || parts[i].size() > 6) return false;
+    values[i] = std::strtol(parts[i].c_str(), nullptr, 10);
+    if (values[i] < kMinSide || values[i] > kMaxSide) return false;
+  }
+  width = static_cast<int>(values[0]);
+  height = static_cast<int>(values[1]);
+  return true;
+}
+
+// The settings index of an envelope point count; -1 for a count not offered.
+int PointIndex(long points) {
+  static const long kCounts[] = {10, 20, 50, 100, 200, 500};
+  for (int i = 0; i < 6; ++i)
+    if (kCounts[i] == points) return i;
+  return -1;
+}
+
+// Qt's notes about the environment (no runtime directory and the like) are not the
+// command's business; its own failures are reported with status 1.
+void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "quarzel-cli: %s\n", qPrintable(message));
+}
+
+// A GUI application on the offscreen platform unless the caller chose one: the
+// picture never needs a display and must not depend on one.
+std::unique_ptr<QApplication> MakeApplication() {
+  if (QCoreApplication::instance()) return nullptr;
+  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  qInstallMessageHandler(QuietQtMessages);
+  static int argc = 1;
+  static char name[] = "quarzel-cli";
+  static char* argv[] = {name, nullptr};
+  return std::make_unique<QApplication>(argc, argv);
+}
+
+}  // namespace
+
+int RunRender(const CliWords& words) {
+  CCliArgs args;
+  std::string error;
+  if (!args.Parse(words, {"out", "size", "plot", "points"}, {"mc", "mogi", "grayscale"}, error))
+    return UsageError(error);
+  if (args.Positional().size() != 1) return UsageError("expected one document file");
+  if (!args.Has("out") || args.Text("out", "").empty()) return UsageError("--out IMAGE.png is required");
+
+  int width = kDefaultWidth;
+  int height = kDefaultHeight;
+  if (args.Has("size") && !ParseSize(args.Text("size", ""), width, height))
+    return UsageError("--size must be WxH with each side from 16 to 16384 pixels");
+
+  const std::string plot = args.Text("plot", "both");
+  if (plot != "principal" && plot != "shear" && plot != "both")
+    return UsageError("--plot must be principal, shear or both");
+
+  // Defaults, never the user's stored settings, so a picture depends only on its file.
+  DisplaySettings settings;
+  if (args.Has("points")) {
+    long points = 0;
+    if (!args.Integer("points", 1, 1000000, points, error)) return UsageError(error);
+    const int index = PointIndex(points);
+    if (index < 0) return UsageError("--points must be 10, 20, 50, 100, 200 or 500");
+    settings.num_pts_in_plot_index = index;
+  }
+  if (args.Has("mogi")) settings.show_mogi = 1;
+  if (args.Has("grayscale")) settings.grayscale = true;
+
+  CTessaraDoc doc;
+  const std::string& path = args.Positional()[0];
+  if (!doc.Load(path, error)) return Failure("cannot open " + path + ": " + error);
+  doc.setUpdateHint(CTessaraDoc::kHintResetAxes);
+
+  const std::unique_ptr<QApplication> app = MakeApplication();
+  CTessaraView view(&doc, &settings);
+  view.resize(width, height);
+  if (plot == "principal") view.PlotPrincipalOnly();
+  else if (plot == "shear") view.PlotNormalShearOnly();
+  if (args.Has("mc")) view.ToggleMohrCoulomb();
+  view.OnUpdate();
+
+  QImage image(width, height, QImage::Format_RGB32);
+  // The picture's resolution is the view's, so text has the size the view shows.
+  image.setDotsPerMeterX(qRound(view.logicalDpiX() / 0.0254));
+  image.setDotsPerMeterY(qRound(view.logicalDpiY() / 0.0254));
+  image.fill(Qt::white);
+  {
+    QPainter painter(&image);
+    view.Draw(painter, image.rect());
+  }
+
+  const std::string out = args.Text("out", "");
+  QImageWriter writer(QString::fromLocal8Bit(out.c_str()), "png");
+  if (!writer.write(image)) return Failure("cannot write " + out + ": " + writer.errorString().toStdString());
+  return 0;
+}

@@ -1,0 +1,239 @@
+#include "plot/CPlotScaling.h"
+
+#include "model/CHoekBrownModel.h"
+#include "plot/PlotMath.h"
+#include "plot/chart/CChart2D.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr double kLowest = std::numeric_limits<double>::lowest();
+constexpr double kLargest = std::numeric_limits<double>::max();
+
+// The three envelopes that bound every envelope for a given sigci: (mi, GSI, D).
+constexpr double kBoundingInputs[3][3] = {{5, 5, 1}, {40, 100, 0}, {5, 100, 0}};
+
+double Sig3Max(const CHoekBrownModel& model) {
+  int application;
+  double sig3max, gamma, H;
+  model.GetApplication(application, sig3max, gamma, H);
+  return sig3max;
+}
+
+double Sigt(const CHoekBrownModel& model) {
+  double sigc, sigt, Em, sigcm;
+  model.GetRockMassParameters(sigc, sigt, Em, sigcm);
+  return sigt;
+}
+
+CHoekBrownModel ScratchModel(const CHoekBrownModel& model) {
+  double sigci, mi, GSI, D;
+  model.GetInputs(sigci, mi, GSI, D);
+  return CHoekBrownModel(sigci, mi, GSI, D);
+}
+
+double Sigci(const CHoekBrownModel& model) {
+  double sigci, mi, GSI, D;
+  model.GetInputs(sigci, mi, GSI, D);
+  return sigci;
+}
+
+// A candidate replaces the running value only when strictly beyond it (NaN never does).
+void TakeMax(double& running, double candidate) {
+  if (candidate > running) running = candidate;
+}
+void TakeMin(double& running, double candidate) {
+  if (candidate < running) running = candidate;
+}
+
+// Rounds a pixel distance; margins are whole pixels.
+int Pixels(double distance) {
+  if (!std::isfinite(distance) || distance <= 0.0) return 0;
+  return distance > 1e5 ? 100000 : static_cast<int>(std::lround(distance));
+}
+
+// The first multiple of step at or above value (within a hair), as the crop rule has it.
+double TickAtOrAbove(double value, double step) { return std::trunc(value / step + 0.9999999) * step; }
+
+}  // namespace
+
+PlotExtents CPlotScaling::PrincipalExtents(CHoekBrownModel& model, bool zoomToSurface, bool mcOverlay,
+                                           double zoomFactor) {
+  PlotExtents e;
+  e.xMin = kLargest;
+  e.xMax = kLowest;
+  e.yMax = kLowest;
+  const double X = Sig3Max(model);
+  if (zoomToSurface) {
+    const CHoekBrownModel scratch = ScratchModel(model);
+    TakeMax(e.yMax, scratch.Sig1(X));
+    if (mcOverlay) {
+      double c, phiDeg;
+      model.FitMohrCoulomb(c, phiDeg);
+      const double phi = phiDeg * plotmath::kDegToRad;
+      TakeMax(e.yMax, 2 * c * std::cos(phi) / (1 - std::sin(phi)) + (1 + std::sin(phi)) / (1 - std::sin(phi)) * X);
+    }
+    TakeMax(e.xMax, X);
+    TakeMin(e.xMin, Sigt(scratch));
+  } else {
+    const double sigci = Sigci(model);
+    for (const auto& in : kBoundingInputs) {
+      const CHoekBrownModel bound(sigci, in[0], in[1], in[2]);
+      TakeMax(e.yMax, bound.Sig1(X));
+      TakeMin(e.xMin, Sigt(bound));
+      TakeMax(e.xMax, X);
+    }
+  }
+  if (zoomFactor != 1.0) {
+    e.xMin *= zoomFactor;
+    e.xMax *= zoomFactor;
+    e.yMax *= zoomFactor;
+  }
+  return e;
+}
+
+PlotExtents CPlotScaling::ShearExtents(CHoekBrownModel& model, bool zoomToSurface, bool mcOverlay, double zoomFactor,
+                                       std::optional<double> principalYMax) {
+  PlotExtents e;
+  e.xMin = kLargest;
+  e.xMax = kLowest;
+  e.yMax = principalYMax ? *principalYMax : kLowest;
+  const double X = Sig3Max(model);
+  if (zoomToSurface) {
+    const CHoekBrownModel scratch = ScratchModel(model);
+    const double sigN = scratch.NormalStress(X);
+    TakeMax(e.xMax, sigN);
+    TakeMax(e.yMax, scratch.ShearStress(X));
+    if (mcOverlay) {
+      double c, phiDeg;
+      model.FitMohrCoulomb(c, phiDeg);
+      TakeMax(e.yMax, c + std::tan(phiDeg * plotmath::kDegToRad) * sigN);
+    }
+    TakeMin(e.xMin, Sigt(scratch));
+  } else {
+    const double sigci = Sigci(model);
+    for (const auto& in : kBoundingInputs) {
+      const CHoekBrownModel bound(sigci, in[0], in[1], in[2]);
+      TakeMax(e.xMax, bound.NormalStress(X));
+      TakeMax(e.yMax, bound.ShearStress(X));
+      TakeMin(e.xMin, Sigt(bound));
+    }
+  }
+  if (zoomFactor != 1.0 && !principalYMax) {
+    e.xMin *= zoomFactor;
+    e.xMax *= zoomFactor;
+    e.yMax *= zoomFactor;
+  }
+  return e;
+}
+
+bool CPlotScaling::FitEqualScale(const CChart2D& chart, PlotExtents& extents, bool widenXOnly, Bounds& out) {
+  out = Bounds();
+  const double x0 = chart.AxisMin(ChartAxisId::X);
+  const double x1 = chart.AxisMax(ChartAxisId::X);
+  const double y0 = chart.AxisMin(ChartAxisId::Y);
+  const double y1 = chart.AxisMax(ChartAxisId::Y);
+  const auto p0 = chart.DataToPixel(x0, y0);
+  const auto p1 = chart.DataToPixel(x1, y1);
+  const auto p2 = chart.DataToPixel(x0, y1);
+  if (!p0 || !p1 || !p2) return false;
+  const double H = p0->y() - p2->y();
+  if (!(H >= 1.0)) return false;
+  const double W = p1->x() - p0->x();
+  extents.pixelRatio = W / H;
+
+  const double span = extents.xMax - extents.xMin;
+  if (widenXOnly || extents.pixelRatio * extents.yMax >= span) {
+    out.xMin = extents.xMin;
+    out.xMax = extents.xMin + extents.pixelRatio * extents.yMax;
+    out.yMax = extents.yMax;
+  } else {
+    out.xMin = extents.xMin;
+    out.xMax = extents.xMax;
+    out.yMax = span / extents.pixelRatio;
+  }
+  out.yMin = 0.0;
+  return true;
+}
+
+CPlotScaling::Ticks CPlotScaling::EqualizeTicks(const Ticks& t) {
+  Ticks r = t;
+  if (t.xStep <= t.yStep) {
+    r.yStep = t.xStep;
+    r.yDecimals = t.xDecimals;
+  } else {
+    r.xStep = t.yStep;
+    r.xDecimals = t.yDecimals;
+  }
+  return r;
+}
+
+void CPlotScaling::CropAxes(CChart2D& chart, const Ticks& ticks) {
+  const QMargins margins = chart.Margins();
+  const ChartExtents data = chart.DataExtents();
+  int top = 0;
+  int right = 0;
+  if (data.valid && ticks.yStep > 0.0 && std::isfinite(ticks.yStep)) {
+    const double yMin = chart.AxisMin(ChartAxisId::Y);
+    const double yMax = chart.AxisMax(ChartAxisId::Y);
+    const double cut = TickAtOrAbove(data.yMax, ticks.yStep);
+    // Never down to the axis minimum: an empty range is no crop.
+    if (cut < yMax && cut > yMin) {
+      const auto a = chart.DataToPixel(0.0, cut);
+      const auto b = chart.DataToPixel(0.0, yMax);
+      if (a && b) {
+        top = Pixels(a->y() - b->y());
+        chart.SetAxisMax(ChartAxisId::Y, cut);
+      }
+    }
+  }
+  if (data.valid && ticks.xStep > 0.0 && std::isfinite(ticks.xStep)) {
+    const double xMin = chart.AxisMin(ChartAxisId::X);
+    const double xMax = chart.AxisMax(ChartAxisId::X);
+    const double cut = TickAtOrAbove(data.xMax, ticks.xStep);
+    if (cut < xMax && cut > xMin) {
+      const auto a = chart.DataToPixel(cut, 0.0);
+      const auto b = chart.DataToPixel(xMax, 0.0);
+      if (a && b) {
+        right = Pixels(b->x() - a->x());
+        chart.SetAxisMax(ChartAxisId::X, cut);
+      }
+    }
+  }
+  chart.SetMargins(QMargins(margins.left(), margins.top() + top, margins.right() + right, margins.bottom()));
+}
+
+CPlotScaling::Ticks CPlotScaling::FitAxes(CChart2D& chart, PlotExtents& extents, bool widenXOnly,
+                                          const std::optional<Ticks>& shared, bool crop) {
+  Ticks ticks;
+  // The margins follow the labels, the labels the bounds, the bounds the plot area:
+  // two passes with automatic margins settle them, a last one fits the frozen area.
+  for (int pass = 0; pass < 3; ++pass) {
+    if (pass == 2) chart.SetMargins(chart.Margins());
+    Bounds b;
+    FitEqualScale(chart, extents, widenXOnly, b);
+    chart.SetAxisBounds(ChartAxisId::X, b.xMin, b.xMax);
+    chart.SetAxisBounds(ChartAxisId::Y, b.yMin, b.yMax);
+    chart.SetAxisStepAuto(ChartAxisId::X);
+    chart.SetAxisStepAuto(ChartAxisId::Y);
+    chart.SetAxisDecimalsAuto(ChartAxisId::X);
+    chart.SetAxisDecimalsAuto(ChartAxisId::Y);
+    if (shared) {
+      ticks = *shared;
+    } else {
+      ticks.xStep = chart.AxisStep(ChartAxisId::X);
+      ticks.yStep = chart.AxisStep(ChartAxisId::Y);
+      ticks.xDecimals = chart.AxisDecimals(ChartAxisId::X);
+      ticks.yDecimals = chart.AxisDecimals(ChartAxisId::Y);
+      ticks = EqualizeTicks(ticks);
+    }
+    chart.SetAxisStep(ChartAxisId::X, ticks.xStep);
+    chart.SetAxisStep(ChartAxisId::Y, ticks.yStep);
+    chart.SetAxisDecimals(ChartAxisId::X, ticks.xDecimals);
+    chart.SetAxisDecimals(ChartAxisId::Y, ticks.yDecimals);
+  }
+  if (crop) CropAxes(chart, ticks);
+  return ticks;
+}

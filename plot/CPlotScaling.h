@@ -1,0 +1,55 @@
+#pragma once
+// Axis fitting for the plot view's charts, kept apart from the widget so that it is
+// tested on a bare CChart2D: the extents the envelopes need, one data unit the same
+// length on both axes, the crop at a tick mark and one tick step for both axes.
+#include "plot/PlotExtents.h"
+
+#include <optional>
+
+class CChart2D;
+class CHoekBrownModel;
+
+class CPlotScaling {
+ public:
+  struct Bounds {
+    double xMin = 0.0;
+    double xMax = 1.0;
+    double yMin = 0.0;
+    double yMax = 1.0;
+  };
+  struct Ticks {
+    double xStep = 1.0;
+    double yStep = 1.0;
+    int xDecimals = 0;
+    int yDecimals = 0;
+  };
+
+  // Extents of the principal chart (sig3 across, sig1 up). zoomToSurface: the current
+  // envelope up to sig3max; otherwise every envelope possible for the current sigci.
+  static PlotExtents PrincipalExtents(CHoekBrownModel& model, bool zoomToSurface, bool mcOverlay, double zoomFactor);
+  // Extents of the normal-shear chart. principalYMax: the principal chart's Y axis
+  // maximum when that chart is shown (Y then starts there and the zoom factor, which
+  // the principal chart already carries, is not applied again).
+  static PlotExtents ShearExtents(CHoekBrownModel& model, bool zoomToSurface, bool mcOverlay, double zoomFactor,
+                                  std::optional<double> principalYMax);
+
+  // Bounds that give one data unit the same length on both axes in the chart's
+  // current plot area, covering the extents; stores the pixel ratio in them.
+  // widenXOnly: always keep Y at 0..yMax and widen X. False, and 0..1 on both axes,
+  // when the plot area cannot be mapped or is less than one pixel high.
+  static bool FitEqualScale(const CChart2D& chart, PlotExtents& extents, bool widenXOnly, Bounds& out);
+
+  // Both axes get the finer of the two steps, with its label decimals.
+  static Ticks EqualizeTicks(const Ticks& ticks);
+
+  // Lowers the Y and X maxima to the first tick at or above the greatest data value
+  // and grows the top and right margins by the pixels cut away, so the scale stays.
+  // The margins must be explicit (FitAxes freezes them).
+  static void CropAxes(CChart2D& chart, const Ticks& ticks);
+
+  // The whole fit after an axis reset: equal scale, tick steps (shared: imposed by the
+  // other chart, else equalised), margins frozen for that scale, then the crop.
+  // Returns the steps used.
+  static Ticks FitAxes(CChart2D& chart, PlotExtents& extents, bool widenXOnly, const std::optional<Ticks>& shared,
+                       bool crop);
+};

@@ -1,0 +1,159 @@
+#include "plot/CProjectDataPainter.h"
+
+#include "app/DisplaySettings.h"
+#include "model/CHoekBrownModel.h"
+#include "plot/CGraphIcons.h"
+#include "plot/FormatResult.h"
+#include "plot/chart/CChart2D.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr const char* kSample = "ABCDEFGHIJKLMOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+constexpr int kIndent = 25;       // lines under a heading
+constexpr int kBoxPadding = 30;   // box width beyond the cohesion line
+constexpr int kOriginGap = 20;    // box start right of the origin (normal-shear alone)
+constexpr int kFramePadding = 6;
+const QColor kFrameColor(0xA8, 0xA8, 0xA8);
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+const CChart2D& FontChart(const CProjectDataPainter::Scene& scene) {
+  return scene.flags.showPrincipal ? *scene.principal : *scene.shear;
+}
+
+ChartFont Bold(ChartFont font) {
+  font.bold = true;
+  return font;
+}
+
+// The height of a line of text in the font (the sample holds ascenders and descenders).
+int LineHeight(const QFontMetricsF& fm) {
+  return static_cast<int>(std::ceil(fm.size(Qt::TextSingleLine, QString::fromLatin1(kSample)).height() - 1e-9));
+}
+
+}  // namespace
+
+std::vector<CProjectDataPainter::Line> CProjectDataPainter::BoxLines(CHoekBrownModel& model, int d, int cy) {
+  double sigci, mi, GSI, D, mb, s, a, c, phi, sigc, sigt, Em, sigcm;
+  model.GetInputs(sigci, mi, GSI, D);
+  model.GetHoekBrownConstants(sigci, mb, s, a);
+  model.FitMohrCoulomb(c, phi);
+  model.GetRockMassParameters(sigc, sigt, Em, sigcm);
+  const std::string u = model.StressUnitLabel(false);
+  // The inputs always in their own form; the results follow the decimal places.
+  auto in = [](double v) { return FormatResult("%g", v, -1); };
+  auto out = [d](const char* format, double v) { return FormatResult(format, v, d); };
+  const int g = cy / 3;
+  return {
+      {QStringLiteral("Hoek-Brown Classification"), true, 3 * cy},
+      {Q("intact uniaxial compressive strength = " + in(sigci) + " " + u), false, 4 * cy},
+      {Q("GSI = " + in(GSI) + "    mi = " + in(mi) + "    Disturbance factor = " + in(D)), false, 5 * cy},
+      {QStringLiteral("Hoek-Brown Criterion"), true, 6 * cy + g},
+      {Q("mb = " + out("%.3f", mb) + "    s = " + out("%.4f", s) + "    a = " + out("%.3f", a)), false, 7 * cy + g},
+      {QStringLiteral("Mohr-Coulomb Fit"), true, 8 * cy + 2 * g},
+      {Q("cohesion = " + out("%.3f", c) + " " + u + "    friction angle = " + out("%.2f", phi) + " deg"), false,
+       9 * cy + 2 * g},
+      {QStringLiteral("Rock Mass Parameters"), true, 10 * cy + 3 * g},
+      {Q("tensile strength = " + out("%.3f", sigt) + " " + u), false, 11 * cy + 3 * g},
+      {Q("uniaxial compressive strength = " + out("%.3f", sigc) + " " + u), false, 12 * cy + 3 * g},
+      {Q("global strength = " + out("%.3f", sigcm) + " " + u), false, 13 * cy + 3 * g},
+      {Q("modulus of deformation = " + out("%.2f", Em) + " " + u), false, 14 * cy + 3 * g},
+  };
+}
+
+CProjectDataPainter::Layout CProjectDataPainter::ComputeLayout(const Scene& scene) {
+  Layout layout;
+  const DisplaySettings& settings = *scene.settings;
+  layout.drawBox = settings.project_data != 0;
+  layout.drawTitle = settings.show_title != 0 && !scene.title.empty();
+  if (!layout.drawBox && !layout.drawTitle) return layout;
+
+  const CChart2D& chart = FontChart(scene);
+  const QFontMetricsF regular = CChartDevice::Metrics(chart.Font(), chart.Dpi());
+  const QFontMetricsF bold = CChartDevice::Metrics(Bold(chart.Font()), chart.Dpi());
+  const int cy = LineHeight(regular);
+  layout.lineHeight = cy;
+  const int W = scene.viewWidth;
+
+  if (layout.drawTitle) {
+    layout.title = Q(scene.title);
+    const int w = static_cast<int>(std::ceil(bold.horizontalAdvance(layout.title)));
+    const int h = static_cast<int>(std::ceil(bold.height()));
+    layout.titleRect = QRect(QPoint((W - w) / 2, h), QPoint(W - 1, 2 * h - 1));
+  }
+  if (layout.drawBox) {
+    layout.lines = BoxLines(*scene.model, settings.num_decimal_places, cy);
+    const bool shearAlone = scene.flags.showShear && !scene.flags.showPrincipal;
+    int bandLeft = static_cast<int>(std::floor(0.4 * W));
+    if (shearAlone) {
+      const auto origin = scene.shear->DataToPixel(0.0, 0.0);
+      bandLeft = origin && std::fabs(origin->x()) < 1e6 ? static_cast<int>(std::floor(origin->x())) + kOriginGap : 0;
+    }
+    const int bandWidth = W - bandLeft;
+    const int boxWidth = static_cast<int>(std::ceil(regular.horizontalAdvance(layout.lines[6].text))) + kBoxPadding;
+    int left = shearAlone ? bandLeft : bandLeft + std::max(0, (bandWidth - boxWidth) / 2);
+    if (left + boxWidth > W) left = W - boxWidth;
+    if (left < 0) left = 0;
+    layout.box = QRect(left, 3 * cy, boxWidth, 13 * cy);
+  }
+  return layout;
+}
+
+void CProjectDataPainter::DrawProjectData(QPainter& painter, const Scene& scene) {
+  const Layout layout = ComputeLayout(scene);
+  if (!layout.drawBox && !layout.drawTitle) return;
+  const CChart2D& chart = FontChart(scene);
+  const QFont regular = CChartDevice::PaintFont(chart.Font(), chart.Dpi(), painter);
+  const QFont bold = CChartDevice::PaintFont(Bold(chart.Font()), chart.Dpi(), painter);
+
+  painter.save();
+  painter.setRenderHint(QPainter::TextAntialiasing, true);
+  painter.setPen(Qt::black);
+  if (layout.drawTitle) {
+    painter.setFont(bold);
+    painter.drawText(layout.titleRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip,
+                     layout.title);
+  }
+  if (layout.drawBox) {
+    // A hairline frame a few pixels outside the text block sets the box off from
+    // the grid it may cover; the text keeps its positions.
+    const QRect frame = layout.box.adjusted(-kFramePadding, -kFramePadding / 2, 0, kFramePadding / 2);
+    painter.fillRect(frame, Qt::white);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(kFrameColor, 0));
+    painter.drawRect(frame.adjusted(0, 0, -1, -1));
+    painter.setPen(Qt::black);
+    painter.setClipRect(layout.box, Qt::IntersectClip);
+    for (const Line& line : layout.lines) {
+      const int x = layout.box.left() + (line.heading ? 0 : kIndent);
+      painter.setFont(line.heading ? bold : regular);
+      painter.drawText(QRect(x, line.top, layout.box.right() + 1 - x, layout.lineHeight),
+                       Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip, line.text);
+    }
+  }
+  painter.restore();
+}
+
+bool CProjectDataPainter::IconPosition(const CChart2D& chart, QPoint& topLeft) {
+  const auto p = chart.DataToPixel(chart.AxisMax(ChartAxisId::X), 0.0);
+  if (!p || std::fabs(p->x()) > 1e6 || std::fabs(p->y()) > 1e6) return false;
+  topLeft = QPoint(static_cast<int>(std::floor(p->x())) - CGraphIcons::kSize, static_cast<int>(std::floor(p->y())) - 58);
+  return true;
+}
+
+void CProjectDataPainter::DrawGraphIcons(QPainter& painter, const Scene& scene) {
+  if (scene.settings->show_icons == 0) return;
+  const bool gray = scene.settings->grayscale;
+  const CGraphIcons& icons = CGraphIcons::Instance();
+  QPoint at;
+  if (scene.flags.showShear && scene.shear->Geometry().width() > 0 && IconPosition(*scene.shear, at))
+    painter.drawImage(at, icons.Icon(gray ? CGraphIcons::kShearGray : CGraphIcons::kShear));
+  if (scene.flags.showPrincipal && scene.principal->Geometry().width() > 0 && IconPosition(*scene.principal, at))
+    painter.drawImage(at, icons.Icon(gray ? CGraphIcons::kPrincipalGray : CGraphIcons::kPrincipal));
+}

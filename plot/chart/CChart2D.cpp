@@ -1,0 +1,307 @@
+#include "plot/chart/CChart2D.h"
+
+#include "plot/chart/CChartRenderer.h"
+#include "plot/chart/CTickEngine.h"
+#include "plot/chart/ChartMetrics.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+int SideIndex(ChartSide side) {
+  switch (side) {
+    case ChartSide::Left: return 0;
+    case ChartSide::Right: return 1;
+    case ChartSide::Top: return 2;
+    case ChartSide::Bottom: return 3;
+  }
+  return 0;
+}
+
+// Margins are clamped so that a bad value cannot push the plot area to absurd places.
+constexpr int kMaxMargin = 100000;
+
+int CeilPixels(double v) { return std::clamp(static_cast<int>(std::ceil(v - 1e-9)), 0, kMaxMargin); }
+
+double MaxLabelWidth(const QFontMetricsF& fm, const std::vector<double>& ticks, int decimals) {
+  double w = 0.0;
+  for (double t : ticks) w = std::max(w, fm.horizontalAdvance(CChart2D::FormatTickLabel(t, decimals)));
+  return w;
+}
+
+}  // namespace
+
+// --- Area and drawing ----------------------------------------------------------
+
+void CChart2D::SetGeometry(const QRect& area, double dpi) {
+  if (!std::isfinite(dpi) || dpi < 1.0) dpi = CChartDevice::kDefaultDpi;
+  if (area == m_area && dpi == m_dpi) return;
+  m_area = area;
+  m_dpi = dpi;
+  Invalidate();
+}
+
+void CChart2D::Draw(QPainter& painter, const QRect& area) {
+  if (!painter.isActive()) return;
+  SetGeometry(area, CChartDevice::EffectiveDpi(painter));
+  CChartRenderer::Draw(painter, *this, Layout());
+}
+
+void CChart2D::Draw(QPainter& painter) { Draw(painter, m_area); }
+
+// --- Data ------------------------------------------------------------------------
+
+void CChart2D::SetData(ChartLayer layer, const CChartData& data) {
+  DataRef(layer) = data;
+  if (layer == ChartLayer::Main) InvalidateData();
+}
+
+void CChart2D::ClearData(ChartLayer layer) { SetData(layer, CChartData()); }
+
+const CChartData& CChart2D::Data(ChartLayer layer) const { return layer == ChartLayer::Main ? m_main : m_overlay; }
+
+bool CChart2D::SetPoint(ChartLayer layer, int set, int index, double x, double y) {
+  const bool ok = DataRef(layer).SetPoint(set, index, x, y);
+  if (ok && layer == ChartLayer::Main) InvalidateData();
+  return ok;
+}
+
+bool CChart2D::UnsetPoint(ChartLayer layer, int set, int index) {
+  const bool ok = DataRef(layer).UnsetPoint(set, index);
+  if (ok && layer == ChartLayer::Main) InvalidateData();
+  return ok;
+}
+
+bool CChart2D::SetDataStyle(ChartLayer layer, int set, const ChartDataStyle& style) {
+  return DataRef(layer).SetStyle(set, style);  // styles do not move the layout
+}
+
+ChartDataStyle CChart2D::DataStyle(ChartLayer layer, int set) const { return Data(layer).Style(set); }
+
+ChartExtents CChart2D::DataExtents() const {
+  if (!m_extents) m_extents = m_main.Extents();
+  return *m_extents;
+}
+
+// --- Axes ------------------------------------------------------------------------
+
+void CChart2D::SetAxisMin(ChartAxisId axis, double value) {
+  AxisRef(axis).SetMin(value);
+  Invalidate();
+}
+
+void CChart2D::SetAxisMax(ChartAxisId axis, double value) {
+  AxisRef(axis).SetMax(value);
+  Invalidate();
+}
+
+void CChart2D::SetAxisBounds(ChartAxisId axis, double min, double max) {
+  AxisRef(axis).SetMin(min);
+  AxisRef(axis).SetMax(max);
+  Invalidate();
+}
+
+void CChart2D::SetAxisStep(ChartAxisId axis, double step) {
+  AxisRef(axis).SetStep(step);
+  Invalidate();
+}
+
+void CChart2D::SetAxisDecimals(ChartAxisId axis, int decimals) {
+  AxisRef(axis).SetDecimals(decimals);
+  Invalidate();
+}
+
+void CChart2D::SetAxisMinAuto(ChartAxisId axis) {
+  AxisRef(axis).SetMinAuto();
+  Invalidate();
+}
+
+void CChart2D::SetAxisMaxAuto(ChartAxisId axis) {
+  AxisRef(axis).SetMaxAuto();
+  Invalidate();
+}
+
+void CChart2D::SetAxisStepAuto(ChartAxisId axis) {
+  AxisRef(axis).SetStepAuto();
+  Invalidate();
+}
+
+void CChart2D::SetAxisDecimalsAuto(ChartAxisId axis) {
+  AxisRef(axis).SetDecimalsAuto();
+  Invalidate();
+}
+
+void CChart2D::ResetAxis(ChartAxisId axis) {
+  AxisRef(axis).ResetScale();
+  Invalidate();
+}
+
+void CChart2D::ResetLayout() {
+  m_xAxis.ResetScale();
+  m_yAxis.ResetScale();
+  SetMarginsAuto();
+  Invalidate();
+}
+
+ChartScale CChart2D::AxisScale(ChartAxisId axis) const {
+  return axis == ChartAxisId::X ? Layout().XScale() : Layout().YScale();
+}
+
+const CChartAxis& CChart2D::Axis(ChartAxisId axis) const { return axis == ChartAxisId::X ? m_xAxis : m_yAxis; }
+
+void CChart2D::SetAxisTitle(ChartAxisId axis, const QString& title) {
+  if (Axis(axis).Title() == title) return;
+  AxisRef(axis).SetTitle(title);
+  Invalidate();  // a title takes room in the margin
+}
+
+void CChart2D::SetGridVisible(ChartAxisId axis, bool on) { AxisRef(axis).SetGridVisible(on); }
+
+void CChart2D::SetGridSpacing(ChartAxisId axis, double spacing) { AxisRef(axis).SetGridSpacing(spacing); }
+
+void CChart2D::SetAxisLineWidth(ChartAxisId axis, double width) { AxisRef(axis).SetLineWidth(width); }
+
+void CChart2D::SetOverlayYRange(double min, double max) {
+  m_overlayYMin = min;
+  m_overlayYMax = max;
+  Invalidate();
+}
+
+void CChart2D::ResetOverlayYRange() {
+  m_overlayYMin.reset();
+  m_overlayYMax.reset();
+  Invalidate();
+}
+
+double CChart2D::OverlayYMin() const { return Layout().OverlayYMin(); }
+
+double CChart2D::OverlayYMax() const { return Layout().OverlayYMax(); }
+
+// --- Frame and margins -------------------------------------------------------------
+
+void CChart2D::SetFont(const ChartFont& font) {
+  if (font == m_font) return;
+  m_font = font;
+  Invalidate();
+}
+
+void CChart2D::SetMargins(const QMargins& margins) {
+  m_margins = {std::clamp(margins.left(), 0, kMaxMargin), std::clamp(margins.right(), 0, kMaxMargin),
+               std::clamp(margins.top(), 0, kMaxMargin), std::clamp(margins.bottom(), 0, kMaxMargin)};
+  Invalidate();
+}
+
+void CChart2D::SetMargin(ChartSide side, int pixels) {
+  m_margins[static_cast<std::size_t>(SideIndex(side))] = std::clamp(pixels, 0, kMaxMargin);
+  Invalidate();
+}
+
+void CChart2D::SetMarginAuto(ChartSide side) {
+  m_margins[static_cast<std::size_t>(SideIndex(side))].reset();
+  Invalidate();
+}
+
+void CChart2D::SetMarginsAuto() {
+  for (auto& m : m_margins) m.reset();
+  Invalidate();
+}
+
+// --- Text areas --------------------------------------------------------------------
+
+int CChart2D::AddTextArea() {
+  const int id = m_nextTextArea++;
+  m_textAreas.emplace(id, CChartTextArea());
+  return id;
+}
+
+CChartTextArea* CChart2D::TextArea(int id) {
+  const auto it = m_textAreas.find(id);
+  return it == m_textAreas.end() ? nullptr : &it->second;
+}
+
+const CChartTextArea* CChart2D::TextArea(int id) const {
+  const auto it = m_textAreas.find(id);
+  return it == m_textAreas.end() ? nullptr : &it->second;
+}
+
+void CChart2D::RemoveTextArea(int id) { m_textAreas.erase(id); }
+
+// --- Layout ------------------------------------------------------------------------
+
+const CChartLayout& CChart2D::Layout() const {
+  if (!m_layout) m_layout = LayoutFor(m_area, m_dpi);
+  return *m_layout;
+}
+
+CChartLayout CChart2D::LayoutFor(const QRect& area, double dpi) const {
+  const ChartMetrics m(m_font, dpi);
+  const ChartExtents ext = DataExtents();
+  const bool xTitle = !m_xAxis.Title().isEmpty();
+  const bool yTitle = !m_yAxis.Title().isEmpty();
+  auto margin = [&](ChartSide side, double computed) {
+    const auto& fixed = m_margins[static_cast<std::size_t>(SideIndex(side))];
+    return fixed ? *fixed : CeilPixels(computed);
+  };
+
+  // Top and bottom do not depend on the scales; the Y scale then follows the height.
+  const int top = margin(ChartSide::Top, m.pad + m.labelHeight / 2);
+  const int bottom = margin(ChartSide::Bottom, m.pad + m.tick + m.labelGap + m.labelHeight +
+                                                   (xTitle ? m.titleGap + m.labelHeight : 0.0));
+  const int plotHeight = std::max(1, area.height() - top - bottom);
+  const ChartScale y = m_yAxis.Resolve(ext.yMin, ext.yMax, ext.valid, plotHeight / m.unit);
+  const double yLabels = MaxLabelWidth(m.fm, CTickEngine::Ticks(y.min, y.max, y.step), y.decimals);
+  const double leftForY =
+      m.pad + (yTitle ? m.labelHeight + m.titleGap : 0.0) + yLabels + m.labelGap + m.tick;
+
+  // Left and right also hold half of the outermost X labels, which depend on the
+  // X scale, which depends on the width: a few passes settle it.
+  int left = margin(ChartSide::Left, leftForY);
+  int right = margin(ChartSide::Right, m.pad);
+  ChartScale x;
+  for (int pass = 0; pass < 3; ++pass) {
+    const int plotWidth = std::max(1, area.width() - left - right);
+    x = m_xAxis.Resolve(ext.xMin, ext.xMax, ext.valid, plotWidth / m.unit);
+    const std::vector<double> ticks = CTickEngine::Ticks(x.min, x.max, x.step);
+    double overLeft = 0.0;
+    double overRight = 0.0;
+    if (!ticks.empty()) {
+      const double perUnit = (plotWidth - 1) / (x.max - x.min);
+      overLeft = m.fm.horizontalAdvance(FormatTickLabel(ticks.front(), x.decimals)) / 2 -
+                 (ticks.front() - x.min) * perUnit;
+      overRight = m.fm.horizontalAdvance(FormatTickLabel(ticks.back(), x.decimals)) / 2 -
+                  (x.max - ticks.back()) * perUnit;
+    }
+    const int newLeft = margin(ChartSide::Left, std::max(leftForY, m.pad + overLeft));
+    const int newRight = margin(ChartSide::Right, m.pad + std::max(0.0, overRight));
+    if (newLeft == left && newRight == right) break;
+    left = newLeft;
+    right = newRight;
+  }
+
+  CChartLayout layout(area, QMargins(left, top, right, bottom), dpi);
+  x = m_xAxis.Resolve(ext.xMin, ext.xMax, ext.valid, layout.PlotArea().width() / m.unit);
+  double overlayMin = m_overlayYMin.value_or(y.min);
+  double overlayMax = m_overlayYMax.value_or(y.max);
+  if (!CTickEngine::IsUsableSpan(overlayMin, overlayMax)) {
+    overlayMin = y.min;
+    overlayMax = y.max;
+  }
+  layout.SetScales(x, y, overlayMin, overlayMax);
+  return layout;
+}
+
+QString CChart2D::FormatTickLabel(double value, int decimals) {
+  decimals = std::clamp(decimals, 0, CTickEngine::kMaxDecimals);
+  QString text = QString::number(value, 'f', decimals);
+  if (text.startsWith(QLatin1Char('-'))) {
+    const bool allZero = std::all_of(text.begin() + 1, text.end(), [](QChar c) {
+      return c == QLatin1Char('0') || c == QLatin1Char('.');
+    });
+    text = allZero ? text.mid(1) : QChar(0x2212) + text.mid(1);
+  }
+  return text;
+}

@@ -1,0 +1,433 @@
+#include "plot/chart/CChartRenderer.h"
+
+#include "plot/chart/CChart2D.h"
+#include "plot/chart/CTickEngine.h"
+#include "plot/chart/ChartMetrics.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Pixel coordinates handed to QPainter stay within this range; anything farther is
+// off the picture and would only strain the rasteriser.
+constexpr double kMaxPixel = 1e6;
+
+bool SaneWidth(double w) { return std::isfinite(w) && w > 0.0; }
+
+double Width(double w96, double unit) { return (SaneWidth(w96) ? std::min(w96, 50.0) : 1.0) * unit; }
+
+// Centre of a line of width w whose pixels end at (before) edge, so it sits crisp.
+double CrispBefore(double edge, double w) { return edge - w / 2; }
+double CrispAfter(double edge, double w) { return edge + w / 2; }
+// Centre of a crisp line through the pixel that contains p.
+double CrispAt(double p, double w) {
+  const long n = std::lround(w);
+  return (n % 2 == 1) ? std::floor(p) + 0.5 : std::round(p);
+}
+
+// Liang-Barsky clipping of segment a-b to r; false when nothing is left.
+bool ClipSegment(QPointF& a, QPointF& b, const QRectF& r) {
+  const double dx = b.x() - a.x();
+  const double dy = b.y() - a.y();
+  double t0 = 0.0;
+  double t1 = 1.0;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {a.x() - r.left(), r.right() - a.x(), a.y() - r.top(), r.bottom() - a.y()};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0.0) {
+      if (q[i] < 0.0) return false;
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0.0) t0 = std::max(t0, t);
+    else t1 = std::min(t1, t);
+    if (t0 > t1) return false;
+  }
+  const QPointF start(a.x() + t0 * dx, a.y() + t0 * dy);
+  const QPointF end(a.x() + t1 * dx, a.y() + t1 * dy);
+  a = start;
+  b = end;
+  return true;
+}
+
+QPen LinePen(const ChartDataStyle& style, double unit) {
+  QPen pen(style.lineColor, Width(style.lineWidth, unit));
+  // Bevel joins: on a dense curve they look like round ones at a fraction of the
+  // stroking cost (round joins need an arc at every vertex).
+  pen.setJoinStyle(Qt::BevelJoin);
+  pen.setCapStyle(Qt::RoundCap);
+  // Dash lengths are in pen widths.
+  switch (style.pattern) {
+    case LinePattern::Dashed:
+      pen.setDashPattern({6.0, 4.0});
+      pen.setCapStyle(Qt::FlatCap);
+      break;
+    case LinePattern::Dotted:
+      pen.setDashPattern({1.0, 2.5});
+      pen.setCapStyle(Qt::FlatCap);
+      break;
+    case LinePattern::DashDot:
+      pen.setDashPattern({6.0, 3.0, 1.0, 3.0});
+      pen.setCapStyle(Qt::FlatCap);
+      break;
+    case LinePattern::None:
+    case LinePattern::Solid:
+      break;
+  }
+  return pen;
+}
+
+// Draws a long polyline in short pieces: Qt's raster engine strokes and fills a
+// wide antialiased polyline much faster piece by piece than whole. Round caps hide
+// the seams; the dash offset carries a pattern on across them.
+void DrawPolyline(QPainter& painter, QPen pen, const QPolygonF& line) {
+  constexpr int kPiece = 16;
+  const bool dashed = pen.style() == Qt::CustomDashLine;
+  const double width = pen.widthF() > 0.0 ? pen.widthF() : 1.0;
+  double offset = 0.0;
+  for (int start = 0; start + 1 < line.size(); start += kPiece) {
+    const int count = std::min(kPiece + 1, static_cast<int>(line.size()) - start);
+    if (dashed) {
+      pen.setDashOffset(offset);
+      painter.setPen(pen);
+    }
+    painter.drawPolyline(line.constData() + start, count);
+    if (dashed) {
+      for (int i = start + 1; i < start + count; ++i) {
+        const QPointF d = line[i] - line[i - 1];
+        offset += std::hypot(d.x(), d.y()) / width;
+      }
+    }
+  }
+}
+
+void DrawLines(QPainter& painter, const CChartData& data, int set, const CScaleMap& xMap, const CScaleMap& yMap,
+               const QRectF& plot, double unit) {
+  const ChartDataStyle style = data.Style(set);
+  if (style.pattern == LinePattern::None) return;
+  const QPen pen = LinePen(style, unit);
+  // Clip in doubles first (a little outside the plot area, which the painter's clip
+  // then trims exactly), so far-away points never reach QPainter.
+  const double slack = pen.widthF() + 2.0;
+  const QRectF bounds = plot.adjusted(-slack, -slack, slack, slack);
+  painter.setPen(pen);
+  painter.setBrush(Qt::NoBrush);
+
+  QPolygonF run;
+  auto flush = [&] {
+    if (run.size() == 2) {
+      // A lone vertical or horizontal segment (a sampler line) goes through pixel
+      // centres, so it is crisp; it stays on the pixels the map gives.
+      if (run[0].x() == run[1].x()) run[0].rx() = run[1].rx() = CrispAt(run[0].x(), pen.widthF());
+      if (run[0].y() == run[1].y()) run[0].ry() = run[1].ry() = CrispAt(run[0].y(), pen.widthF());
+    }
+    if (run.size() >= 2) DrawPolyline(painter, pen, run);
+    run.clear();
+  };
+  std::optional<QPointF> previous;
+  for (int i = 0; i < data.PointCount(); ++i) {
+    std::optional<QPointF> current;
+    if (data.IsSet(set, i)) {
+      const std::optional<double> px = xMap.Transform(data.X(set, i));
+      const std::optional<double> py = yMap.Transform(data.Y(set, i));
+      if (px && py) current = QPointF(*px, *py);
+    }
+    if (!current) {  // an unset point breaks the line
+      flush();
+      previous.reset();
+      continue;
+    }
+    if (previous) {
+      QPointF a = *previous;
+      QPointF b = *current;
+      if (ClipSegment(a, b, bounds)) {
+        if (run.isEmpty() || run.back() != a) {
+          flush();
+          run << a;
+        }
+        run << b;
+      } else {
+        flush();
+      }
+    }
+    previous = current;
+  }
+  flush();
+}
+
+void DrawMarker(QPainter& painter, PointStyle style, const QPointF& c, double half) {
+  const QRectF box(c.x() - half, c.y() - half, 2 * half, 2 * half);
+  switch (style) {
+    case PointStyle::None: break;
+    case PointStyle::Dot:
+    case PointStyle::FilledCircle:
+    case PointStyle::Circle: painter.drawEllipse(c, half, half); break;
+    case PointStyle::FilledSquare:
+    case PointStyle::Square: painter.drawRect(box); break;
+    case PointStyle::FilledTriangle:
+    case PointStyle::Triangle: {
+      const QPointF tri[3] = {{c.x(), c.y() - half}, {c.x() + half, c.y() + half}, {c.x() - half, c.y() + half}};
+      painter.drawPolygon(tri, 3);
+      break;
+    }
+    case PointStyle::FilledDiamond:
+    case PointStyle::Diamond: {
+      const QPointF dia[4] = {{c.x(), c.y() - half}, {c.x() + half, c.y()}, {c.x(), c.y() + half}, {c.x() - half, c.y()}};
+      painter.drawPolygon(dia, 4);
+      break;
+    }
+    case PointStyle::Cross:
+      painter.drawLine(box.topLeft(), box.bottomRight());
+      painter.drawLine(box.topRight(), box.bottomLeft());
+      break;
+    case PointStyle::Plus:
+      painter.drawLine(QPointF(box.left(), c.y()), QPointF(box.right(), c.y()));
+      painter.drawLine(QPointF(c.x(), box.top()), QPointF(c.x(), box.bottom()));
+      break;
+  }
+}
+
+bool IsFilled(PointStyle s) {
+  return s == PointStyle::Dot || s == PointStyle::FilledSquare || s == PointStyle::FilledCircle ||
+         s == PointStyle::FilledTriangle || s == PointStyle::FilledDiamond;
+}
+
+void DrawMarkers(QPainter& painter, const CChartData& data, int set, const CScaleMap& xMap, const CScaleMap& yMap,
+                 const QRectF& plot, double unit) {
+  const ChartDataStyle style = data.Style(set);
+  if (style.point == PointStyle::None) return;
+  const double size = (std::isfinite(style.pointSize) && style.pointSize > 0.0) ? std::min(style.pointSize, 100.0) : 3.0;
+  // Dots are small; the other markers span 2 * size + 1 pixels.
+  const double half = style.point == PointStyle::Dot ? std::max(1.0, size / 2) * unit : (size + 0.5) * unit;
+  const bool filled = IsFilled(style.point);
+  QPen pen(style.pointColor, filled ? 0.0 : unit);
+  if (filled) pen.setStyle(Qt::NoPen);
+  painter.setPen(pen);
+  painter.setBrush(filled ? QBrush(style.pointColor) : QBrush(Qt::NoBrush));
+  // Markers are not clipped, but only points inside the plot area get one.
+  const QRectF inside = plot.adjusted(-0.01, -0.01, 0.01, 0.01);
+  for (int i = 0; i < data.PointCount(); ++i) {
+    if (!data.IsSet(set, i)) continue;
+    const std::optional<double> px = xMap.Transform(data.X(set, i));
+    const std::optional<double> py = yMap.Transform(data.Y(set, i));
+    if (!px || !py) continue;
+    if (!inside.contains(QPointF(*px, *py))) continue;
+    // Centred on the pixel the map gives, so square edges fall on pixel edges.
+    DrawMarker(painter, style.point, QPointF(CrispAt(*px, 2 * half), CrispAt(*py, 2 * half)), half);
+  }
+}
+
+void DrawLayer(QPainter& painter, const CChartData& data, const CScaleMap& xMap, const CScaleMap& yMap,
+               const QRectF& plot, double unit) {
+  for (int set = 0; set < data.SetCount(); ++set) {
+    painter.save();
+    painter.setClipRect(plot, Qt::IntersectClip);
+    DrawLines(painter, data, set, xMap, yMap, plot, unit);
+    painter.restore();
+    DrawMarkers(painter, data, set, xMap, yMap, plot, unit);
+  }
+}
+
+// Grid positions: the ticks, or multiples of an explicit spacing.
+std::vector<double> GridValues(const CChartAxis& axis, const ChartScale& scale, const std::vector<double>& ticks) {
+  const double spacing = axis.GridSpacing();
+  if (std::isfinite(spacing) && spacing > 0.0) return CTickEngine::Ticks(scale.min, scale.max, spacing);
+  return ticks;
+}
+
+// Labels every k-th tick (k counted from 0) when neighbours would touch.
+int LabelStride(double labelExtent, double tickDistance) {
+  if (!(tickDistance > 0.0)) return 1;
+  const double k = std::ceil(labelExtent / tickDistance);
+  return k < 1.0 ? 1 : static_cast<int>(std::min(k, 1000.0));
+}
+
+bool Labelled(double tick, double step, int stride) {
+  if (stride <= 1) return true;
+  const double n = std::round(tick / step);
+  return std::fmod(std::fabs(n), static_cast<double>(stride)) == 0.0;
+}
+
+void DrawGrid(QPainter& painter, const CChart2D& chart, const CChartLayout& layout, const QRectF& plot, double unit) {
+  QPen pen(chart.GridColor(), unit);
+  pen.setCapStyle(Qt::FlatCap);
+  painter.setPen(pen);
+  if (chart.Axis(ChartAxisId::X).GridVisible()) {
+    for (double v : GridValues(chart.Axis(ChartAxisId::X), layout.XScale(), layout.XTicks())) {
+      const auto px = layout.XMap().Transform(v);
+      if (!px) continue;
+      const double x = CrispAt(*px, pen.widthF());
+      painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
+    }
+  }
+  if (chart.Axis(ChartAxisId::Y).GridVisible()) {
+    for (double v : GridValues(chart.Axis(ChartAxisId::Y), layout.YScale(), layout.YTicks())) {
+      const auto py = layout.YMap().Transform(v);
+      if (!py) continue;
+      const double y = CrispAt(*py, pen.widthF());
+      painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
+    }
+  }
+}
+
+void DrawAxes(QPainter& painter, const CChart2D& chart, const CChartLayout& layout, const ChartMetrics& m,
+              const QRectF& plot) {
+  const ChartScale& xs = layout.XScale();
+  const ChartScale& ys = layout.YScale();
+  const double xWidth = Width(chart.Axis(ChartAxisId::X).LineWidth(), m.unit);
+  const double yWidth = Width(chart.Axis(ChartAxisId::Y).LineWidth(), m.unit);
+  QPen xPen(chart.AxisColor(), xWidth);
+  QPen yPen(chart.AxisColor(), yWidth);
+  xPen.setCapStyle(Qt::SquareCap);
+  yPen.setCapStyle(Qt::SquareCap);
+  painter.setBrush(Qt::NoBrush);
+
+  // The axes cover the plot area's first column and last row, where the minima map.
+  const double axisX = CrispBefore(plot.left() + 1.0, yWidth);
+  const double axisY = CrispAfter(plot.bottom() - 1.0, xWidth);
+  if (chart.PlotBorder()) {
+    painter.setPen(xPen);
+    const double topY = CrispAfter(plot.top(), xWidth);
+    painter.drawLine(QPointF(axisX, topY), QPointF(CrispBefore(plot.right(), yWidth), topY));
+    painter.setPen(yPen);
+    const double rightX = CrispBefore(plot.right(), yWidth);
+    painter.drawLine(QPointF(rightX, topY), QPointF(rightX, axisY));
+  }
+  painter.setPen(yPen);
+  painter.drawLine(QPointF(axisX, CrispAfter(plot.top(), xWidth)), QPointF(axisX, axisY));
+  painter.setPen(xPen);
+  painter.drawLine(QPointF(axisX, axisY), QPointF(CrispBefore(plot.right(), yWidth), axisY));
+
+  // Tick marks, outward.
+  QPen tickPen(chart.AxisColor(), std::min(xWidth, yWidth));
+  tickPen.setCapStyle(Qt::FlatCap);
+  painter.setPen(tickPen);
+  const double xTickTop = plot.bottom();
+  for (double t : layout.XTicks()) {
+    const auto px = layout.XMap().Transform(t);
+    if (!px) continue;
+    const double x = CrispAt(*px, tickPen.widthF());
+    painter.drawLine(QPointF(x, xTickTop - 0.5), QPointF(x, xTickTop + m.tick));
+  }
+  const double yTickRight = plot.left();
+  for (double t : layout.YTicks()) {
+    const auto py = layout.YMap().Transform(t);
+    if (!py) continue;
+    const double y = CrispAt(*py, tickPen.widthF());
+    painter.drawLine(QPointF(yTickRight + 0.5, y), QPointF(yTickRight - m.tick, y));
+  }
+
+  // Labels.
+  painter.setPen(chart.AxisColor());
+  painter.setFont(CChartDevice::PaintFont(chart.Font(), layout.Dpi(), painter));
+  const double h = m.labelHeight;
+  double xLabelWidth = 0.0;
+  for (double t : layout.XTicks())
+    xLabelWidth = std::max(xLabelWidth, m.fm.horizontalAdvance(CChart2D::FormatTickLabel(t, xs.decimals)));
+  const int xStride = LabelStride(xLabelWidth + 2 * m.labelGap, xs.step * std::fabs(layout.XMap().Factor()));
+  const double labelTop = plot.bottom() + m.tick + m.labelGap;
+  for (double t : layout.XTicks()) {
+    if (!Labelled(t, xs.step, xStride)) continue;
+    const auto px = layout.XMap().Transform(t);
+    if (!px) continue;
+    const QString text = CChart2D::FormatTickLabel(t, xs.decimals);
+    const double w = m.fm.horizontalAdvance(text) + 2.0;
+    painter.drawText(QRectF(*px - w / 2, labelTop, w, h), Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, text);
+  }
+  double yLabelWidth = 0.0;
+  for (double t : layout.YTicks())
+    yLabelWidth = std::max(yLabelWidth, m.fm.horizontalAdvance(CChart2D::FormatTickLabel(t, ys.decimals)));
+  const int yStride = LabelStride(h + m.labelGap, ys.step * std::fabs(layout.YMap().Factor()));
+  const double labelRight = plot.left() - m.tick - m.labelGap;
+  for (double t : layout.YTicks()) {
+    if (!Labelled(t, ys.step, yStride)) continue;
+    const auto py = layout.YMap().Transform(t);
+    if (!py) continue;
+    const QString text = CChart2D::FormatTickLabel(t, ys.decimals);
+    const double w = m.fm.horizontalAdvance(text) + 2.0;
+    painter.drawText(QRectF(labelRight - w, *py - h / 2, w, h), Qt::AlignRight | Qt::AlignVCenter | Qt::TextDontClip,
+                     text);
+  }
+
+  // Titles, centred on the plot area, beyond the labels.
+  const QString& xTitle = chart.Axis(ChartAxisId::X).Title();
+  if (!xTitle.isEmpty()) {
+    const double top = labelTop + h + m.titleGap;
+    painter.drawText(QRectF(plot.left(), top, plot.width(), h), Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip,
+                     xTitle);
+  }
+  const QString& yTitle = chart.Axis(ChartAxisId::Y).Title();
+  if (!yTitle.isEmpty()) {
+    const double centreX = labelRight - yLabelWidth - m.titleGap - h / 2;
+    painter.save();
+    painter.translate(centreX, plot.center().y());
+    painter.rotate(-90.0);
+    painter.drawText(QRectF(-plot.height() / 2, -h / 2, plot.height(), h),
+                     Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextDontClip, yTitle);
+    painter.restore();
+  }
+}
+
+void DrawTextAreas(QPainter& painter, const CChart2D& chart, const CChartLayout& layout, double unit) {
+  for (const auto& entry : chart.TextAreas()) {
+    const CChartTextArea& area = entry.second;
+    if (!area.IsVisible() || area.Lines().isEmpty()) continue;
+    const std::optional<QPointF> anchor = layout.DataToPixel(area.AnchorX(), area.AnchorY());
+    if (!anchor || std::fabs(anchor->x()) > kMaxPixel || std::fabs(anchor->y()) > kMaxPixel) continue;
+    const ChartFont font = area.Font().value_or(chart.Font());
+    const ChartMetrics m(font, layout.Dpi());
+    double textWidth = 0.0;
+    for (const QString& line : area.Lines()) textWidth = std::max(textWidth, m.fm.horizontalAdvance(line));
+    const double padX = 4.0 * unit;
+    const double padY = 2.0 * unit;
+    const double w = std::ceil(textWidth + 2 * padX);
+    const double h = std::ceil(area.Lines().size() * m.labelHeight + 2 * padY);
+    const double gap = std::isfinite(area.Gap()) ? std::clamp(area.Gap(), 0.0, 1000.0) * unit : 0.0;
+    // Whole pixels, so the border is crisp.
+    QPointF corner = area.Placement() == TextPlacement::BelowRight
+                         ? QPointF(std::round(anchor->x() + gap), std::round(anchor->y() + gap))
+                         : QPointF(std::round(anchor->x() - gap) - w, std::round(anchor->y() - gap) - h);
+    if (area.KeepInPlotArea()) {
+      const QRect& plot = layout.PlotArea();
+      corner.setX(std::max<double>(plot.left(), std::min<double>(corner.x(), plot.left() + plot.width() - w)));
+      corner.setY(std::max<double>(plot.top(), std::min<double>(corner.y(), plot.top() + plot.height() - h)));
+    }
+    const QRectF box(corner, QSizeF(w, h));
+    const double border = SaneWidth(area.BorderWidth()) ? Width(area.BorderWidth(), unit) : 0.0;
+    painter.setPen(border > 0.0 ? QPen(area.BorderColor(), border) : QPen(Qt::NoPen));
+    painter.setBrush(area.Background());
+    painter.drawRect(border > 0.0 ? box.adjusted(border / 2, border / 2, -border / 2, -border / 2) : box);
+    painter.setPen(area.TextColor());
+    painter.setFont(CChartDevice::PaintFont(font, layout.Dpi(), painter));
+    double y = box.top() + padY;
+    for (const QString& line : area.Lines()) {
+      painter.drawText(QRectF(box.left() + padX, y, textWidth + 2.0, m.labelHeight),
+                       Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, line);
+      y += m.labelHeight;
+    }
+  }
+}
+
+}  // namespace
+
+void CChartRenderer::Draw(QPainter& painter, const CChart2D& chart, const CChartLayout& layout) {
+  const ChartMetrics m(chart.Font(), layout.Dpi());
+  const QRectF plot(layout.PlotArea());
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  painter.setRenderHint(QPainter::TextAntialiasing, true);
+  painter.setClipRect(layout.Area(), Qt::IntersectClip);
+  if (chart.Background().alpha() > 0) painter.fillRect(layout.Area(), chart.Background());
+
+  DrawGrid(painter, chart, layout, plot, m.unit);
+  DrawLayer(painter, chart.Data(ChartLayer::Main), layout.XMap(), layout.YMap(ChartLayer::Main), plot, m.unit);
+  DrawLayer(painter, chart.Data(ChartLayer::Overlay), layout.XMap(), layout.YMap(ChartLayer::Overlay), plot, m.unit);
+  DrawAxes(painter, chart, layout, m, plot);
+  DrawTextAreas(painter, chart, layout, m.unit);
+  painter.restore();
+}

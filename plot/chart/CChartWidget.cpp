@@ -1,0 +1,27 @@
+#include "plot/chart/CChartWidget.h"
+
+#include <QPainter>
+
+CChartWidget::CChartWidget(QWidget* parent) : QWidget(parent) {
+  // The chart paints every pixel of its area.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+// rect() follows resize() at once, while resize events of a hidden widget wait
+// until it is shown: syncing on access keeps mapping queries right in between.
+void CChartWidget::SyncGeometry() const { m_chart.SetGeometry(rect(), logicalDpiY()); }
+
+CChart2D& CChartWidget::Chart() {
+  SyncGeometry();
+  return m_chart;
+}
+
+const CChart2D& CChartWidget::Chart() const {
+  SyncGeometry();
+  return m_chart;
+}
+
+void CChartWidget::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  m_chart.Draw(painter, rect());
+}

@@ -1,0 +1,103 @@
+// quarzel-cli render end to end: exit codes, messages and the picture's size.
+#include <QImageReader>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Run {
+  int status = -1;
+  QString err;
+};
+
+Run Cli(const QStringList& args) {
+  QProcess process;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.remove(QStringLiteral("QT_QPA_PLATFORM"));  // the command must choose offscreen itself
+  env.remove(QStringLiteral("DISPLAY"));
+  process.setProcessEnvironment(env);
+  process.start(QStringLiteral(QUARZEL_CLI), args);
+  Run run;
+  if (!process.waitForFinished(60000)) return run;
+  run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+  run.err = QString::fromLocal8Bit(process.readAllStandardError());
+  return run;
+}
+
+}  // namespace
+
+class RenderCommandTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(m_dir.isValid());
+    m_doc = m_dir.filePath("new.qzl");
+    QCOMPARE(Cli({"compute", "--out", m_doc}).status, 0);
+  }
+
+  void renders_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("defaults") << QStringList{} << QSize(1000, 600);
+    QTest::newRow("size") << QStringList{"--size", "640x480"} << QSize(640, 480);
+    QTest::newRow("principal with overlays") << QStringList{"--plot", "principal", "--mc", "--mogi"} << QSize(1000, 600);
+    QTest::newRow("shear, grayscale, 10 points")
+        << QStringList{"--plot", "shear", "--grayscale", "--points", "10", "--size", "300x200"} << QSize(300, 200);
+  }
+  void renders() {
+    QFETCH(QStringList, options);
+    QFETCH(QSize, size);
+    const QString out = m_dir.filePath(QString("out-%1.png").arg(QTest::currentDataTag()).replace(' ', '_'));
+    const Run run = Cli(QStringList{"render", m_doc, "--out", out} + options);
+    QVERIFY2(run.status == 0, qPrintable(run.err));
+    QImageReader reader(out);
+    QCOMPARE(reader.format(), QByteArray("png"));
+    QCOMPARE(reader.size(), size);
+  }
+
+  void usageErrors_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::newRow("no out") << QStringList{"render", "DOC"};
+    QTest::newRow("no file") << QStringList{"render", "--out", "x.png"};
+    QTest::newRow("two files") << QStringList{"render", "DOC", "DOC", "--out", "x.png"};
+    QTest::newRow("bad plot") << QStringList{"render", "DOC", "--out", "x.png", "--plot", "mohr"};
+    QTest::newRow("bad size") << QStringList{"render", "DOC", "--out", "x.png", "--size", "800"};
+    QTest::newRow("tiny size") << QStringList{"render", "DOC", "--out", "x.png", "--size", "10x10"};
+    QTest::newRow("odd points") << QStringList{"render", "DOC", "--out", "x.png", "--points", "37"};
+    QTest::newRow("unknown flag") << QStringList{"render", "DOC", "--out", "x.png", "--colour"};
+  }
+  void usageErrors() {
+    QFETCH(QStringList, args);
+    args.replaceInStrings(QStringLiteral("DOC"), m_doc);
+    const Run run = Cli(args);
+    QCOMPARE(run.status, 2);
+    QVERIFY2(run.err.contains(QLatin1String("usage:")), qPrintable(run.err));
+  }
+
+  void failures_data() {
+    QTest::addColumn<QString>("doc");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("unwritable output") << "" << "/nonexistent-dir/x.png" << "cannot write /nonexistent-dir/x.png: ";
+    QTest::newRow("missing document") << "missing.qzl" << "x.png" << "cannot open ";
+  }
+  void failures() {
+    QFETCH(QString, doc);
+    QFETCH(QString, out);
+    QFETCH(QString, message);
+    const QString path = doc.isEmpty() ? m_doc : m_dir.filePath(doc);
+    const Run run = Cli({"render", path, "--out", out.startsWith('/') ? out : m_dir.filePath(out)});
+    QCOMPARE(run.status, 1);
+    QVERIFY2(run.err.contains(message), qPrintable(run.err));
+    QVERIFY(!run.err.contains(QLatin1String("usage:")));
+  }
+
+ private:
+  QTemporaryDir m_dir;
+  QString m_doc;
+};
+
+QTEST_GUILESS_MAIN(RenderCommandTest)
+#include "RenderCommandTest.moc"
