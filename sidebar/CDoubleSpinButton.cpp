@@ -247,7 +247,10 @@ bool CDoubleSpinButton::TurnWheel(QWheelEvent* event) {
 }
 
 bool CDoubleSpinButton::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == buddy_ && isEnabled()) {
+  // The type first: a buddy being destroyed still sends events here, and comparing it
+  // with the QPointer then casts an object that is no longer a QLineEdit.
+  const bool keyOrWheel = event->type() == QEvent::KeyPress || event->type() == QEvent::Wheel;
+  if (keyOrWheel && watched == buddy_ && isEnabled()) {
     if (event->type() == QEvent::KeyPress) {
       const int key = static_cast<QKeyEvent*>(event)->key();
       if (key == Qt::Key_Up || key == Qt::Key_Down) {

@@ -1,0 +1,39 @@
+#pragma once
+// The MDI child window: one plot view of one analysis. Every window of an
+// analysis shares its COpenDocument, which closes with the last of them.
+
+#include <QMdiSubWindow>
+
+#include <memory>
+
+class COpenDocument;
+class CTessaraView;
+class DisplaySettings;
+
+class CChildFrame : public QMdiSubWindow {
+  Q_OBJECT
+
+ public:
+  CChildFrame(std::shared_ptr<COpenDocument> document, DisplaySettings* settings, QWidget* parent = nullptr);
+  ~CChildFrame() override;
+
+  CTessaraView* view() const { return view_; }
+  COpenDocument* openDocument() const { return document_.get(); }
+  const std::shared_ptr<COpenDocument>& sharedDocument() const { return document_; }
+
+  // The caption: the document's name, with ":n" when it has several windows.
+  void SetCaption(int windowNumber);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ signals:
+  // Sent once, when the window closes (or is destroyed unclosed), while the frame and
+  // its view still exist.
+  void frameClosing(CChildFrame* frame);
+
+ private:
+  std::shared_ptr<COpenDocument> document_;
+  CTessaraView* view_;
+  bool closingSent_ = false;
+};

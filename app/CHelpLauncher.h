@@ -1,0 +1,27 @@
+#pragma once
+// The help commands: a manual in the "Manuals" folder beside the executable,
+// or the same file at the maker's on-line manuals address when it is missing.
+
+#include <QString>
+#include <QUrl>
+
+class CHelpLauncher {
+ public:
+  // The manual file of a help command id, or an empty text for other ids.
+  static QString ManualFileName(int commandId);
+
+  // `executableDir` empty: the running program's folder. `onlineBase` empty: the
+  // build's on-line address.
+  explicit CHelpLauncher(const QString& executableDir = QString(), const QString& onlineBase = QString());
+
+  // Where a manual is opened from: the local file when it exists, else on line.
+  QUrl ManualUrl(const QString& fileName) const;
+  // Opens the manual of a help command; false when nothing could be opened.
+  bool Open(int commandId) const;
+
+  QString ManualsFolder() const;
+
+ private:
+  QString executableDir_;
+  QString onlineBase_;
+};

@@ -1,0 +1,86 @@
+#include "app/CTessaraApp.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QScreen>
+
+#include "app/CDesktopIntegration.h"
+#include "app/CMainFrame.h"
+#include "app/CSplashWindow.h"
+
+namespace {
+CRegistryKey StoreFor(const QString& root) { return root.isEmpty() ? CRegistryKey() : CRegistryKey(root); }
+}  // namespace
+
+CTessaraApp::CTessaraApp() : CTessaraApp(Options()) {}
+
+CTessaraApp::CTessaraApp(const Options& options)
+    : options_(options), store_(StoreFor(options.settingsRoot)), unitsStore_(store_) {
+  settings_.LoadSettings(store_);
+}
+
+CTessaraApp::~CTessaraApp() {
+  if (splash_) delete splash_.data();
+  frame_.reset();
+  settings_.SaveSettings(store_);
+}
+
+CSplashWindow* CTessaraApp::splash() const { return splash_.data(); }
+
+QString CTessaraApp::ExamplesFolder(const QString& executableDir) {
+  const QDir dir(executableDir);
+  const QString beside = dir.filePath(QStringLiteral("examples"));
+  if (QFileInfo(beside).isDir()) return beside;
+  // An installed program keeps its examples with its other data.
+  const QString installed = dir.filePath(QStringLiteral("../share/quarzel/examples"));
+  if (QFileInfo(installed).isDir()) return QDir::cleanPath(installed);
+  return beside;
+}
+
+void CTessaraApp::Start(const QStringList& arguments) {
+  frame_ = std::make_unique<CMainFrame>(&settings_, &unitsStore_, store_);
+
+  if (options_.registerDesktop) CDesktopIntegration::Register(QCoreApplication::applicationFilePath());
+
+  QString file;
+  for (const QString& argument : arguments) {
+    if (!argument.startsWith(QLatin1Char('-'))) {
+      file = argument;
+      break;
+    }
+  }
+  // A file that cannot be read is reported and leaves an empty workspace; the
+  // program stays open so the user can choose another.
+  if (file.isEmpty())
+    frame_->NewDocument();
+  else
+    frame_->OpenDocumentFile(file);
+
+  if (options_.maximise) {
+    // The restored size, for desktops that honour maximising, and the size itself on
+    // those that do not.
+    if (const QScreen* screen = frame_->screen()) {
+      const QRect available = screen->availableGeometry();
+      frame_->setGeometry(available);
+    }
+    frame_->showMaximized();
+  }
+  else
+    frame_->show();
+
+  ChangeToWorkingDirectory();
+
+  if (file.isEmpty() && options_.showSplash) splash_ = CSplashWindow::ShowSplash();
+}
+
+void CTessaraApp::ChangeToWorkingDirectory() {
+  CRegistryKey key = store_;
+  QString directory;
+  if (key.Open(QString::fromLatin1(CRegistryKey::kSettingsPath), false))
+    directory = key.ReadString(QStringLiteral("CurDir"));
+  if (!directory.isEmpty() && QDir::setCurrent(QDir::fromNativeSeparators(directory))) return;
+  const QString exeDir =
+      options_.executableDir.isEmpty() ? QCoreApplication::applicationDirPath() : options_.executableDir;
+  QDir::setCurrent(ExamplesFolder(exeDir));
+}

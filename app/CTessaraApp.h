@@ -1,0 +1,62 @@
+#pragma once
+// The application object: the user's display settings for the whole run, the
+// start-up in its fixed order (settings, main window, the command line, the
+// working directory, the splash) and what is written back at exit.
+
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+#include "app/CRegistryKey.h"
+#include "app/CSettingsUnitsStore.h"
+#include "app/DisplaySettings.h"
+
+class CMainFrame;
+class CSplashWindow;
+
+class CTessaraApp {
+ public:
+  struct Options {
+    // Settings store root; empty for the user's own store.
+    QString settingsRoot;
+    // Where "examples" and "Manuals" are looked for; empty for the program's folder.
+    QString executableDir;
+    bool showSplash = true;
+    // Refresh the user's desktop registration of the program and its file type.
+    bool registerDesktop = true;
+    // Show the main window maximised (a test may prefer a plain show).
+    bool maximise = true;
+  };
+
+  // Loads the display settings before anything reads them.
+  CTessaraApp();
+  explicit CTessaraApp(const Options& options);
+  // Closes the main window and its documents, then saves the display settings.
+  ~CTessaraApp();
+  CTessaraApp(const CTessaraApp&) = delete;
+  CTessaraApp& operator=(const CTessaraApp&) = delete;
+
+  // `arguments` without the program name: the first one that is not an option
+  // is a document to open; otherwise a new analysis is created.
+  void Start(const QStringList& arguments);
+
+  CMainFrame* mainFrame() const { return frame_.get(); }
+  DisplaySettings& settings() { return settings_; }
+  CSplashWindow* splash() const;
+  const CRegistryKey& store() const { return store_; }
+
+  // The first working directory: "examples" beside the program, or the installed copy.
+  static QString ExamplesFolder(const QString& executableDir);
+
+ private:
+  void ChangeToWorkingDirectory();
+
+  Options options_;
+  CRegistryKey store_;
+  DisplaySettings settings_;
+  CSettingsUnitsStore unitsStore_;
+  std::unique_ptr<CMainFrame> frame_;
+  QPointer<CSplashWindow> splash_;
+};

@@ -1,0 +1,99 @@
+// The desktop application's two felt latencies, offscreen: start-up to the first
+// painted main window with a new analysis, and one spin click on the side bar
+// (Apply, then both views of the document replotted and painted).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <memory>
+
+#include "app/CChildFrame.h"
+#include "app/CMainFrame.h"
+#include "app/COpenDocument.h"
+#include "app/CTessaraApp.h"
+#include "plot/CTessaraView.h"
+#include "sidebar/CDockForm.h"
+#include "sidebar/CDoubleSpinButton.h"
+
+namespace {
+
+CTessaraApp::Options BenchOptions(const QTemporaryDir& settings) {
+  CTessaraApp::Options options;
+  options.settingsRoot = settings.path();  // never the user's own settings
+  options.showSplash = false;
+  options.registerDesktop = false;
+  options.maximise = false;
+  return options;
+}
+
+void BM_StartupToFirstPaint(benchmark::State& state) {
+  QTemporaryDir settings;
+  for (auto _ : state) {
+    auto app = std::make_unique<CTessaraApp>(BenchOptions(settings));
+    app->Start({});
+    CMainFrame* frame = app->mainFrame();
+    frame->resize(1600, 1000);
+    // Paints the whole window, side bar and plots included, before returning.
+    frame->repaint();
+    benchmark::DoNotOptimize(frame->activeChild());
+    state.PauseTiming();
+    app.reset();
+    QApplication::processEvents();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_StartupToFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// Counts the paint events the plot views receive.
+class CViewPaintCounter : public QObject {
+ public:
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && qobject_cast<CTessaraView*>(watched)) ++paints;
+    return false;
+  }
+};
+
+void BM_SpinClickTwoViews(benchmark::State& state) {
+  QTemporaryDir settings;
+  CTessaraApp app(BenchOptions(settings));
+  app.Start({});
+  CMainFrame* frame = app.mainFrame();
+  frame->resize(1600, 1000);
+  CChildFrame* first = frame->activeChild();
+  frame->NewWindow(first);
+  frame->TileWindows(true);
+  QApplication::processEvents();
+  CDoubleSpinButton* gsi = frame->dockForm()->Spin(CDockForm::kGSI);
+  CViewPaintCounter counter;
+  qApp->installEventFilter(&counter);
+  int delta = +1;
+  for (auto _ : state) {
+    gsi->Step(delta);
+    // One pass of the event loop, as after a real click: the deferred command
+    // states, then one paint of everything that changed (side bar and both views).
+    QApplication::processEvents();
+    delta = -delta;
+  }
+  qApp->removeEventFilter(&counter);
+  state.counters["view paints per click"] =
+      benchmark::Counter(static_cast<double>(counter.paints) / static_cast<double>(state.iterations()));
+  if (counter.paints < 2 * state.iterations()) state.SkipWithError("the views were not painted on every click");
+  if (frame->dockForm()->document() != &first->openDocument()->doc()) state.SkipWithError("side bar not attached");
+}
+BENCHMARK(BM_SpinClickTwoViews)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

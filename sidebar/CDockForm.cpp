@@ -1,0 +1,461 @@
+#include "sidebar/CDockForm.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <limits>
+#include <string>
+
+#include "app/AppResources.h"
+#include "app/BuildSettings.h"
+#include "app/CShellOpen.h"
+#include "app/CUserMessages.h"
+#include "app/DisplaySettings.h"
+#include "document/CTessaraDoc.h"
+#include "model/CNumericLocale.h"
+#include "plot/CTessaraView.h"
+#include "plot/FormatResult.h"
+#include "plot/PlotResources.h"
+#include "sidebar/CDoubleSpinButton.h"
+
+namespace {
+
+constexpr double kLargest = std::numeric_limits<double>::max();
+// The validation bound of the open ranges: this decimal literal, a little below the largest double.
+constexpr double kUpperBound = 1.79769313486231e308;
+
+struct FieldInfo {
+  const char* label;
+  const char* toolTip;
+  bool hasUnit;
+  double initial;  // shown before any document
+};
+
+// Indexed by CDockForm::Field.
+const FieldInfo kFields[CDockForm::kFieldCount] = {
+    {"sigci", "Uniaxial compressive strength of the intact rock", true, 30},
+    {"GSI", "Geological Strength Index, 5 to 100", false, 50},
+    {"mi", "Intact-rock material constant, 5 to 40", false, 10},
+    {"D", "Disturbance factor: 0 undisturbed to 1 very disturbed", false, 0},
+    {"mb", "Hoek-Brown constant mb of the rock mass", false, 1.7},
+    {"s", "Hoek-Brown constant s of the rock mass", false, 0.004},
+    {"a", "Hoek-Brown constant a of the rock mass", false, 0.5},
+    {"sig3max", "Upper limit of the confining stress for the Mohr-Coulomb fit", true, 7.5},
+    {"Unit Weight", "Unit weight of the rock mass", true, 0},
+    {"Tunnel Depth", "Depth of the tunnel below the surface", true, 0},
+    {"c", "Cohesion of the equivalent Mohr-Coulomb line", true, 0},
+    {"phi", "Friction angle of the equivalent Mohr-Coulomb line", true, 0},
+    {"sigt", "Tensile strength of the rock mass", true, 0},
+    {"sigc", "Uniaxial compressive strength of the rock mass", true, 0},
+    {"sigcm", "Global strength of the rock mass", true, 0},
+    {"Em", "Deformation modulus of the rock mass", true, 0},
+};
+
+// The data-exchange form of a double: the general format with 15 significant digits.
+QString ExchangeText(double value) { return QString::fromStdString(FormatC("%.15g", value)); }
+
+// The whole text (blanks around it aside) as a number in the C locale.
+bool ParseNumber(const QString& text, double& value) {
+  const QString trimmed = text.trimmed();
+  if (trimmed.isEmpty()) return false;
+  bool ok = false;
+  // Characters outside Latin-1 become '?', which is no number either.
+  const double parsed = trimmed.toLatin1().toDouble(&ok);
+  if (!ok) return false;
+  value = parsed;
+  return true;
+}
+
+QString BoundText(double bound) { return QString::fromStdString(TidyExponent(FormatC("%g", bound))); }
+
+}  // namespace
+
+CDockForm::CDockForm(const DisplaySettings* settings, QWidget* parent) : QWidget(parent), settings_(settings) {
+  InitAppResources();
+  InitPlotResources();
+  setObjectName(QStringLiteral("CDockForm"));
+  for (int f = 0; f < kFieldCount; ++f) {
+    const FieldInfo& info = kFields[f];
+    auto* edit = new QLineEdit(this);
+    edit->setObjectName(QString::fromLatin1(info.label));
+    edit->setToolTip(tr(info.toolTip));
+    edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("0000.0000")) + 10);
+    edits_[f] = edit;
+    labels_[f] = new QLabel(QString::fromLatin1(info.label), this);
+    labels_[f]->setBuddy(edit);
+    if (info.hasUnit) units_[f] = new QLabel(this);
+    values_[f] = info.initial;
+  }
+  units_[kPhi]->setText(QStringLiteral("deg"));
+
+  const Field inputs[] = {kSigci, kGSI, kMi, kD, kSig3max};
+  for (Field f : inputs) {
+    auto* spin = new CDoubleSpinButton(this);
+    spin->SetBuddy(edits_[f]);
+    spins_[f] = spin;
+    connect(spin, &CDoubleSpinButton::Stepped, this, [this, f] {
+      Apply(f == kSigci || f == kSig3max ? CTessaraDoc::kHintResetAxes : CTessaraDoc::kHintKeepAxes);
+    });
+  }
+  spins_[kGSI]->SetRangeAndStep(5, 100, 1);
+  spins_[kMi]->SetRangeAndStep(5, 40, 1);
+  spins_[kD]->SetRangeAndStep(0, 1, 0.1);
+
+  const Field results[] = {kMb, kS, kA, kC, kPhi, kSigt, kSigc, kSigcm, kEm};
+  for (Field f : results) SetReadOnlyLook(edits_[f], true);
+
+  const Field typed[] = {kSigci, kGSI, kMi, kD, kSig3max, kGamma, kH};
+  for (Field f : typed) connect(edits_[f], &QLineEdit::textChanged, this, &CDockForm::OnTextEdited);
+  // Enter in a field computes, as the Compute button does.
+  for (Field f : typed) connect(edits_[f], &QLineEdit::returnPressed, this, [this] { Apply(CTessaraDoc::kHintKeepAxes); });
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(6, 6, 6, 6);
+  layout->setSpacing(6);
+  layout->addWidget(BuildGroup(tr("Hoek-Brown Classification"), {kSigci, kGSI, kMi, kD}));
+  layout->addWidget(BuildGroup(tr("Hoek-Brown Criterion"), {kMb, kS, kA}));
+  auto* range = new QGroupBox(tr("Failure Envelope Range"), this);
+  BuildApplicationGroup(range);
+  layout->addWidget(range);
+  layout->addWidget(BuildGroup(tr("Mohr-Coulomb Fit"), {kC, kPhi}));
+  layout->addWidget(BuildGroup(tr("Rock Mass Parameters"), {kSigt, kSigc, kSigcm, kEm}));
+
+  copyDataButton_ = new QToolButton(this);
+  copyDataButton_->setObjectName(QStringLiteral("copyDataButton"));
+  copyDataButton_->setText(tr("Copy Data"));
+  copyDataButton_->setIcon(QIcon(QStringLiteral(":/plot/icons/copy-data.svg")));
+  copyDataButton_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  copyDataButton_->setToolTip(tr("Copy the contents of the Side Bar to the clipboard"));
+  copyDataButton_->setAutoRaise(true);
+  connect(copyDataButton_, &QToolButton::clicked, this, &CDockForm::CopyData);
+
+  computeButton_ = new QToolButton(this);
+  computeButton_->setObjectName(QStringLiteral("computeButton"));
+  computeButton_->setIcon(QIcon(QStringLiteral(":/icons/compute.svg")));
+  computeButton_->setIconSize(QSize(24, 24));
+  computeButton_->setToolTip(tr("Compute Failure Envelope"));
+  computeButton_->setAutoRaise(true);
+  connect(computeButton_, &QToolButton::clicked, this, [this] { Apply(CTessaraDoc::kHintKeepAxes); });
+
+  webButton_ = new QToolButton(this);
+  webButton_->setObjectName(QStringLiteral("webSiteButton"));
+  webButton_->setIcon(QIcon(QStringLiteral(":/icons/brenvik-web.svg")));
+  webButton_->setIconSize(QSize(150, 30));
+  webButton_->setToolTip(tr("Visit the brenvik website"));
+  webButton_->setAutoRaise(true);
+  webButton_->setCursor(Qt::PointingHandCursor);
+  connect(webButton_, &QToolButton::clicked, this, [] { CShellOpen::Open(QUrl(BuildSettings::WebsiteUrl())); });
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(copyDataButton_);
+  buttons->addStretch(1);
+  buttons->addWidget(computeButton_);
+  layout->addLayout(buttons);
+  layout->addWidget(webButton_, 0, Qt::AlignHCenter);
+  layout->addStretch(1);
+
+  AlignColumns();
+  WriteControls();
+  UpdateLabels();
+  UpdateComputeButton();
+}
+
+void CDockForm::AlignColumns() {
+  // The five groups line their labels, edits, arrows and units up in common columns.
+  const QFontMetrics metrics(font());
+  int labelWidth = 0;
+  for (const QString& text : {tr("Application:"), tr("Tunnel Depth"), tr("Slope Height"), tr("Unit Weight")})
+    labelWidth = std::max(labelWidth, metrics.horizontalAdvance(text));
+  for (QLabel* label : labels_) labelWidth = std::max(labelWidth, label->sizeHint().width());
+  const int spinWidth = spins_[kGSI]->sizeHint().width();
+  int unitWidth = 0;
+  for (const char* unit : {"MPa", "ksf", "ksi", "MN/m3", "kip/ft3", "m", "ft", "deg"})
+    unitWidth = std::max(unitWidth, metrics.horizontalAdvance(QLatin1String(unit)));
+  for (QGridLayout* grid : findChildren<QGridLayout*>()) {
+    grid->setColumnMinimumWidth(0, labelWidth);
+    grid->setColumnMinimumWidth(2, spinWidth);
+    grid->setColumnMinimumWidth(3, unitWidth);
+  }
+}
+
+CDockForm::~CDockForm() = default;
+
+CTessaraView* CDockForm::view() const { return view_.data(); }
+
+QGroupBox* CDockForm::BuildGroup(const QString& title, std::initializer_list<Field> fields) {
+  auto* group = new QGroupBox(title, this);
+  auto* grid = new QGridLayout(group);
+  grid->setColumnStretch(1, 1);
+  grid->setHorizontalSpacing(4);
+  int row = 0;
+  for (Field f : fields) AddRow(grid, row++, f);
+  return group;
+}
+
+void CDockForm::AddRow(QGridLayout* grid, int row, Field field) {
+  grid->addWidget(labels_[field], row, 0);
+  grid->addWidget(edits_[field], row, 1);
+  // Rows without arrows or units keep those columns, so every group's edits line up.
+  if (!spins_[field]) spacers_[field] = new QWidget(this);
+  grid->addWidget(spins_[field] ? static_cast<QWidget*>(spins_[field]) : spacers_[field], row, 2);
+  grid->addWidget(units_[field] ? static_cast<QWidget*>(units_[field]) : new QWidget(this), row, 3);
+}
+
+void CDockForm::BuildApplicationGroup(QGroupBox* group) {
+  applicationList_ = new QComboBox(group);
+  applicationList_->setObjectName(QStringLiteral("application"));
+  applicationList_->addItems({tr("General"), tr("Tunnels"), tr("Slopes"), tr("Custom")});
+  applicationList_->setToolTip(tr("The application fixes the range of confining stress of the Mohr-Coulomb fit"));
+  connect(applicationList_, qOverload<int>(&QComboBox::currentIndexChanged), this,
+          [this] { Apply(CTessaraDoc::kHintResetAxes); });
+  auto* label = new QLabel(tr("Application:"), group);
+  label->setBuddy(applicationList_);
+
+  auto* grid = new QGridLayout(group);
+  grid->setColumnStretch(1, 1);
+  grid->setHorizontalSpacing(4);
+  grid->addWidget(label, 0, 0);
+  grid->addWidget(applicationList_, 0, 1, 1, 3);
+  AddRow(grid, 1, kSig3max);
+  AddRow(grid, 2, kGamma);
+  AddRow(grid, 3, kH);
+}
+
+void CDockForm::SetReadOnlyLook(QLineEdit* edit, bool readOnly) {
+  edit->setReadOnly(readOnly);
+  // Results read like text on the form, not like boxes to type into; they can
+  // still be selected and copied.
+  QPalette palette = edit->palette();
+  palette.setBrush(QPalette::Base, readOnly ? palette.brush(QPalette::Window) : QPalette().brush(QPalette::Base));
+  edit->setPalette(palette);
+  edit->setFocusPolicy(readOnly ? Qt::ClickFocus : Qt::StrongFocus);
+}
+
+void CDockForm::Attach(CTessaraView* view, CTessaraDoc* document, bool activate) {
+  if (activate) {
+    view_ = view;
+    if (document != document_) {
+      document_ = document;
+      if (document_) Refresh();
+    }
+  } else if (document == document_) {
+    view_ = nullptr;
+    document_ = nullptr;
+  }
+  UpdateComputeButton();
+  emit stateChanged();
+}
+
+void CDockForm::ReadModel() {
+  CHoekBrownModel& model = document_->model();
+  model.GetInputs(values_[kSigci], values_[kMi], values_[kGSI], values_[kD]);
+  model.GetApplication(application_, values_[kSig3max], values_[kGamma], values_[kH]);
+  model.GetHoekBrownConstants(values_[kSigci], values_[kMb], values_[kS], values_[kA]);
+  model.GetRockMassParameters(values_[kSigc], values_[kSigt], values_[kEm], values_[kSigcm]);
+  model.FitMohrCoulomb(values_[kC], values_[kPhi]);
+}
+
+void CDockForm::Refresh() {
+  if (!document_) return;
+  ReadModel();
+  WriteControls();
+  ShowResults();
+  document_->setUpdateHint(CTessaraDoc::kHintResetAxes);
+  if (updateViews_) updateViews_(document_);
+  UpdateLabels();
+  document_->model().SetDirty(false);
+  UpdateComputeButton();
+  emit stateChanged();
+}
+
+void CDockForm::Apply(int hint) {
+  if (!document_) return;
+  if (!ReadControls()) return;
+  CHoekBrownModel& model = document_->model();
+  model.SetInputs(values_[kSigci], values_[kMi], values_[kGSI], values_[kD]);
+  model.SetApplication(application_, values_[kSig3max], values_[kGamma], values_[kH]);
+  double gamma = 0, H = 0;
+  model.GetHoekBrownConstants(values_[kSigci], values_[kMb], values_[kS], values_[kA]);
+  model.GetRockMassParameters(values_[kSigc], values_[kSigt], values_[kEm], values_[kSigcm]);
+  model.FitMohrCoulomb(values_[kC], values_[kPhi]);
+  model.GetApplication(application_, values_[kSig3max], gamma, H);
+  WriteControls();
+  ShowResults();
+  document_->setUpdateHint(hint);
+  if (updateViews_) updateViews_(document_);
+  document_->setUpdateHint(CTessaraDoc::kHintResetAxes);
+  UpdateLabels();
+  model.SetDirty(false);
+  UpdateComputeButton();
+  emit stateChanged();
+}
+
+void CDockForm::SetFieldText(Field field, const QString& text) {
+  // An unchanged text is not written again: nothing to repaint, nothing to notify.
+  QLineEdit* edit = edits_[field];
+  if (edit->text() != text) edit->setText(text);
+}
+
+void CDockForm::WriteControls() {
+  // With a document, ShowResults writes the results in their own format at once.
+  const Field inputs[] = {kSigci, kGSI, kMi, kD, kGamma, kH};
+  if (document_) {
+    for (Field f : inputs) SetFieldText(f, ExchangeText(values_[f]));
+  } else {
+    for (int f = 0; f < kFieldCount; ++f) SetFieldText(static_cast<Field>(f), ExchangeText(values_[f]));
+  }
+  // A program change of the list is not a user's choice: it must not apply.
+  const QSignalBlocker blocker(applicationList_);
+  applicationList_->setCurrentIndex(application_);
+}
+
+QString CDockForm::FieldName(Field field) const {
+  return field == kH ? labels_[kH]->text() : QString::fromLatin1(kFields[field].label);
+}
+
+bool CDockForm::ReadField(Field field, const Range* range, double& value) {
+  QLineEdit* edit = edits_[field];
+  const QString name = FieldName(field);
+  QString rule;
+  if (range && range->maximum >= kUpperBound)
+    rule = tr("Please enter a number of at least %1.").arg(BoundText(range->minimum));
+  else if (range)
+    rule = tr("Please enter a number from %1 to %2.").arg(BoundText(range->minimum), BoundText(range->maximum));
+  else
+    rule = tr("Please enter a number.");
+
+  double parsed = 0;
+  QString problem;
+  if (!ParseNumber(edit->text(), parsed))
+    problem = tr("%1: \"%2\" is not a number.").arg(name, edit->text().trimmed());
+  else if (range && !(parsed >= range->minimum && parsed <= range->maximum))
+    problem = tr("%1: %2 is out of range.").arg(name, edit->text().trimmed());
+  if (problem.isEmpty()) {
+    value = parsed;
+    return true;
+  }
+  CUserMessages::Show(this, CUserMessages::Kind::Warning, problem + QLatin1Char('\n') + rule);
+  edit->setFocus(Qt::OtherFocusReason);
+  edit->selectAll();
+  return false;
+}
+
+bool CDockForm::ReadControls() {
+  static const Range kSigciRange{1e-7, kUpperBound};
+  static const Range kGsiRange{5, 100};
+  static const Range kMiRange{5, 40};
+  static const Range kDRange{0, 1};
+  static const Range kPositive{0, kUpperBound};
+
+  std::array<double, kFieldCount> read = values_;
+  const int application = applicationList_->currentIndex();
+  if (!ReadField(kSigci, &kSigciRange, read[kSigci]) || !ReadField(kGSI, &kGsiRange, read[kGSI]) ||
+      !ReadField(kMi, &kMiRange, read[kMi]) || !ReadField(kD, &kDRange, read[kD]))
+    return false;
+  // The rule of General, Tunnels and Slopes replaces sig3max, so only a typed one
+  // (Custom) is read; unit weight and depth count only where they are shown.
+  const bool custom = application != 0 && application != 1 && application != 2;
+  if (custom && !ReadField(kSig3max, nullptr, read[kSig3max])) return false;
+  const bool withHeight = application == 1 || application == 2;
+  if (withHeight && (!ReadField(kGamma, &kPositive, read[kGamma]) || !ReadField(kH, &kPositive, read[kH])))
+    return false;
+  values_ = read;
+  application_ = application;
+  return true;
+}
+
+void CDockForm::ShowResults() {
+  if (!document_) return;
+  CHoekBrownModel& model = document_->model();
+  // Writing sig3max raises the text-changed notification, which marks the model dirty.
+  const bool dirty = model.IsDirty();
+  const int dp = settings_ ? settings_->num_decimal_places : -1;
+  int application = 0;
+  double sig3max = 0, gamma = 0, H = 0;
+  model.GetApplication(application, sig3max, gamma, H);
+  struct Result {
+    Field field;
+    const char* format;
+    double value;
+  };
+  const Result results[] = {
+      {kMb, "%.3f", values_[kMb]},     {kS, "%.4f", values_[kS]},       {kA, "%.3f", values_[kA]},
+      {kSigt, "%.3f", values_[kSigt]}, {kSigc, "%.3f", values_[kSigc]}, {kSigcm, "%.3f", values_[kSigcm]},
+      {kEm, "%.2f", values_[kEm]},     {kC, "%.3f", values_[kC]},       {kPhi, "%.2f", values_[kPhi]},
+      {kSig3max, "%.4f", sig3max},
+  };
+  for (const Result& r : results)
+    SetFieldText(r.field, QString::fromStdString(FormatResult(r.format, r.value, dp)));
+  model.SetDirty(dirty);
+  UpdateComputeButton();
+}
+
+void CDockForm::UpdateLabels() {
+  const int application = applicationList_->currentIndex();
+  const bool knownApplication = application >= 0 && application <= 3;
+  if (knownApplication) {
+    const bool custom = application == 3;
+    const bool withHeight = application == 1 || application == 2;
+    SetReadOnlyLook(edits_[kSig3max], !custom);
+    spins_[kSig3max]->setEnabled(custom);
+    for (Field f : {kGamma, kH}) {
+      labels_[f]->setVisible(withHeight);
+      edits_[f]->setVisible(withHeight);
+      units_[f]->setVisible(withHeight);
+      spacers_[f]->setVisible(withHeight);  // a visible spacer would keep the hidden row open
+    }
+    if (application == 1) labels_[kH]->setText(tr("Tunnel Depth"));
+    if (application == 2) labels_[kH]->setText(tr("Slope Height"));
+    edits_[kH]->setToolTip(application == 2 ? tr("Height of the slope") : tr(kFields[kH].toolTip));
+  }
+
+  const int units = document_ ? document_->model().GetUnits() : 0;
+  switch (units) {
+    case 1:
+      spins_[kSigci]->SetRangeAndStep(20, kLargest, 20);
+      spins_[kSig3max]->SetRangeAndStep(0, kLargest, 20);
+      break;
+    case 2:
+      spins_[kSigci]->SetRangeAndStep(0.1, kLargest, 0.2);
+      spins_[kSig3max]->SetRangeAndStep(0, kLargest, 0.2);
+      break;
+    default:
+      spins_[kSigci]->SetRangeAndStep(1, kLargest, 1);
+      spins_[kSig3max]->SetRangeAndStep(0, kLargest, 1);
+      break;
+  }
+
+  const QString stress =
+      document_ ? QString::fromStdString(document_->model().StressUnitLabel(false)) : QStringLiteral("MPa");
+  const QString weight =
+      document_ ? QString::fromStdString(document_->model().UnitWeightLabel(false)) : QStringLiteral("MN/m3");
+  const QString length =
+      document_ ? QString::fromStdString(document_->model().LengthUnitLabel(false)) : QStringLiteral("m");
+  for (Field f : {kSigci, kSig3max, kC, kSigt, kSigc, kSigcm, kEm}) units_[f]->setText(stress);
+  units_[kGamma]->setText(weight);
+  units_[kH]->setText(length);
+}
+
+void CDockForm::CopyData() {
+  if (view_) view_->ExportData(false);
+}
+
+void CDockForm::OnTextEdited() {
+  if (!document_) return;
+  CHoekBrownModel& model = document_->model();
+  if (model.IsDirty()) return;
+  model.SetDirty(true);
+  UpdateComputeButton();
+  emit stateChanged();
+}
+
+void CDockForm::UpdateComputeButton() { computeButton_->setEnabled(document_ && document_->model().IsDirty()); }

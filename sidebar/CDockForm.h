@@ -1,0 +1,121 @@
+#pragma once
+// The side bar form: every input and result of the analysis whose plot view was
+// activated last. It writes the inputs into the document's model, reads the
+// results back, formats them and asks the document's views to redraw. It points
+// at that document and view without owning them.
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <initializer_list>
+#include <utility>
+
+class CDoubleSpinButton;
+class CTessaraDoc;
+class CTessaraView;
+class DisplaySettings;
+class QComboBox;
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QToolButton;
+
+class CDockForm : public QWidget {
+  Q_OBJECT
+
+ public:
+  // The values the form shows, one edit each.
+  enum Field {
+    kSigci, kGSI, kMi, kD,                // classification (inputs)
+    kMb, kS, kA,                          // Hoek-Brown constants
+    kSig3max, kGamma, kH,                 // failure envelope range
+    kC, kPhi,                             // Mohr-Coulomb fit
+    kSigt, kSigc, kSigcm, kEm,            // rock-mass parameters
+    kFieldCount
+  };
+
+  // Asks every view of a document to update itself from its update hint.
+  using ViewUpdater = std::function<void(CTessaraDoc* document)>;
+
+  explicit CDockForm(const DisplaySettings* settings, QWidget* parent = nullptr);
+  ~CDockForm() override;
+
+  void SetViewUpdater(ViewUpdater updater) { updateViews_ = std::move(updater); }
+
+  // A view was activated (activate) or deactivated with its document.
+  void Attach(CTessaraView* view, CTessaraDoc* document, bool activate);
+  // Shows the document's model; the views update with axes reset.
+  void Refresh();
+  // Validates the form, writes it into the model and shows the results; the
+  // views update with `hint`. A field that fails leaves the model as it was.
+  void Apply(int hint);
+  // Formats the ten result fields with the decimal-places setting.
+  void ShowResults();
+  // Visibility, labels and spin ranges for the application and the unit system.
+  void UpdateLabels();
+  // The Copy Data report of the attached view; nothing without one.
+  void CopyData();
+
+  CTessaraDoc* document() const { return document_; }
+  CTessaraView* view() const;
+
+  QLineEdit* FieldEdit(Field field) const { return edits_[field]; }
+  QLabel* FieldLabel(Field field) const { return labels_[field]; }
+  // Null for fields without a unit.
+  QLabel* UnitLabel(Field field) const { return units_[field]; }
+  // Null for fields without arrows (sigci, GSI, mi, D and sig3max have them).
+  CDoubleSpinButton* Spin(Field field) const { return spins_[field]; }
+  QComboBox* ApplicationList() const { return applicationList_; }
+  QToolButton* ComputeButton() const { return computeButton_; }
+  QToolButton* CopyDataButton() const { return copyDataButton_; }
+  QToolButton* WebSiteButton() const { return webButton_; }
+
+ signals:
+  // The shown document or its dirty flag changed: command states may follow.
+  void stateChanged();
+
+ private:
+  struct Range {
+    double minimum;
+    double maximum;
+  };
+
+  QGroupBox* BuildGroup(const QString& title, std::initializer_list<Field> fields);
+  void AddRow(QGridLayout* grid, int row, Field field);
+  void BuildApplicationGroup(QGroupBox* group);
+  void AlignColumns();
+  void WriteControls();
+  void SetFieldText(Field field, const QString& text);
+  // Reads and validates the inputs; on the first failure tells the user, puts the
+  // focus there and returns false, leaving the members untouched.
+  bool ReadControls();
+  bool ReadField(Field field, const Range* range, double& value);
+  void ReadModel();
+  void SetReadOnlyLook(QLineEdit* edit, bool readOnly);
+  void OnTextEdited();
+  void UpdateComputeButton();
+  QString FieldName(Field field) const;
+
+  const DisplaySettings* settings_;
+  CTessaraDoc* document_ = nullptr;
+  QPointer<CTessaraView> view_;
+  ViewUpdater updateViews_;
+
+  std::array<double, kFieldCount> values_{};
+  int application_ = 0;
+
+  std::array<QLineEdit*, kFieldCount> edits_{};
+  std::array<QLabel*, kFieldCount> labels_{};
+  std::array<QLabel*, kFieldCount> units_{};
+  std::array<CDoubleSpinButton*, kFieldCount> spins_{};
+  // Stand-ins for the arrows in rows without them, so that the columns line up.
+  std::array<QWidget*, kFieldCount> spacers_{};
+  QComboBox* applicationList_ = nullptr;
+  QToolButton* computeButton_ = nullptr;
+  QToolButton* copyDataButton_ = nullptr;
+  QToolButton* webButton_ = nullptr;
+};

@@ -1,0 +1,543 @@
+// The desktop shell end to end, offscreen: start-up with and without a file,
+// documents and windows, saving and opening through the commands, command
+// states, the side bar, Project Settings and what is remembered at exit.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QDockWidget>
+#include <QDropEvent>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMimeData>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+
+#include <memory>
+
+#include "app/CAboutDialog.h"
+#include "app/CChildFrame.h"
+#include "app/CMainFrame.h"
+#include "app/COpenDocument.h"
+#include "app/CProjectSettingsDialog.h"
+#include "app/CRecentFileList.h"
+#include "app/CShellOpen.h"
+#include "app/CSplashWindow.h"
+#include "app/CTessaraApp.h"
+#include "app/CUserMessages.h"
+#include "app/CommandIds.h"
+#include "document/CTessaraDoc.h"
+#include "plot/CTessaraView.h"
+#include "report/ReportValues.h"
+#include "sidebar/CDockForm.h"
+#include "sidebar/CDoubleSpinButton.h"
+#include "tests/app/TempSettingsStore.h"
+
+namespace {
+
+QString Example(const char* name) { return QStringLiteral(QUARZEL_EXAMPLES_DIR "/") + QLatin1String(name); }
+
+QByteArray ReadAll(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList MenuTitles(const CMainFrame& frame) {
+  QStringList titles;
+  for (QMenu* menu : frame.visibleMenus()) titles.append(menu->title());
+  return titles;
+}
+
+}  // namespace
+
+class MainFrameTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<TempSettingsStore> store_;
+  std::unique_ptr<QTemporaryDir> files_;
+  std::unique_ptr<CTessaraApp> app_;
+  QStringList messages_;
+  QString startDir_;
+
+  CTessaraApp::Options Options(bool splash = false) const {
+    CTessaraApp::Options options;
+    options.settingsRoot = store_->Root();
+    options.executableDir = files_->path();
+    options.showSplash = splash;
+    options.registerDesktop = false;
+    options.maximise = false;
+    return options;
+  }
+  CMainFrame* Start(const QStringList& arguments = {}, bool splash = false) {
+    app_ = std::make_unique<CTessaraApp>(Options(splash));
+    app_->Start(arguments);
+    return app_->mainFrame();
+  }
+  CMainFrame* Frame() const { return app_->mainFrame(); }
+  CDockForm* Form() const { return Frame()->dockForm(); }
+  CTessaraDoc& ActiveDoc() const { return Frame()->activeChild()->openDocument()->doc(); }
+  void Type(CDockForm::Field field, const QString& text) {
+    QLineEdit* edit = Form()->FieldEdit(field);
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+  }
+  void Trigger(int id) {
+    QAction* action = Frame()->action(id);
+    QVERIFY2(action, qPrintable(QString::number(id)));
+    action->trigger();
+  }
+
+ private slots:
+  void init() {
+    startDir_ = QDir::currentPath();
+    store_ = std::make_unique<TempSettingsStore>();
+    files_ = std::make_unique<QTemporaryDir>();
+    messages_.clear();
+    CUserMessages::SetHandler([this](QWidget*, CUserMessages::Kind, const QString& text) { messages_.append(text); });
+  }
+
+  void cleanup() {
+    app_.reset();
+    QDir::setCurrent(startDir_);
+    CUserMessages::SetHandler({});
+    CShellOpen::SetHandler({});
+  }
+
+  void startsWithNewAnalysisAndSplash() {
+    CMainFrame* frame = Start({}, true);
+    QCOMPARE(frame->childFrames().size(), 1);
+    QCOMPARE(frame->activeChild()->windowTitle(), QStringLiteral("Quarzel1"));
+    QCOMPARE(Form()->document(), &ActiveDoc());
+    QCOMPARE(Form()->FieldEdit(CDockForm::kMb)->text(), QStringLiteral("1.677"));
+    QCOMPARE(MenuTitles(*frame),
+             (QStringList{"&File", "&Edit", "&View", "&Analysis", "&Window", "&Help"}));
+    QVERIFY(app_->splash() && app_->splash()->isVisible());
+    // A key press anywhere closes the splash at once.
+    QTest::keyClick(frame, Qt::Key_Space);
+    QTRY_VERIFY(!app_->splash());
+  }
+
+  void splashClosesOnAnyKeyOrClick_data() {
+    QTest::addColumn<int>("button");  // 0 for a key press
+    QTest::newRow("key") << 0;
+    QTest::newRow("left click") << int(Qt::LeftButton);
+    QTest::newRow("right click") << int(Qt::RightButton);
+    QTest::newRow("middle click") << int(Qt::MiddleButton);
+  }
+  void splashClosesOnAnyKeyOrClick() {
+    QFETCH(int, button);
+    Start({}, true);
+    QPointer<CSplashWindow> splash = app_->splash();
+    QVERIFY(splash && splash->isVisible());
+    if (button == 0)
+      QTest::keyClick(splash.data(), Qt::Key_Escape);
+    else
+      QTest::mouseClick(splash.data(), Qt::MouseButton(button));
+    QTRY_VERIFY(!splash);
+  }
+
+  void newAnalysisTakesTheUnitsOfTheLastClosedOne() {
+    CMainFrame* frame = Start();
+    frame->SetDialogRunner([](QDialog& dialog) {
+      dynamic_cast<CProjectSettingsDialog&>(dialog).UnitsList()->setCurrentIndex(2);
+      return int(QDialog::Accepted);
+    });
+    Trigger(ID_PROJECT_SETTINGS);
+    std::weak_ptr<COpenDocument> closed = frame->activeChild()->sharedDocument();
+    Trigger(ID_FILE_CLOSE);
+    QTRY_VERIFY(closed.expired());  // the units are remembered when the document goes
+    frame->NewDocument();
+    QCOMPARE(Form()->FieldEdit(CDockForm::kSigci)->text(), QStringLiteral("4"));
+    QCOMPARE(Form()->UnitLabel(CDockForm::kSigci)->text(), QStringLiteral("ksi"));
+    QCOMPARE(Form()->UnitLabel(CDockForm::kH)->text(), QStringLiteral("ft"));
+  }
+
+  void startsWithFileArgumentAndNoSplash_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("GSI");
+    QTest::addColumn<int>("application");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("tunnel") << "granite-tunnel.qzl" << "65" << 1 << "Headrace tunnel in granite, chainage 2+350";
+    QTest::newRow("custom") << "limestone-custom.qzl" << "45" << 3 << "Foundation on limestone, custom stress range";
+  }
+  void startsWithFileArgumentAndNoSplash() {
+    QFETCH(QString, file);
+    QFETCH(QString, GSI);
+    QFETCH(int, application);
+    QFETCH(QString, title);
+    CMainFrame* frame = Start({Example(qPrintable(file))}, true);
+    QVERIFY(!app_->splash());
+    QCOMPARE(frame->childFrames().size(), 1);
+    QCOMPARE(frame->activeChild()->windowTitle(), file);
+    QCOMPARE(Form()->FieldEdit(CDockForm::kGSI)->text(), GSI);
+    QCOMPARE(Form()->ApplicationList()->currentIndex(), application);
+    QCOMPARE(QString::fromStdString(ActiveDoc().title()), title);
+    QCOMPARE(frame->recentFiles()->Files().value(0), QFileInfo(Example(qPrintable(file))).absoluteFilePath());
+    QVERIFY(!ActiveDoc().model().IsDirty());
+  }
+
+  void unreadableFileArgumentIsReported() {
+    CMainFrame* frame = Start({files_->filePath(QStringLiteral("missing.qzl"))});
+    QCOMPARE(messages_.size(), 1);
+    QVERIFY(messages_.front().startsWith(QStringLiteral("Cannot open")));
+    QVERIFY(frame->childFrames().isEmpty());
+    QCOMPARE(MenuTitles(*frame), (QStringList{"&File", "&Help"}));
+    QVERIFY(!frame->action(ID_FILE_SAVE)->isEnabled());
+  }
+
+  void workingDirectoryAtStart_data() {
+    QTest::addColumn<bool>("remembered");
+    QTest::newRow("first run: examples beside the program") << false;
+    QTest::newRow("remembered CurDir") << true;
+  }
+  void workingDirectoryAtStart() {
+    QFETCH(bool, remembered);
+    QVERIFY(QDir(files_->path()).mkpath(QStringLiteral("examples")));
+    QVERIFY(QDir(files_->path()).mkpath(QStringLiteral("elsewhere")));
+    const QString elsewhere = QDir(files_->filePath(QStringLiteral("elsewhere"))).canonicalPath();
+    if (remembered) store_->Plant(QStringLiteral("CurDir"), elsewhere);
+    Start();
+    const QString expected =
+        remembered ? elsewhere : QDir(files_->filePath(QStringLiteral("examples"))).canonicalPath();
+    QCOMPARE(QDir::current().canonicalPath(), expected);
+  }
+
+  void closingRemembersWorkingDirectoryAndBarState() {
+    CMainFrame* frame = Start();
+    QDir::setCurrent(files_->path());
+    frame->close();
+    QCOMPARE(QDir(store_->Stored(QStringLiteral("CurDir")).toString()).canonicalPath(),
+             QDir(files_->path()).canonicalPath());
+    const QByteArray state = store_->Raw(QString())->value(QStringLiteral("Tessara.BarState")).toByteArray();
+    QVERIFY(!state.isEmpty());
+    QVERIFY(frame->childFrames().isEmpty());
+  }
+
+  void barStateIsRestored() {
+    CMainFrame* frame = Start();
+    frame->addDockWidget(Qt::RightDockWidgetArea, frame->sideBar());
+    frame->close();
+    app_.reset();
+    frame = Start();
+    QCOMPARE(frame->dockWidgetArea(frame->sideBar()), Qt::RightDockWidgetArea);
+  }
+
+  void newDocumentsAndWindowsAreNamed() {
+    CMainFrame* frame = Start();
+    frame->NewDocument();
+    CChildFrame* third = frame->NewDocument();
+    QCOMPARE(third->windowTitle(), QStringLiteral("Quarzel3"));
+    CChildFrame* second = frame->NewWindow(third);
+    QCOMPARE(second->openDocument(), third->openDocument());
+    QCOMPARE(third->windowTitle(), QStringLiteral("Quarzel3:1"));
+    QCOMPARE(second->windowTitle(), QStringLiteral("Quarzel3:2"));
+    // A new analysis after closing one keeps counting.
+    frame->CloseDocument(third);
+    QTRY_COMPARE(frame->childFrames().size(), 2);
+    QCOMPARE(frame->NewDocument()->windowTitle(), QStringLiteral("Quarzel4"));
+  }
+
+  void documentLivesWhileAnyOfItsWindowsDoes() {
+    CMainFrame* frame = Start();
+    CChildFrame* first = frame->activeChild();
+    std::weak_ptr<COpenDocument> document = first->sharedDocument();
+    CChildFrame* second = frame->NewWindow(first);
+    QCOMPARE(Form()->view(), second->view());
+    first->close();
+    QTRY_COMPARE(frame->childFrames().size(), 1);
+    QVERIFY(!document.expired());
+    QCOMPARE(second->windowTitle(), QStringLiteral("Quarzel1"));
+    QTRY_COMPARE(Form()->document(), &second->openDocument()->doc());
+    second->close();
+    QTRY_VERIFY(document.expired());
+    QVERIFY(Form()->document() == nullptr);
+    QTRY_COMPARE(MenuTitles(*frame), (QStringList{"&File", "&Help"}));
+  }
+
+  void spinStepUpdatesEveryViewOfTheDocument() {
+    CMainFrame* frame = Start();
+    CChildFrame* second = frame->NewWindow(frame->activeChild());
+    Form()->Spin(CDockForm::kGSI)->Step(+1);
+    double sigci = 0, mi = 0, GSI = 0, D = 0;
+    second->openDocument()->doc().model().GetInputs(sigci, mi, GSI, D);
+    QCOMPARE(GSI, 51.0);
+    QCOMPARE(ActiveDoc().updateHint(), int(CTessaraDoc::kHintResetAxes));
+  }
+
+  void saveAndOpenThroughTheCommands() {
+    CMainFrame* frame = Start();
+    const QString base = files_->filePath(QStringLiteral("first"));
+    QString proposed, saveFilter;
+    frame->SetSaveFileChooser([&](QWidget*, const QString&, const QString& where, const QString& filter) {
+      proposed = where;
+      saveFilter = filter;
+      return base;
+    });
+    Trigger(ID_FILE_SAVE);
+    QVERIFY(proposed.endsWith(QStringLiteral("Quarzel1.qzl")));
+    QCOMPARE(saveFilter, QStringLiteral("Quarzel Files (*.qzl)"));
+    const QString path = base + QStringLiteral(".qzl");
+    QCOMPARE(ReadAll(path), QByteArray("Version: 1\nProject Title: Analysis of Rock Strength using Quarzel\n"
+                                       "Units: 0\nsigci: 30\nGSI: 50\nmi: 10\nD: 0\nFit Type: 0\nsig3max: 7.5\n"
+                                       "gamma: 0.026\nH: 50\nNum Lab Data: 0\n"));
+    QCOMPARE(frame->activeChild()->windowTitle(), QStringLiteral("first.qzl"));
+    QCOMPARE(frame->recentFiles()->Files().value(0), QFileInfo(path).absoluteFilePath());
+
+    // Save again writes to the same file without asking.
+    proposed.clear();
+    Form()->Spin(CDockForm::kGSI)->Step(+1);
+    Trigger(ID_FILE_SAVE);
+    QVERIFY(proposed.isEmpty());
+    QVERIFY(ReadAll(path).contains("GSI: 51\n"));
+
+    Trigger(ID_FILE_CLOSE);
+    QTRY_VERIFY(frame->childFrames().isEmpty());
+    QString openFilter;
+    frame->SetOpenFileChooser([&](QWidget*, const QString&, const QString&, const QString& filter) {
+      openFilter = filter;
+      return path;
+    });
+    Trigger(ID_FILE_OPEN);
+    QVERIFY(openFilter.startsWith(QStringLiteral("Quarzel Files (*.qzl)")));
+    QCOMPARE(frame->childFrames().size(), 1);
+    QCOMPARE(Form()->FieldEdit(CDockForm::kGSI)->text(), QStringLiteral("51"));
+    // Opening it again only brings its window forward.
+    Trigger(ID_FILE_OPEN);
+    QCOMPARE(frame->childFrames().size(), 1);
+    QVERIFY(messages_.isEmpty());
+  }
+
+  void failedSaveIsReportedAndKeepsThePreviousFile() {
+    CMainFrame* frame = Start();
+    const QString good = files_->filePath(QStringLiteral("good.qzl"));
+    const QString bad = files_->filePath(QStringLiteral("good.qzl/inside.qzl"));  // a file is no folder
+    QString answer = good;
+    frame->SetSaveFileChooser([&](QWidget*, const QString&, const QString&, const QString&) { return answer; });
+    Trigger(ID_FILE_SAVE_AS);
+    const QByteArray saved = ReadAll(good);
+    QVERIFY(!saved.isEmpty());
+    answer = bad;
+    Form()->Spin(CDockForm::kMi)->Step(+1);
+    Trigger(ID_FILE_SAVE_AS);
+    QCOMPARE(messages_.size(), 1);
+    QVERIFY(messages_.front().startsWith(QStringLiteral("Cannot save")));
+    QCOMPARE(ReadAll(good), saved);
+    QCOMPARE(frame->activeChild()->openDocument()->path(), QFileInfo(good).absoluteFilePath());
+  }
+
+  void commandStates_data() {
+    QTest::addColumn<int>("id");
+    QTest::addColumn<bool>("withoutDocument");
+    QTest::newRow("New") << int(ID_FILE_NEW) << true;
+    QTest::newRow("Open") << int(ID_FILE_OPEN) << true;
+    QTest::newRow("Close") << int(ID_FILE_CLOSE) << false;
+    QTest::newRow("Save") << int(ID_FILE_SAVE) << false;
+    QTest::newRow("Save As") << int(ID_FILE_SAVE_AS) << false;
+    QTest::newRow("Copy Data") << int(ID_COPY_DATA) << false;
+    QTest::newRow("Project Settings") << int(ID_PROJECT_SETTINGS) << false;
+    QTest::newRow("Zoom In") << int(ID_ZOOM_IN) << false;
+    QTest::newRow("Plot Both") << int(ID_PLOT_BOTH) << false;
+    QTest::newRow("New Window") << int(ID_WINDOW_NEW) << false;
+    QTest::newRow("Tile Vertically") << int(ID_WINDOW_TILE_VERT) << false;
+    QTest::newRow("Side Bar") << int(ID_SIDE_BAR) << true;
+    QTest::newRow("About") << int(ID_APP_ABOUT) << true;
+    QTest::newRow("Exit") << int(ID_APP_EXIT) << true;
+  }
+  void commandStates() {
+    QFETCH(int, id);
+    QFETCH(bool, withoutDocument);
+    CMainFrame* frame = Start();
+    QVERIFY(frame->action(id)->isEnabled());
+    Trigger(ID_FILE_CLOSE);
+    QTRY_VERIFY(frame->childFrames().isEmpty());
+    QTRY_COMPARE(frame->action(id)->isEnabled(), withoutDocument);
+  }
+
+  void computeIsEnabledWhileTheModelIsDirty() {
+    CMainFrame* frame = Start();
+    QAction* compute = frame->action(ID_COMPUTE);
+    QVERIFY(!compute->isEnabled());
+    QVERIFY(!Form()->ComputeButton()->isEnabled());
+    Type(CDockForm::kGSI, QStringLiteral("60"));
+    QVERIFY(Form()->ComputeButton()->isEnabled());
+    QTRY_VERIFY(compute->isEnabled());  // command states settle when the event loop is idle
+    compute->trigger();
+    QTRY_VERIFY(!compute->isEnabled());
+    double sigci = 0, mi = 0, GSI = 0, D = 0;
+    ActiveDoc().model().GetInputs(sigci, mi, GSI, D);
+    QCOMPARE(GSI, 60.0);
+  }
+
+  void plotModeChecksFollowTheView() {
+    CMainFrame* frame = Start();
+    Trigger(ID_PLOT_PRINCIPAL);
+    QTRY_VERIFY(frame->action(ID_PLOT_PRINCIPAL)->isChecked());
+    QVERIFY(!frame->action(ID_PLOT_BOTH)->isChecked());
+    Trigger(ID_PLOT_BOTH);
+    QTRY_VERIFY(frame->action(ID_PLOT_BOTH)->isChecked());
+    QVERIFY(!frame->action(ID_PLOT_PRINCIPAL)->isChecked());
+  }
+
+  void sideBarTogglesAndKeepsItsPlace_data() {
+    QTest::addColumn<int>("area");
+    QTest::newRow("left") << int(Qt::LeftDockWidgetArea);
+    QTest::newRow("right") << int(Qt::RightDockWidgetArea);
+  }
+  void sideBarTogglesAndKeepsItsPlace() {
+    QFETCH(int, area);
+    CMainFrame* frame = Start();
+    frame->addDockWidget(Qt::DockWidgetArea(area), frame->sideBar());
+    QAction* toggle = frame->action(ID_SIDE_BAR);
+    QVERIFY(toggle->isChecked());
+    QCOMPARE(frame->sideBar()->windowTitle(), QStringLiteral("Quarzel Data"));
+    toggle->trigger();
+    QVERIFY(frame->sideBar()->isHidden());
+    QVERIFY(!toggle->isChecked());
+    toggle->trigger();
+    QVERIFY(!frame->sideBar()->isHidden());
+    QVERIFY(toggle->isChecked());
+    QCOMPARE(int(frame->dockWidgetArea(frame->sideBar())), area);
+  }
+
+  void projectSettings_data() {
+    QTest::addColumn<bool>("accept");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("units");
+    QTest::addColumn<QString>("sigci");
+    QTest::addColumn<QString>("stressUnit");
+    QTest::addColumn<QString>("GSI");  // typed 55 survives unless the form refreshes
+    const QString same = QStringLiteral("Analysis of Rock Strength using Quarzel");
+    QTest::newRow("units to ksf") << true << same << 1 << "600" << "ksf" << "50";
+    QTest::newRow("units to ksi") << true << same << 2 << "4" << "ksi" << "50";
+    QTest::newRow("title only") << true << "Pit wall, bench 4" << 0 << "30" << "MPa" << "50";
+    QTest::newRow("OK without change") << true << same << 0 << "30" << "MPa" << "55";
+    QTest::newRow("Cancel") << false << "Ignored" << 2 << "30" << "MPa" << "55";
+  }
+  void projectSettings() {
+    QFETCH(bool, accept);
+    QFETCH(QString, title);
+    QFETCH(int, units);
+    QFETCH(QString, sigci);
+    QFETCH(QString, stressUnit);
+    QFETCH(QString, GSI);
+    CMainFrame* frame = Start();
+    Type(CDockForm::kGSI, QStringLiteral("55"));
+    frame->SetDialogRunner([&](QDialog& dialog) {
+      auto& settings = dynamic_cast<CProjectSettingsDialog&>(dialog);
+      if (settings.windowTitle() != QStringLiteral("Project Settings")) return int(QDialog::Rejected);
+      settings.TitleEdit()->setText(title);
+      settings.UnitsList()->setCurrentIndex(units);
+      return accept ? int(QDialog::Accepted) : int(QDialog::Rejected);
+    });
+    Trigger(ID_PROJECT_SETTINGS);
+    QCOMPARE(Form()->FieldEdit(CDockForm::kSigci)->text(), sigci);
+    QCOMPARE(Form()->UnitLabel(CDockForm::kSigci)->text(), stressUnit);
+    QCOMPARE(Form()->FieldEdit(CDockForm::kGSI)->text(), GSI);
+    if (accept) QCOMPARE(QString::fromStdString(ActiveDoc().title()), title);
+  }
+
+  void copyDataCommandPutsTheReportOnTheClipboard() {
+    Start();
+    QApplication::clipboard()->clear();
+    Trigger(ID_COPY_DATA);
+    const int points = Frame()->activeChild()->view()->PlotPointCount();
+    QCOMPARE(QApplication::clipboard()->text(), QString::fromStdString(CopyDataText(ActiveDoc().model(), points)));
+  }
+
+  void droppedAnalysesOpen() {
+    CMainFrame* frame = Start();
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(Example("shale-slope.qzl")), QUrl::fromLocalFile(Example("marble-triaxial.txt"))});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(frame, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(frame, &drop);
+    QCOMPARE(frame->childFrames().size(), 2);
+    QCOMPARE(frame->activeChild()->windowTitle(), QStringLiteral("shale-slope.qzl"));
+
+    QMimeData other;
+    other.setUrls({QUrl::fromLocalFile(Example("marble-triaxial.txt"))});
+    QDragEnterEvent refused(QPoint(10, 10), Qt::CopyAction, &other, Qt::LeftButton, Qt::NoModifier);
+    refused.ignore();
+    QApplication::sendEvent(frame, &refused);
+    QVERIFY(!refused.isAccepted());
+  }
+
+  void recentFilesAreKeptForTheNextRun() {
+    CMainFrame* frame = Start();
+    frame->OpenDocumentFile(Example("shale-slope.qzl"));
+    frame->OpenDocumentFile(Example("granite-tunnel.qzl"));
+    app_.reset();
+    frame = Start();
+    QCOMPARE(frame->recentFiles()->Files(),
+             (QStringList{QFileInfo(Example("granite-tunnel.qzl")).absoluteFilePath(),
+                          QFileInfo(Example("shale-slope.qzl")).absoluteFilePath()}));
+    QVERIFY(frame->recentFiles()->Actions().at(0)->isVisible());
+    QVERIFY(!frame->recentFiles()->Actions().at(2)->isVisible());
+  }
+
+  void helpFallsBackToTheOnlineManual() {
+    Start();
+    QList<QUrl> opened;
+    CShellOpen::SetHandler([&opened](const QUrl& url) {
+      opened.append(url);
+      return true;
+    });
+    Trigger(ID_HELP_HISTORY);
+    QCOMPARE(opened.size(), 1);
+    QVERIFY(opened.front().scheme().startsWith(QStringLiteral("http")));
+    QVERIFY(opened.front().toString(QUrl::FullyEncoded).endsWith(QStringLiteral("Hoek-Brown%20History.pdf")));
+  }
+
+  void aboutShowsVersionAndBuildDate() {
+    CMainFrame* frame = Start();
+    QString caption, version, build;
+    frame->SetDialogRunner([&](QDialog& dialog) {
+      caption = dialog.windowTitle();
+      version = dialog.findChild<QLabel*>(QStringLiteral("versionLine"))->text();
+      build = dialog.findChild<QLabel*>(QStringLiteral("buildLine"))->text();
+      return int(QDialog::Accepted);
+    });
+    Trigger(ID_APP_ABOUT);
+    QCOMPARE(caption, QStringLiteral("About Quarzel"));
+    QVERIFY2(QRegularExpression(QStringLiteral("^Version: \\d+\\.\\d{3,}( Beta)?$")).match(version).hasMatch(),
+             qPrintable(version));
+    QVERIFY2(QRegularExpression(QStringLiteral("^Build date: [A-Z][a-z]{2} [ \\d]\\d \\d{4} \\d\\d:\\d\\d:\\d\\d$"))
+                 .match(build)
+                 .hasMatch(),
+             qPrintable(build));
+  }
+
+  void toolBarHoldsOnlyCommandsThatExist() {
+    CMainFrame* frame = Start();
+    QList<int> ids;
+    for (QAction* action : frame->toolBar()->actions())
+      ids.append(action->isSeparator() ? 0 : action->data().toInt());
+    const QList<int> expected{ID_FILE_NEW, ID_FILE_OPEN, 0, ID_FILE_SAVE, 0, ID_WINDOW_TILE_VERT, 0,
+                              ID_ZOOM_EXTENTS, ID_ZOOM_SURFACE, ID_ZOOM_IN, ID_ZOOM_OUT, ID_LOCK_AXES, 0,
+                              ID_PROJECT_SETTINGS, ID_COMPUTE, 0, ID_PLOT_PRINCIPAL, ID_PLOT_NORMAL_SHEAR,
+                              ID_PLOT_BOTH, 0, ID_MOHR_COULOMB, 0, ID_STRESS_SAMPLER, ID_INSTANTANEOUS_SAMPLER, 0,
+                              ID_HELP_HOEK_BROWN_2002};
+    QCOMPARE(ids, expected);
+    for (QAction* action : frame->toolBar()->actions()) {
+      if (action->isSeparator()) continue;
+      QVERIFY2(!action->toolTip().isEmpty() && !action->statusTip().isEmpty(), qPrintable(action->text()));
+      QVERIFY2(!action->icon().isNull(), qPrintable(action->text()));
+    }
+  }
+};
+
+QTEST_MAIN(MainFrameTest)
+#include "MainFrameTest.moc"

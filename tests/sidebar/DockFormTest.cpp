@@ -1,0 +1,412 @@
+// The side bar form against a real document: formatted results, validation that
+// leaves the model alone, the application rows, unit labels, decimal places,
+// the dirty flag and the update hints handed to the views.
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QToolButton>
+#include <QUrl>
+
+#include <string>
+#include <vector>
+
+#include "app/BuildSettings.h"
+#include "app/CShellOpen.h"
+#include "app/CUserMessages.h"
+#include "app/DisplaySettings.h"
+#include "document/CTessaraDoc.h"
+#include "plot/CTessaraView.h"
+#include "report/ReportValues.h"
+#include "sidebar/CDockForm.h"
+#include "sidebar/CDoubleSpinButton.h"
+
+Q_DECLARE_METATYPE(CDockForm::Field)
+
+namespace {
+
+struct Inputs {
+  double sigci, mi, GSI, D;
+  int application;
+  double sig3max, gamma, H;
+};
+
+Inputs ModelInputs(const CTessaraDoc& doc) {
+  Inputs in{};
+  doc.model().GetInputs(in.sigci, in.mi, in.GSI, in.D);
+  doc.model().GetApplication(in.application, in.sig3max, in.gamma, in.H);
+  return in;
+}
+
+bool SameInputs(const Inputs& a, const Inputs& b) {
+  return a.sigci == b.sigci && a.mi == b.mi && a.GSI == b.GSI && a.D == b.D && a.application == b.application &&
+         a.sig3max == b.sig3max && a.gamma == b.gamma && a.H == b.H;
+}
+
+}  // namespace
+
+class DockFormTest : public QObject {
+  Q_OBJECT
+
+ private:
+  DisplaySettings settings_;
+  std::unique_ptr<CTessaraDoc> doc_;
+  std::unique_ptr<CDockForm> form_;
+  std::vector<int> hints_;  // the document's hint at each view update
+  QStringList messages_;
+
+  QString Text(CDockForm::Field field) const { return form_->FieldEdit(field)->text(); }
+  void Type(CDockForm::Field field, const QString& text) {
+    QLineEdit* edit = form_->FieldEdit(field);
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+  }
+
+ private slots:
+  void init() {
+    settings_ = DisplaySettings();
+    doc_ = std::make_unique<CTessaraDoc>();
+    form_ = std::make_unique<CDockForm>(&settings_);
+    hints_.clear();
+    messages_.clear();
+    form_->SetViewUpdater([this](CTessaraDoc* doc) { hints_.push_back(doc->updateHint()); });
+    CUserMessages::SetHandler(
+        [this](QWidget*, CUserMessages::Kind, const QString& text) { messages_.append(text); });
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+  }
+
+  void cleanup() {
+    form_.reset();
+    doc_.reset();
+    CUserMessages::SetHandler({});
+  }
+
+  void showsInitialValuesBeforeAnyDocument_data() {
+    QTest::addColumn<CDockForm::Field>("field");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("sigci") << CDockForm::kSigci << "30";
+    QTest::newRow("GSI") << CDockForm::kGSI << "50";
+    QTest::newRow("mi") << CDockForm::kMi << "10";
+    QTest::newRow("D") << CDockForm::kD << "0";
+    QTest::newRow("mb") << CDockForm::kMb << "1.7";
+    QTest::newRow("s") << CDockForm::kS << "0.004";
+    QTest::newRow("a") << CDockForm::kA << "0.5";
+    QTest::newRow("sig3max") << CDockForm::kSig3max << "7.5";
+    QTest::newRow("Em") << CDockForm::kEm << "0";
+  }
+  void showsInitialValuesBeforeAnyDocument() {
+    QFETCH(CDockForm::Field, field);
+    QFETCH(QString, text);
+    QCOMPARE(Text(field), text);
+    QCOMPARE(form_->UnitLabel(CDockForm::kSigci)->text(), QStringLiteral("MPa"));
+    QCOMPARE(form_->UnitLabel(CDockForm::kGamma)->text(), QStringLiteral("MN/m3"));
+    QCOMPARE(form_->UnitLabel(CDockForm::kH)->text(), QStringLiteral("m"));
+    QVERIFY(!form_->ComputeButton()->isEnabled());
+  }
+
+  void operationsDoNothingWithoutDocument() {
+    Type(CDockForm::kGSI, QStringLiteral("abc"));
+    form_->Apply(1);
+    form_->ComputeButton()->click();
+    QVERIFY(messages_.isEmpty());
+    QVERIFY(hints_.empty());
+    QCOMPARE(Text(CDockForm::kGSI), QStringLiteral("abc"));
+  }
+
+  void showsDefaultAnalysisResults_data() {
+    QTest::addColumn<CDockForm::Field>("field");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("mb") << CDockForm::kMb << "1.677";
+    QTest::newRow("s") << CDockForm::kS << "0.0039";
+    QTest::newRow("a") << CDockForm::kA << "0.506";
+    QTest::newRow("sig3max") << CDockForm::kSig3max << "7.5000";
+    QTest::newRow("c") << CDockForm::kC << "1.494";
+    QTest::newRow("phi") << CDockForm::kPhi << "30.52";
+    QTest::newRow("sigt") << CDockForm::kSigt << "-0.069";
+    QTest::newRow("sigc") << CDockForm::kSigc << "1.807";
+    QTest::newRow("sigcm") << CDockForm::kSigcm << "5.230";
+    QTest::newRow("Em") << CDockForm::kEm << "5477.23";
+    QTest::newRow("sigci input") << CDockForm::kSigci << "30";
+    QTest::newRow("gamma input") << CDockForm::kGamma << "0.026";
+    QTest::newRow("H input") << CDockForm::kH << "50";
+  }
+  void showsDefaultAnalysisResults() {
+    QFETCH(CDockForm::Field, field);
+    QFETCH(QString, text);
+    form_->Attach(nullptr, doc_.get(), true);
+    QCOMPARE(Text(field), text);
+  }
+
+  void refreshResetsAxesAndClearsDirty() {
+    form_->Attach(nullptr, doc_.get(), true);
+    QCOMPARE(hints_, std::vector<int>{CTessaraDoc::kHintResetAxes});
+    QVERIFY(!doc_->model().IsDirty());
+    QVERIFY(!form_->ComputeButton()->isEnabled());
+  }
+
+  void rejectsInvalidInputAndLeavesModelUntouched_data() {
+    QTest::addColumn<int>("application");
+    QTest::addColumn<CDockForm::Field>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("GSI letters") << 0 << CDockForm::kGSI << "abc"
+                                 << "GSI: \"abc\" is not a number.\nPlease enter a number from 5 to 100.";
+    QTest::newRow("mi above range") << 0 << CDockForm::kMi << "45"
+                                    << "mi: 45 is out of range.\nPlease enter a number from 5 to 40.";
+    QTest::newRow("GSI below range") << 0 << CDockForm::kGSI << "4.9"
+                                     << "GSI: 4.9 is out of range.\nPlease enter a number from 5 to 100.";
+    QTest::newRow("D above 1") << 0 << CDockForm::kD << "1.01"
+                               << "D: 1.01 is out of range.\nPlease enter a number from 0 to 1.";
+    QTest::newRow("sigci zero") << 0 << CDockForm::kSigci << "0"
+                                << "sigci: 0 is out of range.\nPlease enter a number of at least 1e-7.";
+    QTest::newRow("sigci empty") << 0 << CDockForm::kSigci << ""
+                                 << "sigci: \"\" is not a number.\nPlease enter a number of at least 1e-7.";
+    QTest::newRow("sigci trailing junk") << 0 << CDockForm::kSigci << "30MPa"
+                                         << "sigci: \"30MPa\" is not a number.\nPlease enter a number of at least 1e-7.";
+    QTest::newRow("unit weight negative, Tunnels")
+        << 1 << CDockForm::kGamma << "-0.1" << "Unit Weight: -0.1 is out of range.\nPlease enter a number of at least 0.";
+    QTest::newRow("slope height letters") << 2 << CDockForm::kH << "high"
+                                          << "Slope Height: \"high\" is not a number.\nPlease enter a number of at least 0.";
+    QTest::newRow("custom sig3max letters") << 3 << CDockForm::kSig3max << "x"
+                                            << "sig3max: \"x\" is not a number.\nPlease enter a number.";
+  }
+  void rejectsInvalidInputAndLeavesModelUntouched() {
+    QFETCH(int, application);
+    QFETCH(CDockForm::Field, field);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    form_->Attach(nullptr, doc_.get(), true);
+    form_->ApplicationList()->setCurrentIndex(application);
+    QVERIFY(messages_.isEmpty());
+    const Inputs before = ModelInputs(*doc_);
+    hints_.clear();
+
+    Type(field, text);
+    QVERIFY(form_->ComputeButton()->isEnabled());
+    form_->ComputeButton()->click();
+
+    QCOMPARE(messages_, QStringList{message});
+    QVERIFY(SameInputs(ModelInputs(*doc_), before));
+    QVERIFY(hints_.empty());
+    QCOMPARE(Text(field), text);
+    QVERIFY(doc_->model().IsDirty());
+    QCOMPARE(QApplication::focusWidget(), form_->FieldEdit(field));
+  }
+
+  void acceptsWhatIsHiddenOrBlankPadded() {
+    form_->Attach(nullptr, doc_.get(), true);
+    // Unit weight and depth are not read while General hides them.
+    Type(CDockForm::kGamma, QStringLiteral("junk"));
+    Type(CDockForm::kGSI, QStringLiteral(" 60 "));
+    form_->Apply(1);
+    QVERIFY(messages_.isEmpty());
+    QCOMPARE(ModelInputs(*doc_).GSI, 60.0);
+    QCOMPARE(Text(CDockForm::kGSI), QStringLiteral("60"));
+  }
+
+  void applicationRows_data() {
+    QTest::addColumn<int>("application");
+    QTest::addColumn<bool>("rowsShown");
+    QTest::addColumn<bool>("sig3maxEditable");
+    QTest::addColumn<QString>("heightLabel");
+    QTest::addColumn<QString>("sig3max");
+    QTest::newRow("General") << 0 << false << false << "Tunnel Depth" << "7.5000";
+    QTest::newRow("Tunnels") << 1 << true << false << "Tunnel Depth" << "0.6642";
+    QTest::newRow("Slopes") << 2 << true << false << "Slope Height" << "1.0609";
+    QTest::newRow("Custom") << 3 << false << true << "Tunnel Depth" << "7.5000";
+  }
+  void applicationRows() {
+    QFETCH(int, application);
+    QFETCH(bool, rowsShown);
+    QFETCH(bool, sig3maxEditable);
+    QFETCH(QString, heightLabel);
+    QFETCH(QString, sig3max);
+    form_->Attach(nullptr, doc_.get(), true);
+    hints_.clear();
+    form_->ApplicationList()->setCurrentIndex(application);
+    if (application != 0) QCOMPARE(hints_, std::vector<int>{CTessaraDoc::kHintResetAxes});
+    for (CDockForm::Field f : {CDockForm::kGamma, CDockForm::kH}) {
+      QCOMPARE(form_->FieldEdit(f)->isVisible(), rowsShown);
+      QCOMPARE(form_->FieldLabel(f)->isVisible(), rowsShown);
+      QCOMPARE(form_->UnitLabel(f)->isVisible(), rowsShown);
+    }
+    QCOMPARE(form_->FieldLabel(CDockForm::kH)->text(), heightLabel);
+    QCOMPARE(form_->FieldEdit(CDockForm::kSig3max)->isReadOnly(), !sig3maxEditable);
+    QCOMPARE(form_->Spin(CDockForm::kSig3max)->isEnabled(), sig3maxEditable);
+    QCOMPARE(Text(CDockForm::kSig3max), sig3max);
+    QCOMPARE(ModelInputs(*doc_).application, application);
+  }
+
+  void customUsesTypedSig3max() {
+    form_->Attach(nullptr, doc_.get(), true);
+    form_->ApplicationList()->setCurrentIndex(3);
+    Type(CDockForm::kSig3max, QStringLiteral("12"));
+    form_->ComputeButton()->click();
+    QVERIFY(messages_.isEmpty());
+    QCOMPARE(ModelInputs(*doc_).sig3max, 12.0);
+    QCOMPARE(Text(CDockForm::kSig3max), QStringLiteral("12.0000"));
+  }
+
+  void spinsApplyWithTheirHints_data() {
+    QTest::addColumn<CDockForm::Field>("field");
+    QTest::addColumn<int>("hint");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("GSI") << CDockForm::kGSI << 1 << "51";
+    QTest::newRow("mi") << CDockForm::kMi << 1 << "11";
+    QTest::newRow("D") << CDockForm::kD << 1 << "0.1";
+    QTest::newRow("sigci") << CDockForm::kSigci << 2 << "31";
+  }
+  void spinsApplyWithTheirHints() {
+    QFETCH(CDockForm::Field, field);
+    QFETCH(int, hint);
+    QFETCH(QString, text);
+    form_->Attach(nullptr, doc_.get(), true);
+    hints_.clear();
+    form_->Spin(field)->Step(+1);
+    QCOMPARE(hints_, std::vector<int>{hint});
+    QCOMPARE(doc_->updateHint(), int(CTessaraDoc::kHintResetAxes));
+    QCOMPARE(Text(field), text);
+    QVERIFY(!doc_->model().IsDirty());
+    QVERIFY(!form_->ComputeButton()->isEnabled());
+  }
+
+  void steppingDStartsFromTheText() {
+    form_->Attach(nullptr, doc_.get(), true);
+    for (int i = 0; i < 5; ++i) form_->Spin(CDockForm::kD)->Step(+1);
+    QCOMPARE(Text(CDockForm::kD), QStringLiteral("0.5"));
+    QCOMPARE(ModelInputs(*doc_).D, 0.5);
+    Type(CDockForm::kD, QStringLiteral("0.9"));
+    form_->Spin(CDockForm::kD)->Step(+1);
+    QCOMPARE(Text(CDockForm::kD), QStringLiteral("1"));
+    form_->Spin(CDockForm::kD)->Step(+1);
+    QCOMPARE(Text(CDockForm::kD), QStringLiteral("1"));
+    QCOMPARE(ModelInputs(*doc_).D, 1.0);
+  }
+
+  void typingMarksDirtyAndShowResultsKeepsTheFlag() {
+    form_->Attach(nullptr, doc_.get(), true);
+    form_->ShowResults();
+    QVERIFY(!doc_->model().IsDirty());
+    Type(CDockForm::kMi, QStringLiteral("12"));
+    QVERIFY(doc_->model().IsDirty());
+    QVERIFY(form_->ComputeButton()->isEnabled());
+    form_->ShowResults();
+    QVERIFY(doc_->model().IsDirty());
+    form_->ComputeButton()->click();
+    QVERIFY(!doc_->model().IsDirty());
+    QCOMPARE(ModelInputs(*doc_).mi, 12.0);
+  }
+
+  void unitsRelabel_data() {
+    QTest::addColumn<int>("units");
+    QTest::addColumn<QString>("stress");
+    QTest::addColumn<QString>("weight");
+    QTest::addColumn<QString>("length");
+    QTest::addColumn<double>("sigciMinimum");
+    QTest::addColumn<double>("sigciStep");
+    QTest::newRow("MPa") << 0 << "MPa" << "MN/m3" << "m" << 1.0 << 1.0;
+    QTest::newRow("ksf") << 1 << "ksf" << "kip/ft3" << "ft" << 20.0 << 20.0;
+    QTest::newRow("ksi") << 2 << "ksi" << "kip/ft3" << "ft" << 0.1 << 0.2;
+  }
+  void unitsRelabel() {
+    QFETCH(int, units);
+    QFETCH(QString, stress);
+    QFETCH(QString, weight);
+    QFETCH(QString, length);
+    QFETCH(double, sigciMinimum);
+    QFETCH(double, sigciStep);
+    doc_->model().SetUnits(units);
+    form_->Attach(nullptr, doc_.get(), true);
+    for (CDockForm::Field f : {CDockForm::kSigci, CDockForm::kSig3max, CDockForm::kC, CDockForm::kSigt,
+                               CDockForm::kSigc, CDockForm::kSigcm, CDockForm::kEm})
+      QCOMPARE(form_->UnitLabel(f)->text(), stress);
+    QCOMPARE(form_->UnitLabel(CDockForm::kGamma)->text(), weight);
+    QCOMPARE(form_->UnitLabel(CDockForm::kH)->text(), length);
+    QCOMPARE(form_->UnitLabel(CDockForm::kPhi)->text(), QStringLiteral("deg"));
+    QCOMPARE(form_->Spin(CDockForm::kSigci)->GetMinimum(), sigciMinimum);
+    QCOMPARE(form_->Spin(CDockForm::kSigci)->GetStep(), sigciStep);
+    QCOMPARE(form_->Spin(CDockForm::kSig3max)->GetStep(), sigciStep == 0.2 ? 0.2 : sigciStep);
+  }
+
+  void decimalPlacesReformatWithoutRecomputing_data() {
+    QTest::addColumn<int>("dp");
+    QTest::addColumn<QString>("mb");
+    QTest::addColumn<QString>("s");
+    QTest::addColumn<QString>("Em");
+    QTest::addColumn<QString>("sig3max");
+    QTest::newRow("automatic") << -1 << "1.677" << "0.0039" << "5477.23" << "7.5000";
+    QTest::newRow("0") << 0 << "2" << "0.004" << "5477" << "8";
+    QTest::newRow("2") << 2 << "1.68" << "0.0039" << "5477.23" << "7.50";
+    QTest::newRow("6") << 6 << "1.676772" << "0.003866" << "5477.225575" << "7.500000";
+  }
+  void decimalPlacesReformatWithoutRecomputing() {
+    QFETCH(int, dp);
+    QFETCH(QString, mb);
+    QFETCH(QString, s);
+    QFETCH(QString, Em);
+    QFETCH(QString, sig3max);
+    form_->Attach(nullptr, doc_.get(), true);
+    hints_.clear();
+    settings_.num_decimal_places = dp;
+    form_->ShowResults();
+    QCOMPARE(Text(CDockForm::kMb), mb);
+    QCOMPARE(Text(CDockForm::kS), s);
+    QCOMPARE(Text(CDockForm::kEm), Em);
+    QCOMPARE(Text(CDockForm::kSig3max), sig3max);
+    QVERIFY(hints_.empty());
+    QVERIFY(!doc_->model().IsDirty());
+  }
+
+  void followsActivationAndKeepsLastValues() {
+    CTessaraDoc other;
+    other.model().SetInputs(80, 25, 70, 0);
+    other.model().SetApplication(0, 0, 0.026, 50);
+    form_->Attach(nullptr, doc_.get(), true);
+    form_->Attach(nullptr, &other, false);  // another document's view: ignored
+    QCOMPARE(form_->document(), doc_.get());
+    form_->Attach(nullptr, &other, true);
+    QCOMPARE(form_->document(), &other);
+    QCOMPARE(Text(CDockForm::kGSI), QStringLiteral("70"));
+    form_->Attach(nullptr, &other, false);
+    QVERIFY(form_->document() == nullptr);
+    QCOMPARE(Text(CDockForm::kGSI), QStringLiteral("70"));
+    hints_.clear();
+    form_->Apply(1);
+    QVERIFY(hints_.empty());
+  }
+
+  void copyDataGoesThroughTheAttachedView() {
+    QClipboard* clipboard = QApplication::clipboard();
+    clipboard->setText(QStringLiteral("before"));
+    form_->Attach(nullptr, doc_.get(), true);
+    form_->CopyDataButton()->click();
+    QCOMPARE(clipboard->text(), QStringLiteral("before"));
+
+    CTessaraView view(doc_.get(), &settings_);
+    form_->Attach(nullptr, doc_.get(), false);
+    form_->Attach(&view, doc_.get(), true);
+    form_->CopyDataButton()->click();
+    const std::string expected = CopyDataText(doc_->model(), view.PlotPointCount());
+    QCOMPARE(clipboard->text(), QString::fromStdString(expected));
+    QVERIFY(clipboard->text().startsWith(QStringLiteral("Hoek Brown Classification\r\n")));
+  }
+
+  void webSiteButtonOpensTheBuildAddress() {
+    QList<QUrl> opened;
+    CShellOpen::SetHandler([&opened](const QUrl& url) {
+      opened.append(url);
+      return true;
+    });
+    form_->WebSiteButton()->click();
+    CShellOpen::SetHandler({});
+    QCOMPARE(opened, QList<QUrl>{QUrl(BuildSettings::WebsiteUrl())});
+    QCOMPARE(form_->WebSiteButton()->toolTip(), QStringLiteral("Visit the brenvik website"));
+  }
+};
+
+QTEST_MAIN(DockFormTest)
+#include "DockFormTest.moc"
