@@ -130,11 +130,16 @@ void CProjectDataPainter::DrawProjectData(QPainter& painter, const Scene& scene)
     painter.drawRect(frame.adjusted(0, 0, -1, -1));
     painter.setPen(Qt::black);
     painter.setClipRect(layout.box, Qt::IntersectClip);
+    // Each line is drawn at its baseline, centred in its row: the rectangle form
+    // of drawText lays every line out again on each paint.
+    const QFontMetricsF regularMetrics(regular, painter.device());
+    const QFontMetricsF boldMetrics(bold, painter.device());
     for (const Line& line : layout.lines) {
       const int x = layout.box.left() + (line.heading ? 0 : kIndent);
+      const QFontMetricsF& fm = line.heading ? boldMetrics : regularMetrics;
       painter.setFont(line.heading ? bold : regular);
-      painter.drawText(QRect(x, line.top, layout.box.right() + 1 - x, layout.lineHeight),
-                       Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip, line.text);
+      const double baseline = line.top + (layout.lineHeight - fm.height()) / 2 + fm.ascent();
+      painter.drawText(QPointF(x, baseline), line.text);
     }
   }
   painter.restore();

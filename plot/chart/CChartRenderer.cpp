@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -326,32 +327,44 @@ void DrawAxes(QPainter& painter, const CChart2D& chart, const CChartLayout& layo
   painter.setPen(chart.AxisColor());
   painter.setFont(CChartDevice::PaintFont(chart.Font(), layout.Dpi(), painter));
   const double h = m.labelHeight;
+  const double ascent = m.fm.ascent();
+  // Each label is formatted and measured once, and drawn at its baseline: the
+  // rectangle form of drawText lays the text out again on every paint.
+  struct Label {
+    double value;
+    QString text;
+    double advance;
+  };
+  const auto labelsFor = [&m](const std::vector<double>& ticks, int decimals, double& widest) {
+    std::vector<Label> labels;
+    labels.reserve(ticks.size());
+    for (double t : ticks) {
+      QString text = CChart2D::FormatTickLabel(t, decimals);
+      const double advance = m.fm.horizontalAdvance(text);
+      widest = std::max(widest, advance);
+      labels.push_back({t, std::move(text), advance});
+    }
+    return labels;
+  };
   double xLabelWidth = 0.0;
-  for (double t : layout.XTicks())
-    xLabelWidth = std::max(xLabelWidth, m.fm.horizontalAdvance(CChart2D::FormatTickLabel(t, xs.decimals)));
+  const std::vector<Label> xLabels = labelsFor(layout.XTicks(), xs.decimals, xLabelWidth);
   const int xStride = LabelStride(xLabelWidth + 2 * m.labelGap, xs.step * std::fabs(layout.XMap().Factor()));
   const double labelTop = plot.bottom() + m.tick + m.labelGap;
-  for (double t : layout.XTicks()) {
-    if (!Labelled(t, xs.step, xStride)) continue;
-    const auto px = layout.XMap().Transform(t);
+  for (const Label& label : xLabels) {
+    if (!Labelled(label.value, xs.step, xStride)) continue;
+    const auto px = layout.XMap().Transform(label.value);
     if (!px) continue;
-    const QString text = CChart2D::FormatTickLabel(t, xs.decimals);
-    const double w = m.fm.horizontalAdvance(text) + 2.0;
-    painter.drawText(QRectF(*px - w / 2, labelTop, w, h), Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, text);
+    painter.drawText(QPointF(*px - label.advance / 2, labelTop + ascent), label.text);
   }
   double yLabelWidth = 0.0;
-  for (double t : layout.YTicks())
-    yLabelWidth = std::max(yLabelWidth, m.fm.horizontalAdvance(CChart2D::FormatTickLabel(t, ys.decimals)));
+  const std::vector<Label> yLabels = labelsFor(layout.YTicks(), ys.decimals, yLabelWidth);
   const int yStride = LabelStride(h + m.labelGap, ys.step * std::fabs(layout.YMap().Factor()));
   const double labelRight = plot.left() - m.tick - m.labelGap;
-  for (double t : layout.YTicks()) {
-    if (!Labelled(t, ys.step, yStride)) continue;
-    const auto py = layout.YMap().Transform(t);
+  for (const Label& label : yLabels) {
+    if (!Labelled(label.value, ys.step, yStride)) continue;
+    const auto py = layout.YMap().Transform(label.value);
     if (!py) continue;
-    const QString text = CChart2D::FormatTickLabel(t, ys.decimals);
-    const double w = m.fm.horizontalAdvance(text) + 2.0;
-    painter.drawText(QRectF(labelRight - w, *py - h / 2, w, h), Qt::AlignRight | Qt::AlignVCenter | Qt::TextDontClip,
-                     text);
+    painter.drawText(QPointF(labelRight - label.advance, *py - h / 2 + ascent), label.text);
   }
 
   // Titles, centred on the plot area, beyond the labels.
