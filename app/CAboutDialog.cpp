@@ -2,8 +2,6 @@
 
 #include <QDate>
 #include <QDialogButtonBox>
-#include <QHBoxLayout>
-#include <QIcon>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -11,10 +9,7 @@
 
 CAboutDialog::CAboutDialog(QWidget* parent) : QDialog(parent) {
   setWindowTitle(tr("About Quarzel"));
-
-  auto* logo = new QLabel(this);
-  logo->setPixmap(QIcon(QStringLiteral(":/icons/quarzel.svg")).pixmap(64, 64));
-  logo->setAlignment(Qt::AlignTop);
+  // Text only: the box carries no program icon.
 
   auto* name = new QLabel(QStringLiteral("<b>Quarzel</b>"), this);
   QFont big = name->font();
@@ -38,16 +33,11 @@ CAboutDialog::CAboutDialog(QWidget* parent) : QDialog(parent) {
   text->addSpacing(8);
   text->addWidget(copyright);
 
-  auto* top = new QHBoxLayout;
-  top->addWidget(logo);
-  top->addSpacing(12);
-  top->addLayout(text, 1);
-
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
 
   auto* layout = new QVBoxLayout(this);
-  layout->addLayout(top);
+  layout->addLayout(text);
   layout->addSpacing(8);
   layout->addWidget(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);

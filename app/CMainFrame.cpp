@@ -598,14 +598,17 @@ void CMainFrame::onProjectSettings() {
   CChildFrame* child = activeChild();
   if (!child) return;
   CTessaraDoc& doc = child->openDocument()->doc();
-  const QString oldTitle = QString::fromStdString(doc.title());
   const int oldUnits = doc.model().GetUnits();
-  CProjectSettingsDialog dialog(oldTitle, oldUnits, this);
+  CProjectSettingsDialog dialog(QString::fromStdString(doc.title()), oldUnits, this);
+  // The title as the edit shows it: a title read from a file may hold bytes that are
+  // not UTF-8, or be longer than the edit takes. Left as shown, the title keeps its
+  // own bytes, so OK without a change changes nothing.
+  const QString shownTitle = dialog.Title();
   if (runDialog_(dialog) != QDialog::Accepted) return;
-  const std::string newTitle = dialog.Title().toStdString();
+  const bool titleChanged = dialog.Title() != shownTitle;
   const int newUnits = dialog.Units();
-  if (newTitle == doc.title() && newUnits == oldUnits) return;
-  doc.setTitle(newTitle);
+  if (!titleChanged && newUnits == oldUnits) return;
+  if (titleChanged) doc.setTitle(dialog.Title().toStdString());
   doc.model().SetUnits(newUnits);
   if (dockForm_->document() == &doc) {
     dockForm_->Refresh();

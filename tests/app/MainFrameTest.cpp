@@ -57,6 +57,24 @@ QStringList MenuTitles(const CMainFrame& frame) {
   return titles;
 }
 
+// A menu as it shows: hidden entries left out, runs of separators shown as one and
+// none at either end; "-" for a separator, the shortcut after a tab.
+QStringList MenuEntries(const QMenu* menu) {
+  QStringList entries;
+  for (const QAction* action : menu->actions()) {
+    if (!action->isVisible()) continue;
+    if (action->isSeparator()) {
+      if (!entries.isEmpty() && entries.last() != QLatin1String("-")) entries.append(QStringLiteral("-"));
+      continue;
+    }
+    QString entry = action->text();
+    if (!action->shortcut().isEmpty()) entry += QLatin1Char('\t') + action->shortcut().toString();
+    entries.append(entry);
+  }
+  if (!entries.isEmpty() && entries.last() == QLatin1String("-")) entries.removeLast();
+  return entries;
+}
+
 }  // namespace
 
 class MainFrameTest : public QObject {
@@ -518,6 +536,170 @@ class MainFrameTest : public QObject {
                  .match(build)
                  .hasMatch(),
              qPrintable(build));
+  }
+
+  void menusHoldTheirCommandsInOrder_data() {
+    QTest::addColumn<bool>("withDocument");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("entries");
+    QTest::newRow("default File") << false << 0 << "&File"
+                                  << QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "-", "E&xit"};
+    QTest::newRow("default Help") << false << 1 << "&Help" << QStringList{"&About Quarzel..."};
+    QTest::newRow("File") << true << 0 << "&File"
+                          << QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Close",      "-",
+                                         "&Save\tCtrl+S", "Save &As...",       "-", "E&xit"};
+    QTest::newRow("Edit") << true << 1 << "&Edit" << QStringList{"Copy &Data"};
+    QTest::newRow("View") << true << 2 << "&View"
+                          << QStringList{"&Zoom Extents", "Zoom Sur&face", "Zoom &In", "Zoom &Out", "&Lock Axes",
+                                         "-",             "&Side Bar"};
+    QTest::newRow("Analysis") << true << 3 << "&Analysis"
+                              << QStringList{"Pr&oject Settings...",     "&Compute",
+                                             "-",                        "&Principal Stress Plot",
+                                             "&Normal vs Shear Stress",  "Plot &Both",
+                                             "-",                        "&Mohr-Coulomb Envelope",
+                                             "-",                        "&Stress Sampler",
+                                             "&Instantaneous MC Sampler"};
+    QTest::newRow("Window") << true << 4 << "&Window"
+                            << QStringList{"&New Window", "-", "&Cascade", "Tile &Horizontally", "Tile &Vertically"};
+    QTest::newRow("Help") << true << 5 << "&Help"
+                          << QStringList{"Quarzel User's Guide", "Hoek-Brown Criterion 2002", "Hoek-Brown History",
+                                         "-", "&About Quarzel..."};
+  }
+  void menusHoldTheirCommandsInOrder() {
+    QFETCH(bool, withDocument);
+    QFETCH(int, index);
+    QFETCH(QString, title);
+    QFETCH(QStringList, entries);
+    CMainFrame* frame = Start();
+    if (!withDocument) {
+      Trigger(ID_FILE_CLOSE);
+      QTRY_VERIFY(frame->childFrames().isEmpty());
+      QTRY_COMPARE(frame->visibleMenus().size(), 2);
+    }
+    const QList<QMenu*> menus = frame->visibleMenus();
+    QVERIFY(index < menus.size());
+    QCOMPARE(menus.at(index)->title(), title);
+    QCOMPARE(MenuEntries(menus.at(index)), entries);
+  }
+
+  void commandPromptsAndToolTips_data() {
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("prompt");
+    QTest::addColumn<QString>("toolTip");
+    QTest::newRow("New") << int(ID_FILE_NEW) << "Create a new document" << "New";
+    QTest::newRow("Open") << int(ID_FILE_OPEN) << "Open an existing document" << "Open";
+    QTest::newRow("Close") << int(ID_FILE_CLOSE) << "Close the active document" << "Close";
+    QTest::newRow("Save") << int(ID_FILE_SAVE) << "Save the active document" << "Save";
+    QTest::newRow("Save As") << int(ID_FILE_SAVE_AS) << "Save the active document with a new name" << "Save As";
+    QTest::newRow("Zoom In") << int(ID_ZOOM_IN) << "Zoom in to 95% of the original area" << "Zoom In";
+    QTest::newRow("Zoom Out") << int(ID_ZOOM_OUT) << "Zoom out to 105% of the original area" << "Zoom Out";
+    QTest::newRow("Project Settings") << int(ID_PROJECT_SETTINGS) << "Modify the Project Settings"
+                                      << "Project Settings";
+    QTest::newRow("Zoom Extents") << int(ID_ZOOM_EXTENTS)
+                                  << "Zoom to the extents of all possible failure envelopes for the current sigci"
+                                  << "Zoom Extents";
+    QTest::newRow("Normal vs Shear") << int(ID_PLOT_NORMAL_SHEAR) << "Plot normal stress versus shear stress"
+                                     << "Normal vs. Shear Stress";
+    QTest::newRow("Principal") << int(ID_PLOT_PRINCIPAL)
+                               << "Plot major principal stress versus minor principal stress"
+                               << "Principal Stress Plot";
+    QTest::newRow("Side Bar") << int(ID_SIDE_BAR) << "Show the data input sidebar" << "Show/Hide Side Bar";
+    QTest::newRow("Mohr-Coulomb") << int(ID_MOHR_COULOMB) << "Plot Mohr-Coulomb strength envelope"
+                                  << "Overlay Mohr-Coulomb Envelope";
+    QTest::newRow("Compute") << int(ID_COMPUTE) << "Compute failure envelope and display"
+                             << "Compute Failure Envelope";
+    QTest::newRow("Copy Data") << int(ID_COPY_DATA)
+                               << "Copy the contents of the controls in the sidebar to the clipboard" << "Copy Data";
+    QTest::newRow("Zoom Surface") << int(ID_ZOOM_SURFACE) << "Zoom to the extents of the current failure surface"
+                                  << "Zoom Surface";
+    QTest::newRow("Lock Axes") << int(ID_LOCK_AXES) << "Fixes the current settings (range, etc) of the axes"
+                               << "Lock Axes";
+    QTest::newRow("Stress Sampler") << int(ID_STRESS_SAMPLER) << "Interactively sample the plots" << "Stress Sampler";
+    QTest::newRow("Hoek-Brown 2002") << int(ID_HELP_HOEK_BROWN_2002) << "Hoek-Brown Failure Criterion - 2002 Edition"
+                                     << "Hoek-Brown Criterion 2002";
+    QTest::newRow("Plot Both") << int(ID_PLOT_BOTH) << "Plot both a principal stress and shear-normal plot"
+                               << "Plot Both";
+    QTest::newRow("Instantaneous") << int(ID_INSTANTANEOUS_SAMPLER)
+                                   << "Interactively determine the instaneous Mohr-Coulomb parameters"
+                                   << "Instantaneous MC Sampler";
+    QTest::newRow("User's Guide") << int(ID_HELP_USERS_GUIDE) << "Quarzel User's Guide" << "Quarzel User's Guide";
+    QTest::newRow("History") << int(ID_HELP_HISTORY) << "History of the Hoek-Brown Failure Criterion"
+                             << "Hoek-Brown History";
+    QTest::newRow("New Window") << int(ID_WINDOW_NEW) << "Open another window for the active document"
+                                << "New Window";
+    QTest::newRow("Cascade") << int(ID_WINDOW_CASCADE) << "Arrange windows so they overlap" << "Cascade Windows";
+    QTest::newRow("Tile Horizontally") << int(ID_WINDOW_TILE_HORZ) << "Arrange windows as non-overlapping tiles"
+                                       << "Tile Horizontally";
+    QTest::newRow("Tile Vertically") << int(ID_WINDOW_TILE_VERT) << "Arrange windows as non-overlapping tiles"
+                                     << "Tile Vertically";
+    QTest::newRow("About") << int(ID_APP_ABOUT) << "Display program information, version number and copyright"
+                           << "About";
+  }
+  void commandPromptsAndToolTips() {
+    QFETCH(int, id);
+    QFETCH(QString, prompt);
+    QFETCH(QString, toolTip);
+    CMainFrame* frame = Start();
+    QAction* action = frame->action(id);
+    QVERIFY(action);
+    QCOMPARE(action->data().toInt(), id);
+    QCOMPARE(action->statusTip(), prompt);
+    QCOMPARE(action->toolTip(), toolTip);
+  }
+
+  void projectSettingsKeepsATitleTheEditCannotShow_data() {
+    QTest::addColumn<QByteArray>("title");
+    QTest::addColumn<int>("units");
+    QTest::addColumn<QString>("sigci");
+    QTest::addColumn<QString>("GSI");  // typed 55 survives unless the form refreshes
+    const QByteArray latin1("Gneiss at \xDF" "chacht 3");
+    const QByteArray longTitle(300, 'L');
+    QTest::newRow("8-bit title, OK without change") << latin1 << 0 << "30" << "55";
+    QTest::newRow("8-bit title, units to ksf") << latin1 << 1 << "600" << "50";
+    QTest::newRow("300 characters, OK without change") << longTitle << 0 << "30" << "55";
+    QTest::newRow("300 characters, units to ksi") << longTitle << 2 << "4" << "50";
+  }
+  void projectSettingsKeepsATitleTheEditCannotShow() {
+    QFETCH(QByteArray, title);
+    QFETCH(int, units);
+    QFETCH(QString, sigci);
+    QFETCH(QString, GSI);
+    CMainFrame* frame = Start();
+    ActiveDoc().setTitle(title.toStdString());
+    Type(CDockForm::kGSI, QStringLiteral("55"));
+    frame->SetDialogRunner([&](QDialog& dialog) {
+      dynamic_cast<CProjectSettingsDialog&>(dialog).UnitsList()->setCurrentIndex(units);
+      return int(QDialog::Accepted);
+    });
+    Trigger(ID_PROJECT_SETTINGS);
+    QCOMPARE(QByteArray::fromStdString(ActiveDoc().title()), title);
+    QCOMPARE(Form()->FieldEdit(CDockForm::kSigci)->text(), sigci);
+    QCOMPARE(Form()->FieldEdit(CDockForm::kGSI)->text(), GSI);
+  }
+
+  void copyDataLeavesTheClipboardForAnUnknownApplication() {
+    Start();
+    double sig3max = 0, gamma = 0, H = 0;
+    int application = 0;
+    ActiveDoc().model().GetApplication(application, sig3max, gamma, H);
+    ActiveDoc().model().SetApplication(7, sig3max, gamma, H);  // possible after reading a file
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    Trigger(ID_COPY_DATA);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
+  }
+
+  void aboutBoxShowsNoIcon() {
+    CMainFrame* frame = Start();
+    int pictures = -1;
+    frame->SetDialogRunner([&](QDialog& dialog) {
+      pictures = 0;
+      for (const QLabel* label : dialog.findChildren<QLabel*>())
+        if (!label->pixmap().isNull()) ++pictures;
+      return int(QDialog::Accepted);
+    });
+    Trigger(ID_APP_ABOUT);
+    QCOMPARE(pictures, 0);
   }
 
   void toolBarHoldsOnlyCommandsThatExist() {
