@@ -5,7 +5,11 @@
 bool CLineReader::Fill() {
   constexpr std::size_t kBlock = 1 << 16;
   block_.resize(kBlock);
-  const std::streamsize got = in_.rdbuf()->sgetn(&block_[0], static_cast<std::streamsize>(kBlock));
+  // Through the stream, not its buffer: a failing read (a folder, a device
+  // error) then sets badbit for the caller to see instead of throwing out of
+  // the buffer.
+  in_.read(&block_[0], static_cast<std::streamsize>(kBlock));
+  const std::streamsize got = in_.gcount();
   block_.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
   pos_ = 0;
   return !block_.empty();

@@ -1,6 +1,7 @@
 #include "document/DocumentFile.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -73,17 +74,24 @@ namespace {
 
 // What sscanf(text, "%d %lg %lg") gives for a laboratory line, without
 // sscanf's per-call set-up: long laboratory sections read several times faster.
-// Must run in the C locale.
+// Must run in the C locale. The quick path takes every line sscanf takes with
+// the same values, but sscanf also takes a few it refuses (a number cut short
+// such as "2e" or "0x1p" counts as 2 or 1 there), so a refused line is scanned
+// once more with sscanf itself.
 bool ScanLabLine(const char* text, double& sig3, double& sig1) {
   char* end = nullptr;
   std::strtol(text, &end, 10);
-  if (end == text) return false;
-  const char* p = end;
-  sig3 = std::strtod(p, &end);
-  if (end == p) return false;
-  p = end;
-  sig1 = std::strtod(p, &end);
-  return end != p;
+  if (end != text) {
+    const char* p = end;
+    sig3 = std::strtod(p, &end);
+    if (end != p) {
+      p = end;
+      sig1 = std::strtod(p, &end);
+      if (end != p) return true;
+    }
+  }
+  int number;
+  return std::sscanf(text, "%d %lg %lg", &number, &sig3, &sig1) == 3;
 }
 
 }  // namespace

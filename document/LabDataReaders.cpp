@@ -1,8 +1,11 @@
 #include "document/LabDataReaders.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstddef>
 #include <fstream>
+#include <sys/stat.h>
+#include <utility>
 
 #include "document/CLineReader.h"
 #include "document/DocumentFile.h"
@@ -95,12 +98,27 @@ LabPairs ReadDelimitedPairs(std::istream& in, bool tabs) {
   return pairs;
 }
 
-template <typename Read>
-bool ReadFile(const std::string& path, Read read) {
+// Opens `path` and hands the stream to `read`, which returns what it found;
+// `out` receives it only when the whole file could be read. A folder, or a file
+// whose reading fails part way, counts as a file that cannot be opened, with
+// the reason left in errno.
+template <typename Result, typename Read>
+bool ReadFile(const std::string& path, Result& out, Read read) {
+  struct stat info;
+  if (::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
+    errno = EISDIR;
+    return false;
+  }
   // Binary: line ends are handled by the readers, the same on every platform.
   std::ifstream in(path, std::ios::in | std::ios::binary);
   if (!in.is_open()) return false;
-  read(in);
+  errno = 0;
+  Result result = read(in);
+  if (in.bad()) {
+    if (errno == 0) errno = EIO;
+    return false;
+  }
+  out = std::move(result);
   return true;
 }
 
@@ -253,7 +271,7 @@ CorevexReadResult ReadCorevex(std::istream& in, int currentUnits) {
 }
 
 bool ReadCorevexFile(const std::string& path, int currentUnits, CorevexReadResult& result) {
-  return ReadFile(path, [&](std::istream& in) { result = ReadCorevex(in, currentUnits); });
+  return ReadFile(path, result, [&](std::istream& in) { return ReadCorevex(in, currentUnits); });
 }
 
 // ---- Comma- and tab-delimited text
@@ -262,11 +280,11 @@ LabPairs ReadCommaPairs(std::istream& in) { return ReadDelimitedPairs(in, false)
 LabPairs ReadTabPairs(std::istream& in) { return ReadDelimitedPairs(in, true); }
 
 bool ReadCommaFile(const std::string& path, LabPairs& pairs) {
-  return ReadFile(path, [&](std::istream& in) { pairs = ReadCommaPairs(in); });
+  return ReadFile(path, pairs, [](std::istream& in) { return ReadCommaPairs(in); });
 }
 
 bool ReadTabFile(const std::string& path, LabPairs& pairs) {
-  return ReadFile(path, [&](std::istream& in) { pairs = ReadTabPairs(in); });
+  return ReadFile(path, pairs, [](std::istream& in) { return ReadTabPairs(in); });
 }
 
 // ---- Document files
@@ -281,5 +299,5 @@ LabPairs ReadLabDocumentPairs(std::istream& in) {
 }
 
 bool ReadLabDocumentFile(const std::string& path, LabPairs& pairs) {
-  return ReadFile(path, [&](std::istream& in) { pairs = ReadLabDocumentPairs(in); });
+  return ReadFile(path, pairs, [](std::istream& in) { return ReadLabDocumentPairs(in); });
 }

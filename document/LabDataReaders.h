@@ -86,7 +86,8 @@ struct CorevexReadResult {
 // (0 MPa, 1 ksf, 2 ksi). The unit question is decided for kCorevexOk and
 // kCorevexNoData alike, since the dialog asks it before it looks at the data.
 CorevexReadResult ReadCorevex(std::istream& in, int currentUnits);
-// False, with `result` untouched, when the file cannot be opened.
+// False, with `result` untouched and the reason in errno, when the file cannot
+// be opened or read (a folder included).
 bool ReadCorevexFile(const std::string& path, int currentUnits, CorevexReadResult& result);
 
 // The message box text of a status, or nullptr when nothing is shown.
@@ -131,7 +132,8 @@ LabPairs ReadCommaPairs(std::istream& in);
 // Every line scanned with "%lg\t%lg": any run of blanks and tabs separates
 // the numbers.
 LabPairs ReadTabPairs(std::istream& in);
-// False, with `pairs` untouched, when the file cannot be opened.
+// False, with `pairs` untouched and the reason in errno, when the file cannot
+// be opened or read (a folder included).
 bool ReadCommaFile(const std::string& path, LabPairs& pairs);
 bool ReadTabFile(const std::string& path, LabPairs& pairs);
 

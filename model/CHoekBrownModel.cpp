@@ -219,9 +219,12 @@ double CHoekBrownModel::ShearStress(double x) const {
 }
 
 // Finds the sig3 whose failure plane carries sigN; on success leaves it in lastSig3.
-bool CHoekBrownModel::SecantSearch(double sigN) {
+// `atTension` tells the caller that sigN lies at or below the tensile cut-off,
+// where the shear strength is 0 by definition.
+bool CHoekBrownModel::SecantSearch(double sigN, bool& atTension) {
   const double tol = sigci_ * kSearchTolerance;
-  if (!(sigN > kSearchGuard * sigt_)) {
+  atTension = !(sigN > kSearchGuard * sigt_);
+  if (atTension) {
     lastSig3_ = sigt_;
     return true;
   }
@@ -254,9 +257,12 @@ bool CHoekBrownModel::SecantSearch(double sigN) {
 
 bool CHoekBrownModel::ShearAtNormal(double sigN, double& tau) {
   if (a_ != 0.5) {
-    if (!SecantSearch(sigN)) return false;
-    // At the tensile point (lastSig3 = sigt) ShearStress's guard gives exactly 0.
-    tau = ShearStress(lastSig3_);
+    bool atTension = false;
+    if (!SecantSearch(sigN, atTension)) return false;
+    // At the cut-off the result is 0 itself, not ShearStress(sigt): with
+    // degenerate constants (sigt 0 or positive) ShearStress's guard does not
+    // catch sigt and would give NaN or a non-zero value.
+    tau = atTension ? 0 : ShearStress(lastSig3_);
     return true;
   }
 
@@ -273,9 +279,12 @@ bool CHoekBrownModel::ShearAtNormal(double sigN, double& tau) {
       return true;
     }
   }
-  const double h = 1 + 16 * (mb_ * sigN + s_ * sigci_) / (3 * mb_ * mb_ * sigci_);
+  // The squares are formed first, as the formula groups them: 3*mb^2*sigci and
+  // 4*h*cos^2(theta).
+  const double h = 1 + 16 * (mb_ * sigN + s_ * sigci_) / (3 * (mb_ * mb_) * sigci_);
   const double theta = (kPi / 2 + std::atan(1 / std::sqrt(h * h * h - 1))) * 0.333333333333333;
-  const double phiI = std::atan(1 / std::sqrt(4 * h * std::cos(theta) * std::cos(theta) - 1));
+  const double cosTheta = std::cos(theta);
+  const double phiI = std::atan(1 / std::sqrt(4 * h * (cosTheta * cosTheta) - 1));
   t = (1 / std::tan(phiI) - std::cos(phiI)) * sigci_ * mb_ * 0.125;
   mcPhi_ = phiI;
   mcC_ = t - sigN * std::tan(phiI);
@@ -283,7 +292,10 @@ bool CHoekBrownModel::ShearAtNormal(double sigN, double& tau) {
   return true;
 }
 
-double CHoekBrownModel::Sig3AtNormal(double sigN) { return SecantSearch(sigN) ? lastSig3_ : kNotComputed; }
+double CHoekBrownModel::Sig3AtNormal(double sigN) {
+  bool atTension = false;
+  return SecantSearch(sigN, atTension) ? lastSig3_ : kNotComputed;
+}
 
 void CHoekBrownModel::McShearAtNormal(double sigN, double& tau) const { tau = mcC_ + sigN * std::tan(mcPhi_); }
 

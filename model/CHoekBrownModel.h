@@ -84,7 +84,7 @@ class CHoekBrownModel {
   void UpdateSig3max();
   double T(double x) const { return x * mb_ / sigci_ + s_; }
   double Slope(double x) const;
-  bool SecantSearch(double sigN);
+  bool SecantSearch(double sigN, bool& atTension);
 
   double mi_ = 10;
   double GSI_ = 50;

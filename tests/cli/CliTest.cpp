@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "tests/TestSupport.h"
 
@@ -122,6 +124,25 @@ INSTANTIATE_TEST_SUITE_P(
                       ErrorCase{"fit /nonexistent/a.csv", 1, "quarzel-cli: cannot open /nonexistent/a.csv: "},
                       ErrorCase{"fit /etc/hostname", 1, "quarzel-cli: cannot read /etc/hostname: not a"},
                       ErrorCase{"compute --out /nonexistent/dir/a.qzl", 1, "quarzel-cli: cannot write "}));
+
+// A folder is a file that cannot be opened, for every kind of file the
+// commands read.
+TEST(Cli, FolderCannotBeOpened) {
+  const std::string dir = testing::TempDir() + "/cli-folder";
+  for (const char* ext : {".csv", ".txt", ".qzl", ".cvx"}) {
+    const std::string folder = dir + ext;
+    SCOPED_TRACE(folder);
+    mkdir(folder.c_str(), 0700);
+    for (const std::string& args : {"fit '" + folder + "'", std::string(ext) == ".qzl" ? "report '" + folder + "'" : ""}) {
+      if (args.empty()) continue;
+      const CliRun r = RunCli(args);
+      EXPECT_EQ(r.status, 1) << args;
+      EXPECT_EQ(r.err, "quarzel-cli: cannot open " + folder + ": Is a directory\n") << args;
+      EXPECT_TRUE(r.out.empty());
+    }
+    rmdir(folder.c_str());
+  }
+}
 
 TEST(Cli, FitNeedsTwoPairs) {
   const CliRun r = RunCli("fit '" + DataPath("cli-one-test.csv") + "'");

@@ -274,6 +274,21 @@ TEST(DocumentLoad, MissingFileOrFolderFailsWithReason) {
   EXPECT_FALSE(doc.Load("/tmp", error));
 }
 
+// A stream whose reading fails (here a folder opened as a file) ends the
+// document at once and leaves badbit for the caller; nothing escapes the reader.
+TEST(DocumentReader, FailingStreamEndsTheDocumentWithBadbit) {
+  std::ifstream in("/tmp", std::ios::binary);
+  ASSERT_TRUE(in.is_open());
+  CHoekBrownModel model;
+  std::string title = "kept?";
+  ReadDocument(in, model, title);
+  EXPECT_TRUE(in.bad());
+  EXPECT_EQ(title, "");
+  double sigci, mi, GSI, D;
+  model.GetInputs(sigci, mi, GSI, D);
+  EXPECT_EQ(sigci, 30);
+}
+
 class CFakeUnitsStore : public IUnitsStore {
  public:
   int LoadUnits() override { return stored; }

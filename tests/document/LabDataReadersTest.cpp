@@ -3,8 +3,12 @@
 
 #include "document/LabDataReaders.h"
 
+#include <cerrno>
 #include <clocale>
+#include <cstdio>
 #include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -183,6 +187,37 @@ TEST(LabReaders, FileThatCannotBeOpenedLeavesThePairsAlone) {
   result.count = 42;
   EXPECT_FALSE(ReadCorevexFile(missing, quarzel::kUnitsMPa, result));
   EXPECT_EQ(result.count, 42);
+}
+
+// A folder named like a data file cannot be read as one: every reader says so
+// with the reason, rather than reading nothing or failing inside the stream.
+TEST(LabReaders, FolderCountsAsAFileThatCannotBeOpened) {
+  char name[] = "/tmp/quarzel-lab-XXXXXX";
+  ASSERT_NE(mkdtemp(name), nullptr);
+  const std::string dir = name;
+  for (const char* ext : {".csv", ".txt", ".qzl", ".cvx"}) {
+    const std::string folder = dir + "/tests" + ext;
+    ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+    SCOPED_TRACE(folder);
+    const LabPairs before = {{1, 2}};
+    LabPairs pairs = before;
+    CorevexReadResult result;
+    result.count = 42;
+    errno = 0;
+    bool read = true;
+    switch (LabFileKindOf(folder)) {
+      case kLabFileComma: read = ReadCommaFile(folder, pairs); break;
+      case kLabFileTab: read = ReadTabFile(folder, pairs); break;
+      case kLabFileDocument: read = ReadLabDocumentFile(folder, pairs); break;
+      default: read = ReadCorevexFile(folder, quarzel::kUnitsMPa, result); break;
+    }
+    EXPECT_FALSE(read);
+    EXPECT_EQ(errno, EISDIR);
+    ExpectPairs(pairs, before);
+    EXPECT_EQ(result.count, 42);
+    rmdir(folder.c_str());
+  }
+  rmdir(dir.c_str());
 }
 
 // The process locale of a desktop application may use a decimal comma; files
@@ -542,6 +577,25 @@ TEST(DocumentLabReader, OnlyTheCountAndTheLaboratoryLinesAreUsed) {
   for (const DocumentCase& c : cases) {
     SCOPED_TRACE(c.name);
     ExpectPairs(Document(c.text), c.pairs);
+  }
+}
+
+// Each laboratory line is taken exactly when sscanf with "%d %lg %lg" gives
+// three values, and with the values sscanf gives.
+TEST(DocumentLabReader, LaboratoryLinesFollowSscanf) {
+  const char* lines[] = {"1 0 20",    "1 2e 3",    "1 0x1p 3",  "1 2e5 3",   "1 2 3e",    "1 2.5.5 3",
+                         "1 infx 3",  "1 . 3",     "1 4 .",     "1 -e 3",    " +1\t-2 +3", "99999999999 1 2",
+                         "1 1e400 2", "1 0x10 2",  "x 1 2",     "1 2",       "1 2 x",     "1e3 4 5"};
+  for (const char* line : lines) {
+    SCOPED_TRACE(line);
+    int number = 0;
+    double sig3 = 0, sig1 = 0;
+    const bool taken = std::sscanf(line, "%d %lg %lg", &number, &sig3, &sig1) == 3;
+    const LabPairs pairs = Document(DocumentHead("Num Lab Data: 1") + line + "\n");
+    if (taken)
+      ExpectPairs(pairs, {{sig3, sig1}});
+    else
+      EXPECT_TRUE(pairs.empty());
   }
 }
 

@@ -142,6 +142,33 @@ TEST(SecantSearchLimits, UnreachableNormalStressFailsWithinTheStepCap) {
   EXPECT_EQ(m.Sig3AtNormal(inf), quarzel::kNotComputed);
 }
 
+// Inputs read unchecked from a file can put the tensile strength at or above 0;
+// a normal stress at or below the search guard still gives exactly 0 there.
+struct DegenerateTensionCase {
+  double sigci, mi;
+  double sigN;
+};
+
+class SecantSearchTension : public ::testing::TestWithParam<DegenerateTensionCase> {};
+
+TEST_P(SecantSearchTension, CutOffGivesZeroShearWhateverTheSignOfSigt) {
+  const DegenerateTensionCase& c = GetParam();
+  CHoekBrownModel m(c.sigci, c.mi, 50, 0);
+  double sigc, sigt, Em, sigcm;
+  m.GetRockMassParameters(sigc, sigt, Em, sigcm);
+  ASSERT_FALSE(c.sigN > 0.9999 * sigt);
+  double tau = 7;
+  ASSERT_TRUE(m.ShearAtNormal(c.sigN, tau));
+  EXPECT_EQ(tau, 0);
+  EXPECT_EQ(m.LastSig3(), sigt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Degenerate, SecantSearchTension,
+                         ::testing::Values(DegenerateTensionCase{30, -10, 0},        // mb < 0: sigt > 0
+                                           DegenerateTensionCase{-30, 10, 0},        // sigci < 0: sigt > 0
+                                           DegenerateTensionCase{30, -10, 0.0691},   // just below 0.9999 sigt
+                                           DegenerateTensionCase{30, 10, -1.0}));    // the ordinary case
+
 TEST(ClosedForm, GsiHundredUsesTangentAndChangesMohrCoulombLine) {
   CHoekBrownModel m(30, 10, 100, 0);
   double tau = 0;
