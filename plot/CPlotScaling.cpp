@@ -208,6 +208,9 @@ void CPlotScaling::CropAxes(CChart2D& chart, const Ticks& ticks) {
 CPlotScaling::Ticks CPlotScaling::FitAxes(CChart2D& chart, PlotExtents& extents, bool widenXOnly,
                                           const std::optional<Ticks>& shared, bool crop) {
   Ticks ticks;
+  // The steps the chart chose itself for the fitted bounds: the crop rounds up to
+  // them, before the shared or equalised steps replace them.
+  Ticks own;
   // The margins follow the labels, the labels the bounds, the bounds the plot area:
   // two passes with automatic margins settle them, a last one fits the frozen area.
   for (int pass = 0; pass < 3; ++pass) {
@@ -220,20 +223,16 @@ CPlotScaling::Ticks CPlotScaling::FitAxes(CChart2D& chart, PlotExtents& extents,
     chart.SetAxisStepAuto(ChartAxisId::Y);
     chart.SetAxisDecimalsAuto(ChartAxisId::X);
     chart.SetAxisDecimalsAuto(ChartAxisId::Y);
-    if (shared) {
-      ticks = *shared;
-    } else {
-      ticks.xStep = chart.AxisStep(ChartAxisId::X);
-      ticks.yStep = chart.AxisStep(ChartAxisId::Y);
-      ticks.xDecimals = chart.AxisDecimals(ChartAxisId::X);
-      ticks.yDecimals = chart.AxisDecimals(ChartAxisId::Y);
-      ticks = EqualizeTicks(ticks);
-    }
+    own.xStep = chart.AxisStep(ChartAxisId::X);
+    own.yStep = chart.AxisStep(ChartAxisId::Y);
+    own.xDecimals = chart.AxisDecimals(ChartAxisId::X);
+    own.yDecimals = chart.AxisDecimals(ChartAxisId::Y);
+    ticks = shared ? *shared : EqualizeTicks(own);
     chart.SetAxisStep(ChartAxisId::X, ticks.xStep);
     chart.SetAxisStep(ChartAxisId::Y, ticks.yStep);
     chart.SetAxisDecimals(ChartAxisId::X, ticks.xDecimals);
     chart.SetAxisDecimals(ChartAxisId::Y, ticks.yDecimals);
   }
-  if (crop) CropAxes(chart, ticks);
+  if (crop) CropAxes(chart, own);
   return ticks;
 }

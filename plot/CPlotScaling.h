@@ -42,14 +42,15 @@ class CPlotScaling {
   // Both axes get the finer of the two steps, with its label decimals.
   static Ticks EqualizeTicks(const Ticks& ticks);
 
-  // Lowers the Y and X maxima to the first tick at or above the greatest data value
-  // and grows the top and right margins by the pixels cut away, so the scale stays.
-  // The margins must be explicit (FitAxes freezes them).
+  // Lowers the Y and X maxima to the first multiple of the given steps at or above
+  // the greatest data value and grows the top and right margins by the pixels cut
+  // away, so the scale stays. The margins must be explicit (FitAxes freezes them).
   static void CropAxes(CChart2D& chart, const Ticks& ticks);
 
-  // The whole fit after an axis reset: equal scale, tick steps (shared: imposed by the
-  // other chart, else equalised), margins frozen for that scale, then the crop.
-  // Returns the steps used.
+  // The whole fit after an axis reset: equal scale, margins frozen for that scale,
+  // the crop at the steps the chart chose for the fitted bounds, and the tick steps
+  // (shared: imposed by the other chart, else those steps equalised). Returns the
+  // steps used.
   static Ticks FitAxes(CChart2D& chart, PlotExtents& extents, bool widenXOnly, const std::optional<Ticks>& shared,
                        bool crop);
 };

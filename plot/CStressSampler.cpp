@@ -126,10 +126,7 @@ void CStressSampler::ProcessPendingMove() {
   if (m_on) SampleAt(m_pendingPoint);
 }
 
-void CStressSampler::EndDrag() {
-  m_movePending = false;
-  m_dragging = false;
-}
+void CStressSampler::EndDrag() { m_dragging = false; }
 
 // Samples at a pixel: the principal chart first, then the normal-shear chart, so a
 // drag can pass from one chart to the other. False when neither plot area has it.
@@ -238,7 +235,8 @@ void CStressSampler::SetTangentLine(Which which, double x) {
   CChart2D& chart = Chart(which);
   if (chart.Data(ChartLayer::Overlay).SetCount() < 2) return;
   ChartDataStyle style;
-  style.pattern = LinePattern::Dashed;
+  // Pattern 2 of the chart library: a solid line.
+  style.pattern = LinePattern::Solid;
   style.lineColor = FromColorRef(m_settings.grayscale ? kTangentColorGray : kTangentColor);
   style.lineWidth = 1.0;
   style.point = PointStyle::None;

@@ -54,7 +54,8 @@ class CStressSampler {
   void SetPendingMove(const QPointF& pos);
   // Processes the stored move, if any (called at the start of each paint).
   void ProcessPendingMove();
-  // Button up or a move seen without the button: the drag ends.
+  // Button up or a move seen without the button: the drag ends. A move stored
+  // before is still worked out at the next paint.
   void EndDrag();
 
   // After a chart has been plotted: the sample re-clamped into the new data range

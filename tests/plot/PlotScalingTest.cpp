@@ -214,17 +214,49 @@ class PlotScalingTest : public QObject {
     QCOMPARE(low.yMax, m.ShearStress(X));
   }
 
-  void fitAxesSharesSteps() {
-    CChart2D chart = MakeChart(13.0, 9.0);
-    chart.ResetLayout();
-    PlotExtents e{-0.07, 13.0, 27.0, 0.0};
-    const CPlotScaling::Ticks shared{5.0, 5.0, 0, 0};
-    const CPlotScaling::Ticks used = CPlotScaling::FitAxes(chart, e, true, shared, true);
-    QCOMPARE(used.xStep, 5.0);
-    QCOMPARE(chart.AxisStep(ChartAxisId::X), 5.0);
-    QCOMPARE(chart.AxisStep(ChartAxisId::Y), 5.0);
-    QCOMPARE(chart.AxisMax(ChartAxisId::X), 15.0);
-    QCOMPARE(chart.AxisMax(ChartAxisId::Y), 10.0);
+  // The crop rounds up to the steps the chart chose for the fitted bounds; only then
+  // do the shared (or equalised) steps replace them. The frozen margins leave a plot
+  // area of 341 x 251 pixels: seven X and five Y intervals.
+  void fitAxesCropsAtOwnSteps_data() {
+    QTest::addColumn<double>("dataX");
+    QTest::addColumn<double>("dataY");
+    QTest::addColumn<double>("xMin");
+    QTest::addColumn<double>("xMax");
+    QTest::addColumn<double>("yMax");
+    QTest::addColumn<bool>("widenXOnly");
+    QTest::addColumn<bool>("useShared");
+    QTest::addColumn<double>("step");
+    QTest::addColumn<double>("croppedX");
+    QTest::addColumn<double>("croppedY");
+    // Own steps 10 and 10 (X -0.07..36.65, Y 0..27), shared 5: cut at 20 and 10.
+    QTest::newRow("shared steps") << 13.0 << 9.0 << -0.07 << 13.0 << 27.0 << true << true << 5.0 << 20.0 << 10.0;
+    // Own steps 2 (X 0..13.87) and 5 (Y 0..10.2), equalised to 2: Y is cut at 5, not 6.
+    QTest::newRow("own Y step coarser") << 3.1 << 4.3 << 0.0 << 3.1 << 10.2 << false << false << 2.0 << 4.0 << 5.0;
+    // Own steps 2 and 2 (Y 0..9.6).
+    QTest::newRow("own steps equal") << 3.1 << 4.3 << 0.0 << 3.1 << 9.6 << false << false << 2.0 << 4.0 << 6.0;
+  }
+  void fitAxesCropsAtOwnSteps() {
+    QFETCH(double, dataX);
+    QFETCH(double, dataY);
+    QFETCH(double, xMin);
+    QFETCH(double, xMax);
+    QFETCH(double, yMax);
+    QFETCH(bool, widenXOnly);
+    QFETCH(bool, useShared);
+    QFETCH(double, step);
+    QFETCH(double, croppedX);
+    QFETCH(double, croppedY);
+    const std::optional<CPlotScaling::Ticks> shared =
+        useShared ? std::optional<CPlotScaling::Ticks>(CPlotScaling::Ticks{5.0, 5.0, 0, 0}) : std::nullopt;
+    CChart2D chart = MakeChart(dataX, dataY);
+    PlotExtents e{xMin, xMax, yMax, 0.0};
+    const CPlotScaling::Ticks used = CPlotScaling::FitAxes(chart, e, widenXOnly, shared, true);
+    QCOMPARE(used.xStep, step);
+    QCOMPARE(used.yStep, step);
+    QCOMPARE(chart.AxisStep(ChartAxisId::X), step);
+    QCOMPARE(chart.AxisStep(ChartAxisId::Y), step);
+    QCOMPARE(chart.AxisMax(ChartAxisId::X), croppedX);
+    QCOMPARE(chart.AxisMax(ChartAxisId::Y), croppedY);
   }
 };
 

@@ -320,19 +320,27 @@ class PlotViewTest : public QObject {
     QFETCH(int, mode);
     PlotViewFixture f;
     SetMode(*f.view, mode);
-    for (const CChart2D* chart : {&f.view->PrincipalChart(), &f.view->ShearChart()}) {
-      if (chart->Geometry().width() == 0) continue;
-      const double step = chart->AxisStep(ChartAxisId::X);
-      const double xMax = chart->AxisMax(ChartAxisId::X);
-      // Cropped at the first tick at or above the data.
-      QVERIFY(IsMultiple(xMax, step));
-      QVERIFY(xMax >= chart->DataExtents().xMax);
-      QVERIFY(xMax - step < chart->DataExtents().xMax);
-    }
     // Without crop the X axis runs on to the equal-scale width.
     PlotViewFixture g;
     g.settings.crop = 0;
     SetMode(*g.view, mode);
+    const CChart2D* uncropped[] = {&g.view->PrincipalChart(), &g.view->ShearChart()};
+    int i = 0;
+    for (const CChart2D* chart : {&f.view->PrincipalChart(), &f.view->ShearChart()}) {
+      const CChart2D& twin = *uncropped[i++];
+      if (chart->Geometry().width() == 0) continue;
+      // Cut at the first multiple at or above the data of the step the chart chose
+      // itself for the uncropped bounds.
+      CChart2D probe = twin;
+      probe.SetAxisStepAuto(ChartAxisId::X);
+      const double own = probe.AxisStep(ChartAxisId::X);
+      const double xMax = chart->AxisMax(ChartAxisId::X);
+      QVERIFY(IsMultiple(xMax, own));
+      QVERIFY(xMax >= chart->DataExtents().xMax);
+      QVERIFY(xMax - own < chart->DataExtents().xMax);
+      // The tick step is the shared or equalised one all the same.
+      QCOMPARE(chart->AxisStep(ChartAxisId::X), twin.AxisStep(ChartAxisId::X));
+    }
     for (const CChart2D* chart : {&g.view->PrincipalChart(), &g.view->ShearChart()}) {
       if (chart->Geometry().width() == 0) continue;
       QVERIFY(chart->AxisMax(ChartAxisId::X) - chart->AxisStep(ChartAxisId::X) >= chart->DataExtents().xMax ||

@@ -206,6 +206,7 @@ class StressSamplerTest : public QObject {
     // The tangent touches the envelope at the sample.
     QVERIFY(std::fabs(k * x + A - f.doc.model().Sig1(x)) < 1e-9);
     QCOMPARE(o.Style(1).lineColor, QColor(255, 0, 255));
+    QCOMPARE(o.Style(1).pattern, LinePattern::Solid);
     QCOMPARE(s.ReadoutLines(Which::Principal).value(1), C(FormatC("c=%.4g,phi=%.4g", c, phi * 57.29577951308232)));
     // Grayscale recolours it at the next replot.
     f.settings.grayscale = true;
@@ -297,9 +298,15 @@ class StressSamplerTest : public QObject {
     f.view->StressSamplerCommand();
     Press(f.view.get(), Pixel(f.view->PrincipalChart(), 2.0, 1.0));
     QVERIFY(f.view->Sampler().IsDragging());
-    // A move seen without the button ends the drag (the release went elsewhere).
+    Drag(f.view.get(), Pixel(f.view->PrincipalChart(), 5.0, 1.0));
+    // A move seen without the button ends the drag (the release went elsewhere); the
+    // move stored before it is still worked out at the next paint.
     Mouse(f.view.get(), QEvent::MouseMove, Pixel(f.view->PrincipalChart(), 3.0, 1.0), Qt::NoButton, Qt::NoButton);
     QVERIFY(!f.view->Sampler().IsDragging());
+    QVERIFY(f.view->Sampler().HasPendingMove());
+    Paint(*f.view);
+    QVERIFY(!f.view->Sampler().HasPendingMove());
+    QVERIFY(std::fabs(f.view->Sampler().PrincipalSample() - 5.0) < 0.1);
     Press(f.view.get(), Pixel(f.view->PrincipalChart(), 2.0, 1.0));
     Release(f.view.get(), Pixel(f.view->PrincipalChart(), 4.0, 1.0));
     QVERIFY(!f.view->Sampler().IsDragging());
