@@ -8,9 +8,17 @@ namespace {
 
 bool HasSignificantDigit(const std::string& text) { return text.find_first_of("123456789") != std::string::npos; }
 
+// A double has at most 1074 digits after the decimal point (the smallest subnormal),
+// so more decimals only add zeros; a corrupt setting of two billion would otherwise
+// take minutes and gigabytes to format.
+constexpr int kMaxDecimalPlaces = 1074;
+
 }  // namespace
 
 std::string FormatResult(const char* automaticFormat, double value, int decimalPlaces) {
+  // Any negative setting means automatic: "%.-2f" is no conversion at all.
+  if (decimalPlaces < 0) decimalPlaces = -1;
+  if (decimalPlaces > kMaxDecimalPlaces) decimalPlaces = kMaxDecimalPlaces;
   const std::string format =
       decimalPlaces == -1 ? std::string(automaticFormat ? automaticFormat : "%g") : FormatC("%%.%df", decimalPlaces);
   std::string text = FormatC(format.c_str(), value);

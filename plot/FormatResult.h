@@ -7,7 +7,9 @@
 //                      decimalPlaces is -1 ("%.3f" for mb, "%.4f" for s, "%g" for
 //                      the inputs, ...).
 //     decimalPlaces:   the user's decimal-places setting, -1 (automatic) or 0 to 8;
-//                      other values >= 0 are used as they are.
+//                      any other negative value also means automatic, and values
+//                      above 8 are used as they are up to 1074 (a double has no
+//                      further non-zero decimals).
 //     Returns the text for the value: the automatic format when decimalPlaces is -1,
 //     else "%.<dp>f". A text with no digit 1-9 (0.000, -0.0000) is formatted again in
 //     general form ("%.3g" when automatic, else "%.<dp>g", "%.1g" for dp 0), so that

@@ -242,8 +242,10 @@ void CDockForm::SetReadOnlyLook(QLineEdit* edit, bool readOnly) {
 
 void CDockForm::Attach(CTessaraView* view, CTessaraDoc* document, bool activate) {
   if (activate) {
-    view_ = view;
+    // Another view of the shown document changes nothing: the form keeps the view it
+    // was activated with.
     if (document != document_) {
+      view_ = view;
       document_ = document;
       if (document_) Refresh();
     }

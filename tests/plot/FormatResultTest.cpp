@@ -29,6 +29,12 @@ class FormatResultTest : public QObject {
     QTest::newRow("general large") << "%g" << 1.5e10 << -1 << "1.5e10";
     QTest::newRow("8 places") << "%.3f" << 5477.2256 << 8 << "5477.22560000";
     QTest::newRow("not a number") << "%.3f" << std::numeric_limits<double>::quiet_NaN() << -1 << "nan";
+    // Settings outside the list: other negatives are automatic, huge ones stop at 1074 decimals.
+    QTest::newRow("-2 is automatic") << "%.3f" << 1.23456 << -2 << "1.235";
+    QTest::newRow("most negative is automatic") << "%.4f" << 1e-5 << std::numeric_limits<int>::min() << "1e-5";
+    QTest::newRow("20 places") << "%.3f" << 0.5 << 20 << "0.50000000000000000000";
+    QTest::newRow("largest int stops at 1074 places")
+        << "%.3f" << 1.5 << std::numeric_limits<int>::max() << QStringLiteral("1.5") + QString(1073, QLatin1Char('0'));
   }
   void formatResult() {
     QFETCH(QString, format);

@@ -252,19 +252,23 @@ class DockFormTest : public QObject {
   }
 
   void spinsApplyWithTheirHints_data() {
+    QTest::addColumn<int>("application");
     QTest::addColumn<CDockForm::Field>("field");
     QTest::addColumn<int>("hint");
     QTest::addColumn<QString>("text");
-    QTest::newRow("GSI") << CDockForm::kGSI << 1 << "51";
-    QTest::newRow("mi") << CDockForm::kMi << 1 << "11";
-    QTest::newRow("D") << CDockForm::kD << 1 << "0.1";
-    QTest::newRow("sigci") << CDockForm::kSigci << 2 << "31";
+    QTest::newRow("GSI") << 0 << CDockForm::kGSI << 1 << "51";
+    QTest::newRow("mi") << 0 << CDockForm::kMi << 1 << "11";
+    QTest::newRow("D") << 0 << CDockForm::kD << 1 << "0.1";
+    QTest::newRow("sigci") << 0 << CDockForm::kSigci << 2 << "31";
+    QTest::newRow("sig3max, Custom") << 3 << CDockForm::kSig3max << 2 << "8.5000";
   }
   void spinsApplyWithTheirHints() {
+    QFETCH(int, application);
     QFETCH(CDockForm::Field, field);
     QFETCH(int, hint);
     QFETCH(QString, text);
     form_->Attach(nullptr, doc_.get(), true);
+    form_->ApplicationList()->setCurrentIndex(application);
     hints_.clear();
     form_->Spin(field)->Step(+1);
     QCOMPARE(hints_, std::vector<int>{hint});
@@ -393,6 +397,19 @@ class DockFormTest : public QObject {
     const std::string expected = CopyDataText(doc_->model(), view.PlotPointCount());
     QCOMPARE(clipboard->text(), QString::fromStdString(expected));
     QVERIFY(clipboard->text().startsWith(QStringLiteral("Hoek Brown Classification\r\n")));
+  }
+
+  void anotherViewOfTheShownDocumentChangesNothing() {
+    CTessaraView view(doc_.get(), &settings_);
+    form_->Attach(nullptr, doc_.get(), true);
+    hints_.clear();
+    form_->Attach(&view, doc_.get(), true);
+    QVERIFY(form_->view() == nullptr);
+    QVERIFY(hints_.empty());  // no Refresh either
+    form_->Attach(&view, doc_.get(), false);
+    QVERIFY(form_->document() == nullptr);
+    form_->Attach(&view, doc_.get(), true);
+    QCOMPARE(form_->view(), &view);
   }
 
   void webSiteButtonOpensTheBuildAddress() {
