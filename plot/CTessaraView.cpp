@@ -375,49 +375,46 @@ void CTessaraView::SetPlotMode(bool principal, bool shear) {
   CommandDone();
 }
 
+// The view's own commands change what is shown, so they reset the axes.
+void CTessaraView::ReplotAfterCommand() {
+  EnsureInitialised();
+  Replot(CTessaraDoc::kHintResetAxes);
+  CommandDone();
+}
+
 void CTessaraView::PlotPrincipalOnly() { SetPlotMode(true, false); }
 void CTessaraView::PlotNormalShearOnly() { SetPlotMode(false, true); }
 void CTessaraView::PlotBoth() { SetPlotMode(true, true); }
 
 void CTessaraView::ToggleMohrCoulomb() {
   m_flags.mcOverlay = !m_flags.mcOverlay;
-  EnsureInitialised();
-  Replot(CTessaraDoc::kHintResetAxes);
-  CommandDone();
+  ReplotAfterCommand();
 }
 
 void CTessaraView::ZoomExtents() {
   if (m_axesLocked) return;
   m_zoomFactor = 1.0;
   m_zoomToSurface = false;
-  EnsureInitialised();
-  Replot(CTessaraDoc::kHintResetAxes);
-  CommandDone();
+  ReplotAfterCommand();
 }
 
 void CTessaraView::ZoomSurface() {
   if (m_axesLocked) return;
   m_zoomFactor = 1.0;
   m_zoomToSurface = true;
-  EnsureInitialised();
-  Replot(CTessaraDoc::kHintResetAxes);
-  CommandDone();
+  ReplotAfterCommand();
 }
 
 void CTessaraView::ZoomIn() {
   if (m_axesLocked) return;
   m_zoomFactor *= kZoomInFactor;
-  EnsureInitialised();
-  Replot(CTessaraDoc::kHintResetAxes);
-  CommandDone();
+  ReplotAfterCommand();
 }
 
 void CTessaraView::ZoomOut() {
   if (m_axesLocked) return;
   m_zoomFactor *= kZoomOutFactor;
-  EnsureInitialised();
-  Replot(CTessaraDoc::kHintResetAxes);
-  CommandDone();
+  ReplotAfterCommand();
 }
 
 void CTessaraView::ToggleLockAxes() {

@@ -109,6 +109,7 @@ class CTessaraView : public QWidget {
   void StyleChart(CChart2D& chart, const QString& xTitle, const QString& yTitle);
   void SetPlotMode(bool principal, bool shear);
   void CommandDone();
+  void ReplotAfterCommand();
   void SamplerCommandDone();
 
   CTessaraDoc* m_doc;
