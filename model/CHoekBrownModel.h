@@ -25,6 +25,10 @@ class CHoekBrownModel {
   void GetInputs(double& sigci, double& mi, double& GSI, double& D) const;
   void GetHoekBrownConstants(double& sigci, double& mb, double& s, double& a) const;
   void GetRockMassParameters(double& sigc, double& sigt, double& Em, double& sigcm) const;
+  // The two values the plots and samplers read most: the tensile strength and
+  // the upper limit of the confining-stress range.
+  double GetSigt() const { return sigt_; }
+  double GetSig3max() const { return sig3max_; }
 
   // Changes the unit system: resets sigci, gamma and H to its defaults and
   // converts nothing. Ignored for the current system or a value outside 0..2.

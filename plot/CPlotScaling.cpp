@@ -15,19 +15,6 @@ constexpr double kLargest = std::numeric_limits<double>::max();
 // The three envelopes that bound every envelope for a given sigci: (mi, GSI, D).
 constexpr double kBoundingInputs[3][3] = {{5, 5, 1}, {40, 100, 0}, {5, 100, 0}};
 
-double Sig3Max(const CHoekBrownModel& model) {
-  int application;
-  double sig3max, gamma, H;
-  model.GetApplication(application, sig3max, gamma, H);
-  return sig3max;
-}
-
-double Sigt(const CHoekBrownModel& model) {
-  double sigc, sigt, Em, sigcm;
-  model.GetRockMassParameters(sigc, sigt, Em, sigcm);
-  return sigt;
-}
-
 CHoekBrownModel ScratchModel(const CHoekBrownModel& model) {
   double sigci, mi, GSI, D;
   model.GetInputs(sigci, mi, GSI, D);
@@ -65,7 +52,7 @@ PlotExtents CPlotScaling::PrincipalExtents(CHoekBrownModel& model, bool zoomToSu
   e.xMin = kLargest;
   e.xMax = kLowest;
   e.yMax = kLowest;
-  const double X = Sig3Max(model);
+  const double X = model.GetSig3max();
   if (zoomToSurface) {
     const CHoekBrownModel scratch = ScratchModel(model);
     TakeMax(e.yMax, scratch.Sig1(X));
@@ -76,13 +63,13 @@ PlotExtents CPlotScaling::PrincipalExtents(CHoekBrownModel& model, bool zoomToSu
       TakeMax(e.yMax, 2 * c * std::cos(phi) / (1 - std::sin(phi)) + (1 + std::sin(phi)) / (1 - std::sin(phi)) * X);
     }
     TakeMax(e.xMax, X);
-    TakeMin(e.xMin, Sigt(scratch));
+    TakeMin(e.xMin, scratch.GetSigt());
   } else {
     const double sigci = Sigci(model);
     for (const auto& in : kBoundingInputs) {
       const CHoekBrownModel bound(sigci, in[0], in[1], in[2]);
       TakeMax(e.yMax, bound.Sig1(X));
-      TakeMin(e.xMin, Sigt(bound));
+      TakeMin(e.xMin, bound.GetSigt());
       TakeMax(e.xMax, X);
     }
   }
@@ -100,7 +87,7 @@ PlotExtents CPlotScaling::ShearExtents(CHoekBrownModel& model, bool zoomToSurfac
   e.xMin = kLargest;
   e.xMax = kLowest;
   e.yMax = principalYMax ? *principalYMax : kLowest;
-  const double X = Sig3Max(model);
+  const double X = model.GetSig3max();
   if (zoomToSurface) {
     const CHoekBrownModel scratch = ScratchModel(model);
     const double sigN = scratch.NormalStress(X);
@@ -111,14 +98,14 @@ PlotExtents CPlotScaling::ShearExtents(CHoekBrownModel& model, bool zoomToSurfac
       model.FitMohrCoulomb(c, phiDeg);
       TakeMax(e.yMax, c + std::tan(phiDeg * plotmath::kDegToRad) * sigN);
     }
-    TakeMin(e.xMin, Sigt(scratch));
+    TakeMin(e.xMin, scratch.GetSigt());
   } else {
     const double sigci = Sigci(model);
     for (const auto& in : kBoundingInputs) {
       const CHoekBrownModel bound(sigci, in[0], in[1], in[2]);
       TakeMax(e.xMax, bound.NormalStress(X));
       TakeMax(e.yMax, bound.ShearStress(X));
-      TakeMin(e.xMin, Sigt(bound));
+      TakeMin(e.xMin, bound.GetSigt());
     }
   }
   if (zoomFactor != 1.0 && !principalYMax) {

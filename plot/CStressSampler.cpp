@@ -22,19 +22,6 @@ constexpr std::uint32_t kReadoutBackgroundGray = 0xFFFFFF;
 constexpr std::uint32_t kTangentColor = 0xFF00FF;
 constexpr std::uint32_t kTangentColorGray = 0x808080;
 
-double Sigt(const CHoekBrownModel& model) {
-  double sigc, sigt, Em, sigcm;
-  model.GetRockMassParameters(sigc, sigt, Em, sigcm);
-  return sigt;
-}
-
-double Sig3Max(const CHoekBrownModel& model) {
-  int application;
-  double sig3max, gamma, H;
-  model.GetApplication(application, sig3max, gamma, H);
-  return sig3max;
-}
-
 QString Text(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
@@ -242,8 +229,8 @@ void CStressSampler::SetTangentLine(Which which, double x) {
   style.point = PointStyle::None;
   chart.SetDataStyle(ChartLayer::Overlay, 1, style);
 
-  const double sigt = Sigt(m_model);
-  const double sig3max = Sig3Max(m_model);
+  const double sigt = m_model.GetSigt();
+  const double sig3max = m_model.GetSig3max();
   const double T = sigt * kTensionFactor;
   double pts[3][2];
   if (x < T) {

@@ -25,12 +25,6 @@ constexpr double kZoomOutFactor = 1.05;
 // The principal chart's share of the width when both charts are shown.
 constexpr double kPrincipalShare = 0.4;
 
-double Sigt(const CHoekBrownModel& model) {
-  double sigc, sigt, Em, sigcm;
-  model.GetRockMassParameters(sigc, sigt, Em, sigcm);
-  return sigt;
-}
-
 ChartDataStyle EnvelopeStyle(std::uint32_t color, int width) {
   ChartDataStyle style;
   style.pattern = LinePattern::Solid;
@@ -159,7 +153,7 @@ void CTessaraView::PlotPrincipal(int hint) {
   CChartData layer(sets, N + 1);
   const CFailureEnvelope envelope(model, N);
   const std::vector<EnvelopePoint>& points = envelope.Points();
-  const double sigt = Sigt(model);
+  const double sigt = model.GetSigt();
   layer.SetPoint(0, 0, sigt, 0.0);
   for (std::size_t i = 0; i < points.size(); ++i)
     layer.SetPoint(0, static_cast<int>(i) + 1, points[i].sig3, points[i].sig1);
@@ -210,7 +204,7 @@ void CTessaraView::PlotNormalShear(int hint) {
   CChartData layer(sets, N + 1);
   const CFailureEnvelope envelope(model, N);
   const std::vector<EnvelopePoint>& points = envelope.Points();
-  const double sigt = Sigt(model);
+  const double sigt = model.GetSigt();
   layer.SetPoint(0, 0, sigt, 0.0);
   for (std::size_t i = 0; i < points.size(); ++i)
     layer.SetPoint(0, static_cast<int>(i) + 1, points[i].sigN, points[i].tau);

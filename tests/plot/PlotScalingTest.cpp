@@ -23,18 +23,6 @@ CChart2D MakeChart(double xMax, double yMax) {
   return chart;
 }
 
-double Sig3Max(const CHoekBrownModel& m) {
-  int application;
-  double sig3max, gamma, H;
-  m.GetApplication(application, sig3max, gamma, H);
-  return sig3max;
-}
-double Sigt(const CHoekBrownModel& m) {
-  double sigc, sigt, Em, sigcm;
-  m.GetRockMassParameters(sigc, sigt, Em, sigcm);
-  return sigt;
-}
-
 }  // namespace
 
 class PlotScalingTest : public QObject {
@@ -176,9 +164,9 @@ class PlotScalingTest : public QObject {
     QFETCH(double, zoom);
     CHoekBrownModel m;
     m.SetApplication(0, 0, 0.026, 50);
-    const double X = Sig3Max(m);
+    const double X = m.GetSig3max();
     double yMax = m.Sig1(X);
-    double xMin = Sigt(m);
+    double xMin = m.GetSigt();
     if (surface && mc) {
       double c, phi;
       m.FitMohrCoulomb(c, phi);
@@ -186,10 +174,10 @@ class PlotScalingTest : public QObject {
     }
     if (!surface) {
       yMax = CHoekBrownModel(30, 40, 100, 0).Sig1(X);
-      xMin = Sigt(CHoekBrownModel(30, 40, 100, 0));
+      xMin = CHoekBrownModel(30, 40, 100, 0).GetSigt();
       for (const auto& b : {CHoekBrownModel(30, 5, 5, 1), CHoekBrownModel(30, 5, 100, 0)}) {
         yMax = std::max(yMax, b.Sig1(X));
-        xMin = std::min(xMin, Sigt(b));
+        xMin = std::min(xMin, b.GetSigt());
       }
     }
     const PlotExtents e = CPlotScaling::PrincipalExtents(m, surface, mc, zoom);
@@ -201,11 +189,11 @@ class PlotScalingTest : public QObject {
   void shearExtents() {
     CHoekBrownModel m;
     m.SetApplication(0, 0, 0.026, 50);
-    const double X = Sig3Max(m);
+    const double X = m.GetSig3max();
     const PlotExtents alone = CPlotScaling::ShearExtents(m, true, false, 0.5, std::nullopt);
     QCOMPARE(alone.xMax, m.NormalStress(X) * 0.5);
     QCOMPARE(alone.yMax, m.ShearStress(X) * 0.5);
-    QCOMPARE(alone.xMin, Sigt(m) * 0.5);
+    QCOMPARE(alone.xMin, m.GetSigt() * 0.5);
     // Beside the principal chart: Y starts from its maximum and the zoom is not repeated.
     const PlotExtents beside = CPlotScaling::ShearExtents(m, true, false, 0.5, 40.0);
     QCOMPARE(beside.yMax, 40.0);
