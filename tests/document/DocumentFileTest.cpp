@@ -17,6 +17,7 @@
 namespace {
 
 using quarzel_test::DataPath;
+using quarzel_test::Slurp;
 
 const char kNewAnalysis[] =
     "Version: 1\n"
@@ -58,23 +59,7 @@ void LoadFixture(Loaded& l, const char* name) {
   Refresh(l);
 }
 
-class TempDir : public ::testing::Test {
- protected:
-  void SetUp() override {
-    char name[] = "/tmp/quarzel-doc-XXXXXX";
-    ASSERT_NE(mkdtemp(name), nullptr);
-    dir_ = name;
-  }
-  void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
-  std::string Path(const std::string& name) const { return dir_ + "/" + name; }
-  static std::string Slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-  std::string dir_;
-};
+using TempDir = quarzel_test::TempDirTest;
 
 TEST(DocumentWriter, NewAnalysisIsTwelveExactLines) {
   CTessaraDoc doc;
@@ -242,16 +227,9 @@ TEST_F(TempDir, FailedSaveIsReportedAndKeepsThePreviousFile) {
   std::string error;
   const std::string path = Path("keep.qzl");
   ASSERT_TRUE(doc.Save(path, error));
-  if (geteuid() == 0) {
-    // root writes into read-only folders; fail with a folder that does not exist instead
-    EXPECT_FALSE(doc.Save(Path("missing/x.qzl"), error));
-    EXPECT_FALSE(error.empty());
-  } else {
-    chmod(dir_.c_str(), 0500);
-    doc.setTitle("Lost?");
-    EXPECT_FALSE(doc.Save(path, error));
-    chmod(dir_.c_str(), 0700);
-  }
+  // The refusals of read-only and special files are the safe writer's tests.
+  EXPECT_FALSE(doc.Save(Path("missing/x.qzl"), error));
+  EXPECT_EQ(error, "No such file or directory");
   EXPECT_EQ(Slurp(path), kNewAnalysis);
   EXPECT_FALSE(doc.Save(dir_, error)) << "a folder is not a document";
 }
