@@ -1,7 +1,5 @@
 // fit: mi and sigci fitted to the test pairs of a laboratory file.
 
-#include <cerrno>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -24,12 +22,12 @@ std::string OneLine(const char* message) {
 // Returns -1 when pairs were read, or the exit status of a failure.
 int ReadPairs(const std::string& path, int units, LabPairs& pairs) {
   const int kind = LabFileKindOf(path);
-  const auto cannotOpen = [&path]() { return Failure("cannot open " + path + ": " + std::strerror(errno)); };
+  std::string error;
+  const auto cannotOpen = [&path, &error]() { return Failure("cannot open " + path + ": " + error); };
   switch (kind) {
     case kLabFileCorevex: {
       CorevexReadResult read;
-      errno = 0;
-      if (!ReadCorevexFile(path, units, read)) return cannotOpen();
+      if (!ReadCorevexFile(path, units, read, error)) return cannotOpen();
       if (read.status == kCorevexHeaderIncomplete)
         return Failure("cannot read " + path + ": no Corevex header line with five fields");
       if (read.status != kCorevexOk) return Failure(OneLine(CorevexMessage(read.status)));
@@ -38,14 +36,11 @@ int ReadPairs(const std::string& path, int units, LabPairs& pairs) {
       return -1;
     }
     case kLabFileComma:
-      errno = 0;
-      return ReadCommaFile(path, pairs) ? -1 : cannotOpen();
+      return ReadCommaFile(path, pairs, error) ? -1 : cannotOpen();
     case kLabFileTab:
-      errno = 0;
-      return ReadTabFile(path, pairs) ? -1 : cannotOpen();
+      return ReadTabFile(path, pairs, error) ? -1 : cannotOpen();
     case kLabFileDocument:
-      errno = 0;
-      return ReadLabDocumentFile(path, pairs) ? -1 : cannotOpen();
+      return ReadLabDocumentFile(path, pairs, error) ? -1 : cannotOpen();
     default:
       return Failure("cannot read " + path + ": not a .cvx, .csv, .txt or .qzl file");
   }

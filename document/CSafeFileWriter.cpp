@@ -9,9 +9,10 @@
 #include <unistd.h>
 #include <vector>
 
+#include "document/FileRefusal.h"
+
 namespace {
 
-constexpr char kNotRegularFile[] = "not a regular file";
 // As many links as the system itself follows before it gives up with ELOOP.
 constexpr int kMaxLinkHops = 40;
 // Room left in a file name for the temporary file's dot and suffix.
@@ -72,11 +73,10 @@ bool OpenExisting(const std::string& target, int& fd, struct stat& info, std::st
     error = Reason(errno);
     return false;
   }
-  const auto refuse = [&error](const struct stat& what) {
-    error = S_ISDIR(what.st_mode) ? Reason(EISDIR) : kNotRegularFile;
+  if (!S_ISREG(info.st_mode)) {
+    error = RefusalOf(info);
     return false;
-  };
-  if (!S_ISREG(info.st_mode)) return refuse(info);
+  }
   // Non-blocking, so that a name turned into a FIFO meanwhile cannot make the
   // open wait; the descriptor is checked once more below.
   fd = ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -93,8 +93,7 @@ bool OpenExisting(const std::string& target, int& fd, struct stat& info, std::st
   }
   ::close(fd);
   fd = -1;
-  if (statted) return refuse(opened);
-  error = Reason(err);
+  error = statted ? RefusalOf(opened) : Reason(err);
   return false;
 }
 

@@ -1,12 +1,10 @@
 #include "document/DocumentFile.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sys/stat.h>
 
+#include "document/CInputFile.h"
 #include "document/CLineReader.h"
 #include "document/CSafeFileWriter.h"
 #include "model/CHoekBrownModel.h"
@@ -152,24 +150,8 @@ bool SaveDocumentFile(const std::string& path, const CHoekBrownModel& model, con
 }
 
 bool LoadDocumentFile(const std::string& path, CHoekBrownModel& model, std::string& title, std::string& error) {
-  struct stat info;
-  if (::stat(path.c_str(), &info) != 0) {
-    error = std::strerror(errno);
-    return false;
-  }
-  if (S_ISDIR(info.st_mode)) {
-    error = std::strerror(EISDIR);
-    return false;
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = std::strerror(errno);
-    return false;
-  }
-  ReadDocument(in, model, title);
-  if (in.bad()) {
-    error = "read error";
-    return false;
-  }
-  return true;
+  CInputFile file;
+  if (!file.Open(path, error)) return false;
+  ReadDocument(file.Stream(), model, title);
+  return file.ReadSucceeded(error);
 }

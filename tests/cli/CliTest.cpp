@@ -4,17 +4,20 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 #include "tests/TestSupport.h"
 
 namespace {
 
 using quarzel_test::DataPath;
+using quarzel_test::Slurp;
 
 struct CliRun {
   int status;
@@ -38,13 +41,6 @@ CliRun RunCli(const std::string& args) {
   s << err.rdbuf();
   run.err = s.str();
   return run;
-}
-
-std::string Slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
 }
 
 TEST(Cli, ComputeDefaultsWritesReportAndDocument) {
@@ -125,23 +121,51 @@ INSTANTIATE_TEST_SUITE_P(
                       ErrorCase{"fit /etc/hostname", 1, "quarzel-cli: cannot read /etc/hostname: not a"},
                       ErrorCase{"compute --out /nonexistent/dir/a.qzl", 1, "quarzel-cli: cannot write "}));
 
-// A folder is a file that cannot be opened, for every kind of file the
-// commands read.
-TEST(Cli, FolderCannotBeOpened) {
-  const std::string dir = testing::TempDir() + "/cli-folder";
+// Only regular files are read, for every kind of file the commands read: a
+// folder, a FIFO or a device would otherwise read nothing, wait or spin.
+TEST(Cli, OnlyRegularFilesCanBeOpened) {
+  const std::string dir = testing::TempDir() + "/cli-special";
+  mkdir(dir.c_str(), 0700);
   for (const char* ext : {".csv", ".txt", ".qzl", ".cvx"}) {
-    const std::string folder = dir + ext;
-    SCOPED_TRACE(folder);
-    mkdir(folder.c_str(), 0700);
-    for (const std::string& args : {"fit '" + folder + "'", std::string(ext) == ".qzl" ? "report '" + folder + "'" : ""}) {
-      if (args.empty()) continue;
-      const CliRun r = RunCli(args);
-      EXPECT_EQ(r.status, 1) << args;
-      EXPECT_EQ(r.err, "quarzel-cli: cannot open " + folder + ": Is a directory\n") << args;
-      EXPECT_TRUE(r.out.empty());
+    const std::pair<std::string, const char*> cases[] = {
+        {dir + "/folder" + ext, "Is a directory"},
+        {dir + "/fifo" + ext, "not a regular file"},
+        {dir + "/zero" + ext, "not a regular file"},
+    };
+    mkdir(cases[0].first.c_str(), 0700);
+    mkfifo(cases[1].first.c_str(), 0600);
+    symlink("/dev/zero", cases[2].first.c_str());
+    for (const auto& c : cases) {
+      std::vector<std::string> commands = {"fit '" + c.first + "'"};
+      if (std::string(ext) == ".qzl") {
+        commands.push_back("report '" + c.first + "'");
+        commands.push_back("envelope '" + c.first + "'");
+      }
+      for (const std::string& args : commands) {
+        const CliRun r = RunCli(args);
+        EXPECT_EQ(r.status, 1) << args;
+        EXPECT_EQ(r.err, "quarzel-cli: cannot open " + c.first + ": " + c.second + "\n") << args;
+        EXPECT_TRUE(r.out.empty());
+      }
     }
-    rmdir(folder.c_str());
   }
+  std::system(("rm -rf '" + dir + "'").c_str());
+}
+
+// compute --out never replaces what is not a regular file (as root that could
+// be a system device).
+TEST(Cli, ComputeRefusesToReplaceAFifo) {
+  const std::string fifo = testing::TempDir() + "/cli-out-fifo.qzl";
+  unlink(fifo.c_str());
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const CliRun r = RunCli("compute --out '" + fifo + "'");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "quarzel-cli: cannot write " + fifo + ": not a regular file\n");
+  EXPECT_TRUE(r.out.empty());
+  struct stat info;
+  ASSERT_EQ(lstat(fifo.c_str(), &info), 0);
+  EXPECT_TRUE(S_ISFIFO(info.st_mode));
+  unlink(fifo.c_str());
 }
 
 TEST(Cli, FitNeedsTwoPairs) {

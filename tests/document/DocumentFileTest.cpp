@@ -244,12 +244,27 @@ TEST_F(TempDir, SaveFollowsASymbolicLink) {
   EXPECT_NE(Slurp(Path("real.qzl")).find("Through the link"), std::string::npos);
 }
 
-TEST(DocumentLoad, MissingFileOrFolderFailsWithReason) {
-  CTessaraDoc doc;
-  std::string error;
-  EXPECT_FALSE(doc.Load("/nonexistent/x.qzl", error));
-  EXPECT_FALSE(error.empty());
-  EXPECT_FALSE(doc.Load("/tmp", error));
+// Only a regular file is read, so a device or FIFO can neither hang the reader
+// nor pass for an empty analysis; the application opens files this way too.
+TEST_F(TempDir, LoadReadsOnlyRegularFilesAndGivesTheReason) {
+  ASSERT_EQ(mkfifo(Path("fifo.qzl").c_str(), 0600), 0);
+  ASSERT_EQ(symlink("/dev/zero", Path("zero.qzl").c_str()), 0);
+  const std::pair<std::string, const char*> cases[] = {
+      {"/nonexistent/x.qzl", "No such file or directory"},
+      {dir_, "Is a directory"},
+      {Path("fifo.qzl"), "not a regular file"},
+      {Path("zero.qzl"), "not a regular file"},
+      {"/dev/null", "not a regular file"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.first);
+    CTessaraDoc doc;
+    doc.setTitle("kept");
+    std::string error;
+    EXPECT_FALSE(doc.Load(c.first, error));
+    EXPECT_EQ(error, c.second);
+    EXPECT_EQ(doc.title(), "kept");
+  }
 }
 
 // A stream whose reading fails (here a folder opened as a file) ends the

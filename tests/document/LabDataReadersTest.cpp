@@ -3,9 +3,9 @@
 
 #include "document/LabDataReaders.h"
 
-#include <cerrno>
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -162,62 +162,78 @@ TEST(CommaReader, KeepsFileOrderAcrossLineEndsAndALastLineWithoutOne) {
 }
 
 TEST(DelimitedReaders, FixtureFiles) {
+  std::string error;
   LabPairs pairs;
-  ASSERT_TRUE(ReadCommaFile(DataPath("lab-comma.csv"), pairs));
+  ASSERT_TRUE(ReadCommaFile(DataPath("lab-comma.csv"), pairs, error));
   ExpectPairs(pairs, {{0, 95}, {5, 160}});
 
-  ASSERT_TRUE(ReadTabFile(DataPath("lab-tab.txt"), pairs));
+  ASSERT_TRUE(ReadTabFile(DataPath("lab-tab.txt"), pairs, error));
   ExpectPairs(pairs, {{0, 95}, {5, 160}});
 
   // NUL bytes, a 5000-digit number without a second one, bytes above 127.
-  ASSERT_TRUE(ReadCommaFile(DataPath("lab-malformed.csv"), pairs));
+  ASSERT_TRUE(ReadCommaFile(DataPath("lab-malformed.csv"), pairs, error));
   ExpectPairs(pairs, {{1, 2}});
 }
 
 TEST(LabReaders, FileThatCannotBeOpenedLeavesThePairsAlone) {
+  std::string error;
   const std::string missing = DataPath("lab-no-such-file.csv");
   const LabPairs before = {{1, 2}};
   LabPairs pairs = before;
-  EXPECT_FALSE(ReadCommaFile(missing, pairs));
-  EXPECT_FALSE(ReadTabFile(missing, pairs));
-  EXPECT_FALSE(ReadLabDocumentFile(missing, pairs));
+  EXPECT_FALSE(ReadCommaFile(missing, pairs, error));
+  EXPECT_EQ(error, "No such file or directory");
+  EXPECT_FALSE(ReadTabFile(missing, pairs, error));
+  EXPECT_FALSE(ReadLabDocumentFile(missing, pairs, error));
   ExpectPairs(pairs, before);
 
   CorevexReadResult result;
   result.count = 42;
-  EXPECT_FALSE(ReadCorevexFile(missing, quarzel::kUnitsMPa, result));
+  EXPECT_FALSE(ReadCorevexFile(missing, quarzel::kUnitsMPa, result, error));
   EXPECT_EQ(result.count, 42);
 }
 
-// A folder named like a data file cannot be read as one: every reader says so
-// with the reason, rather than reading nothing or failing inside the stream.
-TEST(LabReaders, FolderCountsAsAFileThatCannotBeOpened) {
+// Only regular files are read: a folder, a device or a FIFO named like a data
+// file is a file that cannot be opened, with the reason, rather than a reader
+// that reads nothing, reads for ever (/dev/zero) or waits for a writer.
+TEST(LabReaders, AnythingButARegularFileCannotBeOpened) {
   char name[] = "/tmp/quarzel-lab-XXXXXX";
   ASSERT_NE(mkdtemp(name), nullptr);
   const std::string dir = name;
   for (const char* ext : {".csv", ".txt", ".qzl", ".cvx"}) {
-    const std::string folder = dir + "/tests" + ext;
-    ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
-    SCOPED_TRACE(folder);
-    const LabPairs before = {{1, 2}};
-    LabPairs pairs = before;
-    CorevexReadResult result;
-    result.count = 42;
-    errno = 0;
-    bool read = true;
-    switch (LabFileKindOf(folder)) {
-      case kLabFileComma: read = ReadCommaFile(folder, pairs); break;
-      case kLabFileTab: read = ReadTabFile(folder, pairs); break;
-      case kLabFileDocument: read = ReadLabDocumentFile(folder, pairs); break;
-      default: read = ReadCorevexFile(folder, quarzel::kUnitsMPa, result); break;
+    const struct {
+      std::string path;
+      const char* reason;
+    } cases[] = {
+        {dir + "/folder" + ext, "Is a directory"},
+        {dir + "/fifo" + ext, "not a regular file"},
+        {dir + "/zero" + ext, "not a regular file"},  // a link to /dev/zero
+        {dir + "/null" + ext, "not a regular file"},  // a link to /dev/null
+    };
+    ASSERT_EQ(mkdir(cases[0].path.c_str(), 0700), 0);
+    ASSERT_EQ(mkfifo(cases[1].path.c_str(), 0600), 0);
+    ASSERT_EQ(symlink("/dev/zero", cases[2].path.c_str()), 0);
+    ASSERT_EQ(symlink("/dev/null", cases[3].path.c_str()), 0);
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.path);
+      const LabPairs before = {{1, 2}};
+      LabPairs pairs = before;
+      CorevexReadResult result;
+      result.count = 42;
+      std::string error;
+      bool read = true;
+      switch (LabFileKindOf(c.path)) {
+        case kLabFileComma: read = ReadCommaFile(c.path, pairs, error); break;
+        case kLabFileTab: read = ReadTabFile(c.path, pairs, error); break;
+        case kLabFileDocument: read = ReadLabDocumentFile(c.path, pairs, error); break;
+        default: read = ReadCorevexFile(c.path, quarzel::kUnitsMPa, result, error); break;
+      }
+      EXPECT_FALSE(read);
+      EXPECT_EQ(error, c.reason);
+      ExpectPairs(pairs, before);
+      EXPECT_EQ(result.count, 42);
     }
-    EXPECT_FALSE(read);
-    EXPECT_EQ(errno, EISDIR);
-    ExpectPairs(pairs, before);
-    EXPECT_EQ(result.count, 42);
-    rmdir(folder.c_str());
   }
-  rmdir(dir.c_str());
+  std::system(("rm -rf '" + dir + "'").c_str());
 }
 
 // The process locale of a desktop application may use a decimal comma; files
@@ -327,8 +343,9 @@ TEST(CorevexReader, MessagesOfEachStatus) {
 // Header words once went into 100-byte buffers through a plain "%s", so a
 // longer word overflowed; now they are cut, and the cut must not add a field.
 TEST(CorevexReader, LongHeaderWordsAreCutButStillCountAsOneField) {
+  std::string error;
   CorevexReadResult r;
-  ASSERT_TRUE(ReadCorevexFile(DataPath("lab-long-words.cvx"), quarzel::kUnitsMPa, r));
+  ASSERT_TRUE(ReadCorevexFile(DataPath("lab-long-words.cvx"), quarzel::kUnitsMPa, r, error));
   EXPECT_EQ(r.status, kCorevexOk);
   EXPECT_EQ(r.corevexUnit, kCorevexPsi);
   EXPECT_EQ(r.unitWord, "psi" + std::string(96, 'x'));
@@ -417,6 +434,7 @@ TEST(CorevexReader, LongLinesContinueAsTheNextLine) {
 }
 
 TEST(CorevexReader, FixtureFiles) {
+  std::string error;
   struct Case {
     const char* file;
     int status;
@@ -436,12 +454,12 @@ TEST(CorevexReader, FixtureFiles) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     CorevexReadResult r;
-    ASSERT_TRUE(ReadCorevexFile(DataPath(c.file), quarzel::kUnitsMPa, r));
+    ASSERT_TRUE(ReadCorevexFile(DataPath(c.file), quarzel::kUnitsMPa, r, error));
     EXPECT_EQ(r.status, c.status);
     ExpectPairs(r.pairs, c.pairs);
   }
   CorevexReadResult huge;
-  ASSERT_TRUE(ReadCorevexFile(DataPath("lab-huge-count.cvx"), quarzel::kUnitsMPa, huge));
+  ASSERT_TRUE(ReadCorevexFile(DataPath("lab-huge-count.cvx"), quarzel::kUnitsMPa, huge, error));
   EXPECT_EQ(huge.count, 2147483647);
   EXPECT_LT(huge.pairs.capacity(), 1000u);
 }
@@ -600,11 +618,12 @@ TEST(DocumentLabReader, LaboratoryLinesFollowSscanf) {
 }
 
 TEST(DocumentLabReader, FixtureFiles) {
+  std::string error;
   LabPairs pairs;
   // Saved in ksf: the stresses arrive as they stand.
-  ASSERT_TRUE(ReadLabDocumentFile(DataPath("lab-ksf.qzl"), pairs));
+  ASSERT_TRUE(ReadLabDocumentFile(DataPath("lab-ksf.qzl"), pairs, error));
   ExpectPairs(pairs, {{0, 2000}, {100, 3100}, {200, 3900}});
-  ASSERT_TRUE(ReadLabDocumentFile(DataPath("lab-huge-count.qzl"), pairs));
+  ASSERT_TRUE(ReadLabDocumentFile(DataPath("lab-huge-count.qzl"), pairs, error));
   ExpectPairs(pairs, {{0, 2000}, {100, 3100}, {200, 3900}});
   EXPECT_LT(pairs.capacity(), 1000u);
 }
@@ -612,15 +631,16 @@ TEST(DocumentLabReader, FixtureFiles) {
 // ---- The examples shipped with the application
 
 TEST(LabExamples, EachExampleGivesRisingTriaxialData) {
+  std::string error;
   const std::string examples = std::string(QUARZEL_TEST_DATA_DIR) + "/../../examples/";
   std::vector<LabPairs> read(3);
   CorevexReadResult granite;
-  ASSERT_TRUE(ReadCorevexFile(examples + "granite-triaxial.cvx", quarzel::kUnitsMPa, granite));
+  ASSERT_TRUE(ReadCorevexFile(examples + "granite-triaxial.cvx", quarzel::kUnitsMPa, granite, error));
   EXPECT_EQ(granite.status, kCorevexOk);
   EXPECT_FALSE(granite.askUnits);
   read[0] = granite.pairs;
-  ASSERT_TRUE(ReadCommaFile(examples + "sandstone-triaxial.csv", read[1]));
-  ASSERT_TRUE(ReadTabFile(examples + "marble-triaxial.txt", read[2]));
+  ASSERT_TRUE(ReadCommaFile(examples + "sandstone-triaxial.csv", read[1], error));
+  ASSERT_TRUE(ReadTabFile(examples + "marble-triaxial.txt", read[2], error));
   for (const LabPairs& pairs : read) {
     ASSERT_GE(pairs.size(), 5u);
     for (std::size_t i = 1; i < pairs.size(); ++i) {
