@@ -61,15 +61,13 @@ void SkipCommentLines(std::istream& in) {
 // The header "count test-type unit sample-type word" as "%d%s%s%s%s " reads
 // it, but with every word cut to kCorevexWordLength characters instead of
 // overflowing a buffer. Cutting must not split a long word into two fields,
-// so the words are taken here rather than with "%99s". Returns the number of
-// fields found.
+// so the words are taken here rather than with "%99s". A count outside int
+// does not scan, so such a header has no fields. Returns the number of fields
+// found.
 int ScanCorevexHeader(const std::string& line, int& count, std::string words[4]) {
   const char* text = line.c_str();  // stops at a NUL byte, as sscanf does
-  int consumed = -1;
-  const int got = ScanC(text, "%d%n", &count, &consumed);
-  if (got != 1) return 0;
-  if (consumed < 0) return 1;
-  const char* p = text + consumed;
+  const char* p = nullptr;
+  if (!ScanInt(text, count, &p)) return 0;
   int fields = 1;
   for (int w = 0; w < 4; ++w) {
     while (*p != '\0' && IsScanSpace(*p)) ++p;
@@ -282,7 +280,7 @@ LabPairs ReadLabDocumentPairs(std::istream& in) {
   std::string line;
   for (int i = 0; i < 12; ++i) reader.ReadLine(line);  // the twelfth is "Num Lab Data"
   int n = 0;
-  if (ScanC(ValueText(line).c_str(), "%d", &n) != 1 || n <= 0) return LabPairs();
+  if (!ScanInt(ValueText(line).c_str(), n) || n <= 0) return LabPairs();
   return ReadLabLines(reader, n);
 }
 

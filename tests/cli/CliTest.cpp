@@ -78,6 +78,14 @@ TEST(Cli, FitPrintsMiAndSigci) {
   EXPECT_NEAR(sigci, 100.41, 0.005);
 }
 
+// The fit takes the document's laboratory lines the scan format takes: a last
+// line "4 15 0x" is no pair (a quick reader once kept it as (15, 0)).
+TEST(Cli, FitTakesOnlyTheLaboratoryLinesTheScanFormatTakes) {
+  const CliRun r = RunCli("fit '" + DataPath("doc-lab-cut-hex.qzl") + "'");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "mi\t30.248292549760293\nsigci\t95.873180121797702\n");
+}
+
 TEST(Cli, EnvelopePointsInFullPrecision) {
   const CliRun r = RunCli("envelope '" + DataPath("doc-custom-lab.qzl") + "' --points 2");
   ASSERT_EQ(r.status, 0) << r.err;

@@ -161,6 +161,39 @@ TEST(DocumentReader, CountFarBeyondTheFileStopsAtItsEnd) {
   EXPECT_EQ(l.doc.model().LabSig1()[1], 160);
 }
 
+// Integers are read with a checked conversion: one outside int does not scan
+// (the group stops there, as for any line that does not parse) instead of
+// wrapping around to a small number.
+TEST(DocumentReader, IntegersBeyondIntDoNotScan) {
+  const std::string head = "Version: 1\nProject Title: t\n";
+  const std::string inputs = "sigci: 30\nGSI: 50\nmi: 10\nD: 0\n";
+  const std::string tail = "sig3max: 7.5\ngamma: 0.026\nH: 50\n";
+  struct Case {
+    const char* name;
+    std::string text;
+    int units, application, labCount;
+  } cases[] = {
+      {"units beyond int", head + "Units: 4294967297\n" + inputs + "Fit Type: 0\n" + tail, 0, 0, 0},
+      {"units at int's lower end", head + "Units: -2147483648\n" + inputs + "Fit Type: 0\n" + tail, 0, 0, 0},
+      {"an application beyond int", head + "Units: 0\n" + inputs + "Fit Type: 4294967299\n" + tail, 0, 0, 0},
+      {"a count beyond int", head + "Units: 0\n" + inputs + "Fit Type: 0\n" + tail + "Num Lab Data: 4294967298\n1 0 20\n2 5 30\n",
+       0, 0, 0},
+      {"a test number beyond int", head + "Units: 0\n" + inputs + "Fit Type: 0\n" + tail +
+       "Num Lab Data: 2\n4294967297 0 20\n2147483647 5 30\n", 0, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Loaded l;
+    LoadText(l, c.text);
+    EXPECT_EQ(l.doc.model().GetUnits(), c.units);
+    EXPECT_EQ(l.application, c.application);
+    ASSERT_EQ(l.doc.model().GetLabCount(), c.labCount);
+    if (c.labCount == 1) {
+      EXPECT_EQ(l.doc.model().LabSig3()[0], 5);
+    }
+  }
+}
+
 TEST(DocumentReader, RoundTripKeepsEveryValueToSixDigits) {
   CTessaraDoc doc;
   CHoekBrownModel& m = doc.model();

@@ -6,13 +6,18 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <random>
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <string>
 #include <vector>
 
+#include "document/CLineReader.h"
+#include "document/DocumentFile.h"
 #include "model/UnitSystem.h"
+#include "tests/document/LabLineOracle.h"
 #include "tests/TestSupport.h"
 
 namespace {
@@ -397,6 +402,9 @@ TEST(CorevexReader, CommentsTitlesAndDataLines) {
        kCorevexOk, {{0, 10}, {1, 20}, {2, 30}}},
       {"NUL bytes end what a line gives", kTitles + header + Bytes("0 10\0 99\n\0 1 20\n2\0 30\n"),
        kCorevexOk, {{0, 10}}},
+      // A count outside int does not scan, rather than wrapping to 1.
+      {"a count beyond int", kTitles + "4294967297 Triaxial MPa Intact x\n0 10\n", kCorevexHeaderIncomplete, {}},
+      {"the largest int is a count", kTitles + "2147483647 Triaxial MPa Intact x\n0 10\n", kCorevexOk, {{0, 10}}},
   };
   for (const CorevexFileCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -580,6 +588,7 @@ TEST(DocumentLabReader, OnlyTheCountAndTheLaboratoryLinesAreUsed) {
       {"lines after the count are left", DocumentHead("Num Lab Data: 1") + "1 0 20\n2 10 60\n", {{0, 20}}},
       {"a count beyond the file stops at its end", DocumentHead("Num Lab Data: 5") + "1 0 20\n2 10 60", {{0, 20}, {10, 60}}},
       {"a huge count stops at the end", DocumentHead("Num Lab Data: 2147483647") + "1 0 20\n", {{0, 20}}},
+      {"a count beyond int does not scan", DocumentHead("Num Lab Data: 4294967298") + "1 0 20\n2 10 60\n", {}},
       {"labels are not compared", DocumentHead("Tests: 1") + "1 5 50\n", {{5, 50}}},
       {"a count line without a colon", DocumentHead("2") + "1 0 20\n2 10 60\n", {{0, 20}, {10, 60}}},
       {"the units line is not read", DocumentHead("Num Lab Data: 1", "Units: 2") + "1 0 20\n", {{0, 20}}},
@@ -598,23 +607,62 @@ TEST(DocumentLabReader, OnlyTheCountAndTheLaboratoryLinesAreUsed) {
   }
 }
 
-// Each laboratory line is taken exactly when sscanf with "%d %lg %lg" gives
-// three values, and with the values sscanf gives.
-TEST(DocumentLabReader, LaboratoryLinesFollowSscanf) {
-  const char* lines[] = {"1 0 20",    "1 2e 3",    "1 0x1p 3",  "1 2e5 3",   "1 2 3e",    "1 2.5.5 3",
-                         "1 infx 3",  "1 . 3",     "1 4 .",     "1 -e 3",    " +1\t-2 +3", "99999999999 1 2",
-                         "1 1e400 2", "1 0x10 2",  "x 1 2",     "1 2",       "1 2 x",     "1e3 4 5"};
-  for (const char* line : lines) {
-    SCOPED_TRACE(line);
-    int number = 0;
-    double sig3 = 0, sig1 = 0;
-    const bool taken = std::sscanf(line, "%d %lg %lg", &number, &sig3, &sig1) == 3;
-    const LabPairs pairs = Document(DocumentHead("Num Lab Data: 1") + line + "\n");
-    if (taken)
-      ExpectPairs(pairs, {{sig3, sig1}});
-    else
-      EXPECT_TRUE(pairs.empty());
+// Lines built from pieces that sit at the edges of the scan format (numbers
+// cut short, hexadecimal, infinities and NaNs, signs, ranges), glued with
+// blanks or nothing, with stray characters thrown in.
+std::vector<std::string> GeneratedLabLines(std::size_t count) {
+  static const char* const kPieces[] = {
+      "0",       "1",        "7",           "42",          "-3",         "+5",        "2147483647", "2147483648",
+      "-2147483648", "-2147483649", "99999999999999999999", ".", ".5", "5.", "-.5", "+.5", "1e5", "1e", "1e+",
+      "1e-3",    "2E+",      "1.5e308",     "1e999",       "1e-400",     "4.9e-324",  "2.2250738585072011e-308",
+      "0x",      "0x1",      "0x1p",        "0x1p3",       "0X.8P1",     "0x.p1",     "0xg",        "0x1.fffffffffffffp1023",
+      "inf",     "infinit",  "infinity",    "INF",         "-inf",       "+infx",     "nan",        "nan(",
+      "nan(12)", "nan(x",    "-nan",        "NaN()",       "00012",      "-0",        "+-2",        "--1",
+      "e5",      "abc",      "",            "12345678901234567890.5e-10", "0.1000000000000000055511151231257827"};
+  static const char* const kGlue[] = {" ", " ", "  ", "\t", "", ",", "\v", " :"};
+  static const char kStray[] = "0123456789.eExXpP+-inftyaINF() #:\t\f";
+  std::mt19937 random(20240607);  // fixed: a failure names a line that can be replayed
+  auto pick = [&random](std::size_t n) { return static_cast<std::size_t>(random() % n); };
+  std::vector<std::string> lines;
+  for (std::size_t i = 0; i < count; ++i) {
+    std::string line;
+    const std::size_t fields = 1 + pick(4);
+    for (std::size_t f = 0; f < fields; ++f) {
+      if (f > 0 || pick(4) == 0) line += kGlue[pick(sizeof kGlue / sizeof *kGlue)];
+      line += kPieces[pick(sizeof kPieces / sizeof *kPieces)];
+    }
+    for (std::size_t k = pick(3); k > 0; --k) line.insert(pick(line.size() + 1), 1, kStray[pick(sizeof kStray - 1)]);
+    lines.push_back(line);
   }
+  return lines;
+}
+
+// Each laboratory line is kept exactly when the scan format keeps it, with
+// the values it gives, bit for bit: a fixed table of unusual lines, then a
+// differential run over generated ones.
+TEST(DocumentLabReader, LaboratoryLinesFollowSscanf) {
+  std::vector<std::string> lines = {"1 0 20",    "1 2e 3",    "1 0x1p 3",  "1 2e5 3",   "1 2 3e",     "1 2.5.5 3",
+                                    "1 infx 3",  "1 . 3",     "1 4 .",     "1 -e 3",    " +1\t-2 +3", "99999999999 1 2",
+                                    "1 1e400 2", "1 0x10 2",  "x 1 2",     "1 2",       "1 2 x",      "1e3 4 5",
+                                    "4 15 0x",   "4 15 infinit", "4 15 nan(", "1-2 3",  "1.5 2 3",    "-2147483648 1 2",
+                                    "2147483648 1 2"};
+  const std::vector<std::string> generated = GeneratedLabLines(100000);
+  lines.insert(lines.end(), generated.begin(), generated.end());
+  int mismatches = 0;
+  for (const std::string& line : lines) {
+    double sig3 = 0, sig1 = 0;
+    const bool keeps = SscanfKeeps(line, sig3, sig1);
+    std::istringstream in(line + "\n");
+    CLineReader reader(in);
+    const LabPairs pairs = ReadLabLines(reader, 1);
+    const bool same = keeps ? pairs.size() == 1 && std::memcmp(&pairs[0].sig3, &sig3, sizeof sig3) == 0 &&
+                                  std::memcmp(&pairs[0].sig1, &sig1, sizeof sig1) == 0
+                            : pairs.empty();
+    if (!same && ++mismatches <= 10)
+      ADD_FAILURE() << "line \"" << line << "\": sscanf " << (keeps ? "keeps " : "refuses ") << Describe({{sig3, sig1}})
+                    << "; read: " << Describe(pairs);
+  }
+  EXPECT_EQ(mismatches, 0);
 }
 
 TEST(DocumentLabReader, FixtureFiles) {
