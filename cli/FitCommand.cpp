@@ -1,5 +1,6 @@
 // fit: mi and sigci fitted to the test pairs of a laboratory file.
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,13 @@ int RunFit(const CliWords& words) {
   model.SetUnits(static_cast<int>(units));
   model.SetLabData(static_cast<int>(pairs.size()), sig3.data(), sig1.data());
   double mi = 0, sigci = 0;
+  const int unfittable = model.FirstUnfittableLabPair();
+  if (unfittable >= 0) {
+    const LabPair& p = pairs[static_cast<size_t>(unfittable)];
+    const bool finite = std::isfinite(p.sig3) && std::isfinite(p.sig1);
+    return Failure("the fit did not converge: test pair " + std::to_string(unfittable + 1) +
+                   FormatC(" (%g, %g) ", p.sig3, p.sig1) + (finite ? "is too large to fit" : "is not finite"));
+  }
   if (!model.FitLabData(mi, sigci)) return Failure("the fit did not converge");
   if (!WriteStdout(FormatC("mi\t%.17g\nsigci\t%.17g\n", mi, sigci))) return Failure("cannot write to standard output");
   return 0;

@@ -127,7 +127,84 @@ INSTANTIATE_TEST_SUITE_P(
                       ErrorCase{"report /nonexistent/a.qzl", 1, "quarzel-cli: cannot open /nonexistent/a.qzl: "},
                       ErrorCase{"fit /nonexistent/a.csv", 1, "quarzel-cli: cannot open /nonexistent/a.csv: "},
                       ErrorCase{"fit /etc/hostname", 1, "quarzel-cli: cannot read /etc/hostname: not a"},
-                      ErrorCase{"compute --out /nonexistent/dir/a.qzl", 1, "quarzel-cli: cannot write "}));
+                      ErrorCase{"compute --out /nonexistent/dir/a.qzl", 1, "quarzel-cli: cannot write "},
+                      // The side bar's ranges and messages.
+                      ErrorCase{"compute --sigci 0", 2,
+                                "quarzel-cli: sigci: 0 is out of range. Please enter a number of at least 1e-7.\nusage:"},
+                      ErrorCase{"compute --gsi 101", 2,
+                                "quarzel-cli: GSI: 101 is out of range. Please enter a number from 5 to 100.\nusage:"},
+                      ErrorCase{"compute --mi 0", 2,
+                                "quarzel-cli: mi: 0 is out of range. Please enter a number from 5 to 40.\nusage:"},
+                      ErrorCase{"compute --d 2", 2,
+                                "quarzel-cli: D: 2 is out of range. Please enter a number from 0 to 1.\nusage:"},
+                      ErrorCase{"compute --application 3 --sig3max 0", 2,
+                                "quarzel-cli: sig3max: 0 is out of range. Please enter a number greater than 0.\n"},
+                      ErrorCase{"compute --application 1 --gamma -0.1", 2,
+                                "quarzel-cli: Unit Weight: -0.1 is out of range. Please enter a number of at least 0.\n"},
+                      ErrorCase{"compute --application 2 --height -5", 2,
+                                "quarzel-cli: Slope Height: -5 is out of range. Please enter a number of at least 0.\n"},
+                      // In range, yet beyond what a double holds.
+                      ErrorCase{"compute --sigci 1e308 --gsi 100 --mi 40", 1,
+                                "quarzel-cli: the analysis has values that are not finite: c inf, sigcm inf\n"}));
+
+TEST(Cli, ComputeCustomWithoutSig3maxTakesAQuarterOfSigci) {
+  const CliRun r = RunCli("compute --application 3 --sigci 100");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("\tsig3max\t25\tMPa\r\n"), std::string::npos) << r.out;
+}
+
+// An analysis whose values are not finite (unchecked file values) is a
+// failure: nothing on standard output, the values named, status 1.
+TEST(Cli, ReportAndEnvelopeRefuseValuesThatAreNotFinite) {
+  const std::string dir = testing::TempDir();
+  const std::string base = Slurp(DataPath("doc-custom-lab.qzl"));
+  const struct {
+    const char* file;
+    const char* from;
+    const char* to;
+    const char* values;
+  } cases[] = {
+      {"cli-d-two.qzl", "D: 0.2", "D: 2", "sigt -inf"},
+      {"cli-nan-sigci.qzl", "sigci: 45", "sigci: nan", "sigci nan, c nan, phi nan, sigt nan, sigc nan, sigcm nan"},
+  };
+  for (const auto& c : cases) {
+    std::string text = base;
+    text.replace(text.find(c.from), std::string(c.from).size(), c.to);
+    const std::string path = dir + "/" + c.file;
+    std::ofstream(path, std::ios::binary) << text;
+    for (const char* command : {"report", "envelope"}) {
+      const CliRun r = RunCli(std::string(command) + " '" + path + "'");
+      EXPECT_EQ(r.status, 1) << command;
+      EXPECT_TRUE(r.out.empty()) << r.out;
+      EXPECT_EQ(r.err, "quarzel-cli: " + path + ": the analysis has values that are not finite: " + c.values + "\n");
+    }
+  }
+}
+
+TEST(Cli, ComputeSavesNoAnalysisWhoseValuesAreNotFinite) {
+  const std::string out = testing::TempDir() + "/cli-overflow.qzl";
+  unlink(out.c_str());
+  const CliRun r = RunCli("compute --sigci 1e308 --gsi 100 --mi 40 --out '" + out + "'");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_TRUE(r.out.empty());
+  EXPECT_NE(access(out.c_str(), F_OK), 0);
+}
+
+// One pair the fit cannot use ends it at once, and the message names it.
+TEST(Cli, FitNamesThePairItCannotUse) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"0,95\n5,160\nnan,5\n10,205\ninf,1\n", "test pair 3 (nan, 5) is not finite"},
+      {"0,95\n1e200,-1e200\n", "test pair 2 (1e+200, -1e+200) is too large to fit"},
+  };
+  for (const auto& c : cases) {
+    const std::string path = testing::TempDir() + "/cli-unfittable.csv";
+    std::ofstream(path, std::ios::binary) << c.first;
+    const CliRun r = RunCli("fit '" + path + "'");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(r.out.empty());
+    EXPECT_EQ(r.err, std::string("quarzel-cli: the fit did not converge: ") + c.second + "\n");
+  }
+}
 
 // Only regular files are read, for every kind of file the commands read: a
 // folder, a FIFO or a device would otherwise read nothing, wait or spin.

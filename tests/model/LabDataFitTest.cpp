@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "model/CHoekBrownModel.h"
@@ -82,6 +83,34 @@ TEST(LabDataFit, LeavesTheModelAlone) {
   EXPECT_EQ(in[0], 30);
   EXPECT_EQ(in[1], 10);
   EXPECT_FALSE(m.IsDirty());
+}
+
+// A pair the fit cannot use (a NaN or infinity, or a deviator stress whose
+// square overflows) would keep chisq from settling for all 10,000 iterations:
+// the fit fails at once, and the first such pair can be named.
+TEST(LabDataFit, PairsItCannotUseEndTheFitAtOnce) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    std::vector<double> sig3, sig1;
+    int first;
+  } cases[] = {
+      {{0, 5, 10}, {95, 160, 205}, -1},
+      {{0, nan, 10}, {95, 5, 205}, 1},
+      {{0, 5, 10}, {95, 160, inf}, 2},
+      {{-inf, 5, nan}, {95, 160, 205}, 0},
+      {{0, 1e200}, {95, -1e200}, 1},
+      {{0, 1e150}, {95, 1.5e150}, -1},
+  };
+  for (const Case& c : cases) {
+    const CHoekBrownModel m = WithPairs(0, c.sig3, c.sig1);
+    EXPECT_EQ(m.FirstUnfittableLabPair(), c.first);
+    if (c.first >= 0) {
+      double mi = -1, sigci = -1;
+      EXPECT_FALSE(m.FitLabData(mi, sigci));
+      EXPECT_EQ(mi, -1);
+    }
+  }
 }
 
 }  // namespace
