@@ -178,6 +178,7 @@ TEST(Cli, ReportAndEnvelopeRefuseValuesThatAreNotFinite) {
       EXPECT_TRUE(r.out.empty()) << r.out;
       EXPECT_EQ(r.err, "quarzel-cli: " + path + ": the analysis has values that are not finite: " + c.values + "\n");
     }
+    unlink(path.c_str());
   }
 }
 
@@ -203,6 +204,7 @@ TEST(Cli, FitNamesThePairItCannotUse) {
     EXPECT_EQ(r.status, 1);
     EXPECT_TRUE(r.out.empty());
     EXPECT_EQ(r.err, std::string("quarzel-cli: the fit did not converge: ") + c.second + "\n");
+    unlink(path.c_str());
   }
 }
 
