@@ -1,12 +1,15 @@
 // report, compute and envelope: the numbers of one analysis.
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "cli/CCliArgs.h"
 #include "cli/CliCommands.h"
 #include "document/CTessaraDoc.h"
 #include "model/CFailureEnvelope.h"
 #include "model/CNumericLocale.h"
+#include "model/InputRanges.h"
 #include "report/ReportValues.h"
 
 namespace {
@@ -23,11 +26,36 @@ int LoadSingleFile(const CCliArgs& args, CTessaraDoc& doc) {
   return -1;
 }
 
-int PrintReport(CTessaraDoc& doc) {
-  const std::string text = CopyDataText(doc.model(), kDefaultPlotPoints);
-  if (text.empty()) return Failure("the analysis has an application outside 0 to 3: no report");
-  if (!WriteStdout(text)) return Failure("cannot write to standard output");
+std::string Joined(const std::vector<std::string>& items) {
+  std::string text;
+  for (const std::string& item : items) text += (text.empty() ? "" : ", ") + item;
+  return text;
+}
+
+// The report's values, or the status of a failure: an application outside
+// 0..3, or values that are not finite (printing "nan" and exiting 0 would pass
+// a broken analysis off as a result). `what` names the analysis in messages.
+int GatherFiniteValues(CTessaraDoc& doc, const std::string& what, ReportValues& values) {
+  if (!GatherReportValues(doc.model(), kDefaultPlotPoints, values))
+    return Failure(what + "has an application outside 0 to 3: no report");
+  const std::vector<std::string> bad = NonFiniteValues(values);
+  if (!bad.empty()) return Failure(what + "has values that are not finite: " + Joined(bad));
+  return -1;
+}
+
+int PrintReport(const ReportValues& values) {
+  if (!WriteStdout(CopyDataText(values))) return Failure("cannot write to standard output");
   return 0;
+}
+
+// Checks a given option against the side bar's range of its field; the usage
+// status with the side bar's message when it is outside.
+bool OutsideRange(const CCliArgs& args, const char* option, InputField field, int application, double value,
+                  int& status) {
+  const InputRange& range = RangeOf(field);
+  if (!args.Has(option) || InRange(range, value)) return false;
+  status = UsageError(OutOfRangeText(InputFieldName(field, application), args.Text(option, "")) + " " + RangeRule(range));
+  return true;
 }
 
 }  // namespace
@@ -37,8 +65,11 @@ int RunReport(const CliWords& words) {
   std::string error;
   if (!args.Parse(words, {}, {}, error)) return UsageError(error);
   CTessaraDoc doc;
-  const int status = LoadSingleFile(args, doc);
-  return status >= 0 ? status : PrintReport(doc);
+  int status = LoadSingleFile(args, doc);
+  if (status >= 0) return status;
+  ReportValues values;
+  status = GatherFiniteValues(doc, args.Positional()[0] + ": the analysis ", values);
+  return status >= 0 ? status : PrintReport(values);
 }
 
 int RunCompute(const CliWords& words) {
@@ -68,16 +99,35 @@ int RunCompute(const CliWords& words) {
       !args.Real("sig3max", sig3max, error) || !args.Real("gamma", gamma, error) || !args.Real("height", H, error))
     return UsageError(error);
 
-  // SetInputs leaves sig3max at sigci/4: the application follows it.
+  // The side bar's ranges, in the side bar's order.
+  const int app = static_cast<int>(application);
+  int status = 0;
+  if (OutsideRange(args, "sigci", InputField::kSigci, app, sigci, status) ||
+      OutsideRange(args, "gsi", InputField::kGSI, app, GSI, status) ||
+      OutsideRange(args, "mi", InputField::kMi, app, mi, status) ||
+      OutsideRange(args, "d", InputField::kD, app, D, status) ||
+      OutsideRange(args, "sig3max", InputField::kSig3max, app, sig3max, status) ||
+      OutsideRange(args, "gamma", InputField::kUnitWeight, app, gamma, status) ||
+      OutsideRange(args, "height", InputField::kHeight, app, H, status))
+    return status;
+
+  // SetInputs leaves sig3max at sigci/4, which a Custom analysis without
+  // --sig3max keeps, as a new Custom analysis in the side bar does.
   model.SetInputs(sigci, mi, GSI, D);
-  model.SetApplication(static_cast<int>(application), sig3max, gamma, H);
+  if (!args.Has("sig3max")) sig3max = model.GetSig3max();
+  model.SetApplication(app, sig3max, gamma, H);
   doc.setTitle(args.Text("title", doc.title()));
 
+  // Inputs in range can still overflow (a sigci near the largest double):
+  // such an analysis is neither saved nor printed.
+  ReportValues values;
+  status = GatherFiniteValues(doc, "the analysis ", values);
+  if (status >= 0) return status;
   if (args.Has("out")) {
     const std::string out = args.Text("out", "");
     if (!doc.Save(out, error)) return Failure("cannot write " + out + ": " + error);
   }
-  return PrintReport(doc);
+  return PrintReport(values);
 }
 
 int RunEnvelope(const CliWords& words) {
@@ -87,13 +137,23 @@ int RunEnvelope(const CliWords& words) {
   long points = kDefaultPlotPoints;
   if (!args.Integer("points", 1, 10000000, points, error)) return UsageError(error);
   CTessaraDoc doc;
-  const int status = LoadSingleFile(args, doc);
+  int status = LoadSingleFile(args, doc);
+  if (status >= 0) return status;
+  const std::string what = args.Positional()[0] + ": the analysis ";
+  ReportValues values;
+  status = GatherFiniteValues(doc, what, values);
   if (status >= 0) return status;
 
   const CFailureEnvelope envelope(doc.model(), static_cast<int>(points));
   std::string text;
-  for (const EnvelopePoint& p : envelope.Points())
+  int index = 0;
+  for (const EnvelopePoint& p : envelope.Points()) {
+    ++index;
+    if (!std::isfinite(p.sig3) || !std::isfinite(p.sig1) || !std::isfinite(p.sigN) || !std::isfinite(p.tau))
+      return Failure(what + "has an envelope point that is not finite: point " + std::to_string(index) +
+                     FormatC(" (sig3 %g, sig1 %g, sigN %g, tau %g)", p.sig3, p.sig1, p.sigN, p.tau));
     text += FormatC("%.17g\t%.17g\t%.17g\t%.17g\n", p.sig3, p.sig1, p.sigN, p.tau);
+  }
   if (!WriteStdout(text)) return Failure("cannot write to standard output");
   return 0;
 }

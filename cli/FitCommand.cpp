@@ -1,7 +1,6 @@
 // fit: mi and sigci fitted to the test pairs of a laboratory file.
 
-#include <cerrno>
-#include <cstring>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -24,12 +23,12 @@ std::string OneLine(const char* message) {
 // Returns -1 when pairs were read, or the exit status of a failure.
 int ReadPairs(const std::string& path, int units, LabPairs& pairs) {
   const int kind = LabFileKindOf(path);
-  const auto cannotOpen = [&path]() { return Failure("cannot open " + path + ": " + std::strerror(errno)); };
+  std::string error;
+  const auto cannotOpen = [&path, &error]() { return Failure("cannot open " + path + ": " + error); };
   switch (kind) {
     case kLabFileCorevex: {
       CorevexReadResult read;
-      errno = 0;
-      if (!ReadCorevexFile(path, units, read)) return cannotOpen();
+      if (!ReadCorevexFile(path, units, read, error)) return cannotOpen();
       if (read.status == kCorevexHeaderIncomplete)
         return Failure("cannot read " + path + ": no Corevex header line with five fields");
       if (read.status != kCorevexOk) return Failure(OneLine(CorevexMessage(read.status)));
@@ -38,14 +37,11 @@ int ReadPairs(const std::string& path, int units, LabPairs& pairs) {
       return -1;
     }
     case kLabFileComma:
-      errno = 0;
-      return ReadCommaFile(path, pairs) ? -1 : cannotOpen();
+      return ReadCommaFile(path, pairs, error) ? -1 : cannotOpen();
     case kLabFileTab:
-      errno = 0;
-      return ReadTabFile(path, pairs) ? -1 : cannotOpen();
+      return ReadTabFile(path, pairs, error) ? -1 : cannotOpen();
     case kLabFileDocument:
-      errno = 0;
-      return ReadLabDocumentFile(path, pairs) ? -1 : cannotOpen();
+      return ReadLabDocumentFile(path, pairs, error) ? -1 : cannotOpen();
     default:
       return Failure("cannot read " + path + ": not a .cvx, .csv, .txt or .qzl file");
   }
@@ -75,6 +71,13 @@ int RunFit(const CliWords& words) {
   model.SetUnits(static_cast<int>(units));
   model.SetLabData(static_cast<int>(pairs.size()), sig3.data(), sig1.data());
   double mi = 0, sigci = 0;
+  const int unfittable = model.FirstUnfittableLabPair();
+  if (unfittable >= 0) {
+    const LabPair& p = pairs[static_cast<size_t>(unfittable)];
+    const bool finite = std::isfinite(p.sig3) && std::isfinite(p.sig1);
+    return Failure("the fit did not converge: test pair " + std::to_string(unfittable + 1) +
+                   FormatC(" (%g, %g) ", p.sig3, p.sig1) + (finite ? "is too large to fit" : "is not finite"));
+  }
   if (!model.FitLabData(mi, sigci)) return Failure("the fit did not converge");
   if (!WriteStdout(FormatC("mi\t%.17g\nsigci\t%.17g\n", mi, sigci))) return Failure("cannot write to standard output");
   return 0;

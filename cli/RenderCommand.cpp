@@ -13,7 +13,9 @@
 
 #include "app/DisplaySettings.h"
 #include "cli/CCliArgs.h"
+#include "cli/CFileDescriptorDevice.h"
 #include "cli/CliCommands.h"
+#include "document/CSafeFileWriter.h"
 #include "document/CTessaraDoc.h"
 #include "plot/CTessaraView.h"
 
@@ -64,6 +66,16 @@ std::unique_ptr<QApplication> MakeApplication() {
   static char name[] = "quarzel-cli";
   static char* argv[] = {name, nullptr};
   return std::make_unique<QApplication>(argc, argv);
+}
+
+// Writes the picture as PNG into the open file `fd`, with the system's reason
+// when a write fails.
+bool WritePng(const QImage& image, int fd, std::string& reason) {
+  CFileDescriptorDevice file(fd);
+  QImageWriter writer(&file, "png");
+  if (writer.write(image)) return true;
+  reason = (file.SystemError() != 0 ? file.errorString() : writer.errorString()).toStdString();
+  return false;
 }
 
 }  // namespace
@@ -121,7 +133,8 @@ int RunRender(const CliWords& words) {
   }
 
   const std::string out = args.Text("out", "");
-  QImageWriter writer(QString::fromLocal8Bit(out.c_str()), "png");
-  if (!writer.write(image)) return Failure("cannot write " + out + ": " + writer.errorString().toStdString());
+  if (!WriteFileWith(out, [&image](int fd, const std::string&, std::string& reason) { return WritePng(image, fd, reason); },
+                     error))
+    return Failure("cannot write " + out + ": " + error);
   return 0;
 }

@@ -20,6 +20,15 @@ const char kUsage[] =
 #endif
     ;
 
+// What --help adds to the usage.
+const char kHelpNotes[] =
+    "\n"
+    "compute takes the side bar's ranges: sigci at least 1e-7, GSI 5 to 100, mi 5 to 40, D 0 to 1, a Custom\n"
+    "sig3max greater than 0, gamma and height at least 0. A Custom analysis without --sig3max uses sigci/4.\n"
+    "Only regular files are read or replaced; a file that may not be written is refused, never replaced.\n"
+    "Exit status: 0 done; 1 a file could not be read or written, the analysis has values that are not\n"
+    "finite (named; nothing is printed or saved) or the fit failed; 2 a usage error or an input out of range.\n";
+
 }  // namespace
 
 int UsageError(const std::string& message) {
@@ -51,6 +60,7 @@ int main(int argc, char** argv) {
   if (command == "render") return RunRender(args);
   if (command == "--help" || command == "-h" || command == "help") {
     std::fputs(kUsage, stdout);
+    std::fputs(kHelpNotes, stdout);
     return 0;
   }
   return UsageError("unknown command \"" + command + "\"");

@@ -1,12 +1,11 @@
 #include "document/DocumentFile.h"
 
-#include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sys/stat.h>
 
+#include "document/CInputFile.h"
 #include "document/CLineReader.h"
 #include "document/CSafeFileWriter.h"
 #include "model/CHoekBrownModel.h"
@@ -60,7 +59,7 @@ class CValueReader {
     return value_;
   }
   bool NextReal(double& v) { return ScanC(Next().c_str(), "%lg", &v) == 1; }
-  bool NextInt(int& v) { return ScanC(Next().c_str(), "%d", &v) == 1; }
+  bool NextInt(int& v) { return ScanInt(Next().c_str(), v); }
 
  private:
   CLineReader& lines_;
@@ -72,26 +71,57 @@ class CValueReader {
 
 namespace {
 
-// What sscanf(text, "%d %lg %lg") gives for a laboratory line, without
-// sscanf's per-call set-up: long laboratory sections read several times faster.
-// Must run in the C locale. The quick path takes every line sscanf takes with
-// the same values, but sscanf also takes a few it refuses (a number cut short
-// such as "2e" or "0x1p" counts as 2 or 1 there), so a refused line is scanned
-// once more with sscanf itself.
-bool ScanLabLine(const char* text, double& sig3, double& sig1) {
-  char* end = nullptr;
-  std::strtol(text, &end, 10);
-  if (end != text) {
-    const char* p = end;
-    sig3 = std::strtod(p, &end);
-    if (end != p) {
-      p = end;
-      sig1 = std::strtod(p, &end);
-      if (end != p) return true;
-    }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// One real of the quick path: blanks, then a plain decimal number
+// ([+-]digits[.digits][e[+-]digits], or with the digits after the point only)
+// that ends at a blank or at the end of the text. Anything else (hexadecimal,
+// infinities, NaNs, a number cut short or running into other characters) is
+// left to sscanf, whose own reading of such text is peculiar ("0x" fails,
+// "0x.p1" is 0, "1.5ex" is 1.5). On success `p` moves past the number.
+bool ScanPlainReal(const char*& p, double& value) {
+  const char* s = p;
+  while (IsBlank(*s)) ++s;
+  const char* number = *s == '+' ? s + 1 : s;  // from_chars takes no plus sign
+  if (*s == '+' || *s == '-') ++s;
+  const char* digits = s;
+  while (IsDigit(*s)) ++s;
+  bool any = s > digits;
+  if (*s == '.') {
+    const char* fraction = ++s;
+    while (IsDigit(*s)) ++s;
+    any = any || s > fraction;
   }
+  if (!any) return false;
+  if (*s == 'e' || *s == 'E') {
+    ++s;
+    if (*s == '+' || *s == '-') ++s;
+    const char* exponent = s;
+    while (IsDigit(*s)) ++s;
+    if (s == exponent) return false;
+  }
+  if (*s != '\0' && !IsBlank(*s)) return false;
+  // Correctly rounded, as sscanf is; out of range (1e999) is left to sscanf.
+  const std::from_chars_result result = std::from_chars(number, s, value);
+  if (result.ec != std::errc() || result.ptr != s) return false;
+  p = s;
+  return true;
+}
+
+// What sscanf(text, "%d %lg %lg") keeps of a laboratory line, without
+// sscanf's per-call set-up: long laboratory sections read several times
+// faster. The test number is read with a checked conversion (a number outside
+// int does not scan); two plain numbers after it are read at once, and
+// anything else by sscanf itself, so the kept lines and values are exactly
+// sscanf's. Must run in the C locale.
+bool ScanLabLine(const char* text, double& sig3, double& sig1) {
   int number;
-  return std::sscanf(text, "%d %lg %lg", &number, &sig3, &sig1) == 3;
+  const char* rest;
+  if (!ScanInt(text, number, &rest)) return false;
+  const char* p = rest;
+  if (ScanPlainReal(p, sig3) && ScanPlainReal(p, sig1)) return true;
+  return std::sscanf(rest, "%lg %lg", &sig3, &sig1) == 2;
 }
 
 }  // namespace
@@ -152,24 +182,8 @@ bool SaveDocumentFile(const std::string& path, const CHoekBrownModel& model, con
 }
 
 bool LoadDocumentFile(const std::string& path, CHoekBrownModel& model, std::string& title, std::string& error) {
-  struct stat info;
-  if (::stat(path.c_str(), &info) != 0) {
-    error = std::strerror(errno);
-    return false;
-  }
-  if (S_ISDIR(info.st_mode)) {
-    error = std::strerror(EISDIR);
-    return false;
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = std::strerror(errno);
-    return false;
-  }
-  ReadDocument(in, model, title);
-  if (in.bad()) {
-    error = "read error";
-    return false;
-  }
-  return true;
+  CInputFile file;
+  if (!file.Open(path, error)) return false;
+  ReadDocument(file.Stream(), model, title);
+  return file.ReadSucceeded(error);
 }

@@ -22,7 +22,9 @@ void ReadDocument(std::istream& in, CHoekBrownModel& model, std::string& title);
 
 // Reads `n` laboratory lines ("%d %lg %lg" on the value text of each line);
 // lines that do not give three values are skipped but count toward n. Stops at
-// the end of the stream whatever n says.
+// the end of the stream whatever n says. Every integer of a document (units,
+// application, count, test number) is read with a checked conversion: one
+// outside int does not scan.
 LabPairs ReadLabLines(CLineReader& reader, long long n);
 
 // File level. Saving writes a temporary file beside the target and renames it

@@ -1,12 +1,10 @@
 #include "document/LabDataReaders.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstddef>
-#include <fstream>
-#include <sys/stat.h>
 #include <utility>
 
+#include "document/CInputFile.h"
 #include "document/CLineReader.h"
 #include "document/DocumentFile.h"
 #include "model/CNumericLocale.h"
@@ -63,15 +61,13 @@ void SkipCommentLines(std::istream& in) {
 // The header "count test-type unit sample-type word" as "%d%s%s%s%s " reads
 // it, but with every word cut to kCorevexWordLength characters instead of
 // overflowing a buffer. Cutting must not split a long word into two fields,
-// so the words are taken here rather than with "%99s". Returns the number of
-// fields found.
+// so the words are taken here rather than with "%99s". A count outside int
+// does not scan, so such a header has no fields. Returns the number of fields
+// found.
 int ScanCorevexHeader(const std::string& line, int& count, std::string words[4]) {
   const char* text = line.c_str();  // stops at a NUL byte, as sscanf does
-  int consumed = -1;
-  const int got = ScanC(text, "%d%n", &count, &consumed);
-  if (got != 1) return 0;
-  if (consumed < 0) return 1;
-  const char* p = text + consumed;
+  const char* p = nullptr;
+  if (!ScanInt(text, count, &p)) return 0;
   int fields = 1;
   for (int w = 0; w < 4; ++w) {
     while (*p != '\0' && IsScanSpace(*p)) ++p;
@@ -99,25 +95,15 @@ LabPairs ReadDelimitedPairs(std::istream& in, bool tabs) {
 }
 
 // Opens `path` and hands the stream to `read`, which returns what it found;
-// `out` receives it only when the whole file could be read. A folder, or a file
-// whose reading fails part way, counts as a file that cannot be opened, with
-// the reason left in errno.
+// `out` receives it only when the whole file could be read. Anything but a
+// regular file, or a file whose reading fails part way, counts as a file that
+// cannot be opened, with the reason in `error`.
 template <typename Result, typename Read>
-bool ReadFile(const std::string& path, Result& out, Read read) {
-  struct stat info;
-  if (::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
-    errno = EISDIR;
-    return false;
-  }
-  // Binary: line ends are handled by the readers, the same on every platform.
-  std::ifstream in(path, std::ios::in | std::ios::binary);
-  if (!in.is_open()) return false;
-  errno = 0;
-  Result result = read(in);
-  if (in.bad()) {
-    if (errno == 0) errno = EIO;
-    return false;
-  }
+bool ReadFile(const std::string& path, Result& out, std::string& error, Read read) {
+  CInputFile file;
+  if (!file.Open(path, error)) return false;
+  Result result = read(file.Stream());
+  if (!file.ReadSucceeded(error)) return false;
   out = std::move(result);
   return true;
 }
@@ -270,8 +256,8 @@ CorevexReadResult ReadCorevex(std::istream& in, int currentUnits) {
   return result;
 }
 
-bool ReadCorevexFile(const std::string& path, int currentUnits, CorevexReadResult& result) {
-  return ReadFile(path, result, [&](std::istream& in) { return ReadCorevex(in, currentUnits); });
+bool ReadCorevexFile(const std::string& path, int currentUnits, CorevexReadResult& result, std::string& error) {
+  return ReadFile(path, result, error, [&](std::istream& in) { return ReadCorevex(in, currentUnits); });
 }
 
 // ---- Comma- and tab-delimited text
@@ -279,12 +265,12 @@ bool ReadCorevexFile(const std::string& path, int currentUnits, CorevexReadResul
 LabPairs ReadCommaPairs(std::istream& in) { return ReadDelimitedPairs(in, false); }
 LabPairs ReadTabPairs(std::istream& in) { return ReadDelimitedPairs(in, true); }
 
-bool ReadCommaFile(const std::string& path, LabPairs& pairs) {
-  return ReadFile(path, pairs, [](std::istream& in) { return ReadCommaPairs(in); });
+bool ReadCommaFile(const std::string& path, LabPairs& pairs, std::string& error) {
+  return ReadFile(path, pairs, error, [](std::istream& in) { return ReadCommaPairs(in); });
 }
 
-bool ReadTabFile(const std::string& path, LabPairs& pairs) {
-  return ReadFile(path, pairs, [](std::istream& in) { return ReadTabPairs(in); });
+bool ReadTabFile(const std::string& path, LabPairs& pairs, std::string& error) {
+  return ReadFile(path, pairs, error, [](std::istream& in) { return ReadTabPairs(in); });
 }
 
 // ---- Document files
@@ -294,10 +280,10 @@ LabPairs ReadLabDocumentPairs(std::istream& in) {
   std::string line;
   for (int i = 0; i < 12; ++i) reader.ReadLine(line);  // the twelfth is "Num Lab Data"
   int n = 0;
-  if (ScanC(ValueText(line).c_str(), "%d", &n) != 1 || n <= 0) return LabPairs();
+  if (!ScanInt(ValueText(line).c_str(), n) || n <= 0) return LabPairs();
   return ReadLabLines(reader, n);
 }
 
-bool ReadLabDocumentFile(const std::string& path, LabPairs& pairs) {
-  return ReadFile(path, pairs, [](std::istream& in) { return ReadLabDocumentPairs(in); });
+bool ReadLabDocumentFile(const std::string& path, LabPairs& pairs, std::string& error) {
+  return ReadFile(path, pairs, error, [](std::istream& in) { return ReadLabDocumentPairs(in); });
 }

@@ -12,7 +12,7 @@
 // proportion to their length only.
 //
 // How the dialog runs a Corevex import with these pieces:
-//   1. ReadCorevexFile(path, currentUnits, r); stop when it returns false or
+//   1. ReadCorevexFile(path, currentUnits, r, error); stop when it returns false or
 //      r.status is kCorevexHeaderIncomplete.
 //   2. kCorevexNotIntactTriaxial: show CorevexMessage(r.status) and stop.
 //   3. If r.askUnits, show r.question in the Units dialog and take its choice
@@ -86,9 +86,10 @@ struct CorevexReadResult {
 // (0 MPa, 1 ksf, 2 ksi). The unit question is decided for kCorevexOk and
 // kCorevexNoData alike, since the dialog asks it before it looks at the data.
 CorevexReadResult ReadCorevex(std::istream& in, int currentUnits);
-// False, with `result` untouched and the reason in errno, when the file cannot
-// be opened or read (a folder included).
-bool ReadCorevexFile(const std::string& path, int currentUnits, CorevexReadResult& result);
+// False, with `result` untouched and the reason in `error`, when the file
+// cannot be opened or read; anything but a regular file is refused ("Is a
+// directory", "not a regular file"), as a device or FIFO would never end.
+bool ReadCorevexFile(const std::string& path, int currentUnits, CorevexReadResult& result, std::string& error);
 
 // The message box text of a status, or nullptr when nothing is shown.
 const char* CorevexMessage(int status);
@@ -132,10 +133,10 @@ LabPairs ReadCommaPairs(std::istream& in);
 // Every line scanned with "%lg\t%lg": any run of blanks and tabs separates
 // the numbers.
 LabPairs ReadTabPairs(std::istream& in);
-// False, with `pairs` untouched and the reason in errno, when the file cannot
-// be opened or read (a folder included).
-bool ReadCommaFile(const std::string& path, LabPairs& pairs);
-bool ReadTabFile(const std::string& path, LabPairs& pairs);
+// False, with `pairs` untouched and the reason in `error`, when the file
+// cannot be opened or read, as for ReadCorevexFile.
+bool ReadCommaFile(const std::string& path, LabPairs& pairs, std::string& error);
+bool ReadTabFile(const std::string& path, LabPairs& pairs, std::string& error);
 
 // ---- Document files
 
@@ -143,4 +144,4 @@ bool ReadTabFile(const std::string& path, LabPairs& pairs);
 // count, the lines after it "%d %lg %lg". The unit system line is not read:
 // the stresses are taken as they stand.
 LabPairs ReadLabDocumentPairs(std::istream& in);
-bool ReadLabDocumentFile(const std::string& path, LabPairs& pairs);
+bool ReadLabDocumentFile(const std::string& path, LabPairs& pairs, std::string& error);

@@ -80,8 +80,13 @@ class CHoekBrownModel {
 
   // Fits mi and sigci to the laboratory pairs (intact rock, s = 1, a = 0.5) by
   // Levenberg-Marquardt. False, out-parameters untouched, for fewer than two
-  // pairs or no convergence. Changes nothing in the model.
+  // pairs or no convergence. Changes nothing in the model. A pair the fit
+  // cannot use (see below) can never converge, so it gives false at once
+  // instead of after every iteration.
   bool FitLabData(double& mi, double& sigci) const;
+  // The index of the first pair whose stresses, or the square of whose
+  // deviator stress, are not finite; -1 when the fit can use every pair.
+  int FirstUnfittableLabPair() const;
 
  private:
   void Compute();

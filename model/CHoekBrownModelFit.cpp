@@ -80,9 +80,20 @@ class CMarquardt {
 
 }  // namespace
 
+int CHoekBrownModel::FirstUnfittableLabPair() const {
+  for (int i = 0; i < labCount_; ++i) {
+    const double sig3 = labSig3_[static_cast<size_t>(i)];
+    const double deviator = labSig1_[static_cast<size_t>(i)] - sig3;
+    if (!std::isfinite(sig3) || !std::isfinite(deviator * deviator)) return i;
+  }
+  return -1;
+}
+
 bool CHoekBrownModel::FitLabData(double& mi, double& sigci) const {
   const int n = labCount_;
   if (n < 2) return false;
+  // A NaN or infinite term keeps chisq from ever settling.
+  if (FirstUnfittableLabPair() >= 0) return false;
 
   std::vector<double> x(labSig3_.begin(), labSig3_.begin() + n);
   std::vector<double> y(static_cast<size_t>(n));

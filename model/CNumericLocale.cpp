@@ -53,3 +53,20 @@ int ScanC(const char* text, const char* format, ...) {
   va_end(args);
   return result;
 }
+
+bool ScanInt(const char* text, int& value, const char** end) {
+  const char* p = text;
+  while (*p == ' ' || (*p >= '\t' && *p <= '\r')) ++p;
+  const bool negative = *p == '-';
+  if (*p == '-' || *p == '+') ++p;
+  if (*p < '0' || *p > '9') return false;
+  // The magnitude stops growing once it is past every int; the digits are still taken.
+  constexpr long long kLimit = 2147483648LL;
+  long long magnitude = 0;
+  for (; *p >= '0' && *p <= '9'; ++p)
+    if (magnitude <= kLimit) magnitude = magnitude * 10 + (*p - '0');
+  if (magnitude > (negative ? kLimit : kLimit - 1)) return false;
+  value = static_cast<int>(negative ? -magnitude : magnitude);
+  if (end != nullptr) *end = p;
+  return true;
+}

@@ -24,3 +24,10 @@ std::string VFormatC(const char* format, va_list args);
 
 // sscanf in the C locale; returns what sscanf returns.
 int ScanC(const char* text, const char* format, ...) __attribute__((format(scanf, 2, 3)));
+
+// What sscanf(text, "%d") reads, with a checked conversion: blanks, an optional
+// sign and decimal digits. A number outside int does not scan (sscanf's result
+// would be undefined there; glibc wraps 4294967297 to 1). When `end` is given
+// it receives the first character after the number. Needs no locale: the
+// blanks are those of the C locale.
+bool ScanInt(const char* text, int& value, const char** end = nullptr);

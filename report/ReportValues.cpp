@@ -1,5 +1,8 @@
 #include "report/ReportValues.h"
 
+#include <cmath>
+#include <initializer_list>
+
 #include "model/CHoekBrownModel.h"
 #include "model/CNumericLocale.h"
 
@@ -22,6 +25,26 @@ bool GatherReportValues(CHoekBrownModel& model, int plotPointCount, ReportValues
   v.heightLabel = kHeights[v.application];
   v.envelopeCount = plotPointCount - 1;
   return true;
+}
+
+std::vector<std::string> NonFiniteValues(const ReportValues& v) {
+  struct Shown {
+    const char* name;
+    double value;
+  };
+  std::vector<Shown> shown = {{"sigci", v.sigci}, {"GSI", v.GSI}, {"mi", v.mi}, {"D", v.D},
+                              {"mb", v.mb},       {"s", v.s},     {"a", v.a},   {"sig3max", v.sig3max}};
+  if (!v.heightLabel.empty()) {
+    shown.push_back({"Unit Weight", v.gamma});
+    shown.push_back({v.heightLabel.c_str(), v.H});
+  }
+  for (const Shown& s : std::initializer_list<Shown>{
+           {"c", v.c}, {"phi", v.phi}, {"sigt", v.sigt}, {"sigc", v.sigc}, {"sigcm", v.sigcm}, {"Em", v.Em}})
+    shown.push_back(s);
+  std::vector<std::string> bad;
+  for (const Shown& s : shown)
+    if (!std::isfinite(s.value)) bad.push_back(FormatC("%s %g", s.name, s.value));
+  return bad;
 }
 
 std::string CopyDataText(const ReportValues& v) {

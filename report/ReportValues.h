@@ -2,6 +2,7 @@
 // Snapshot of one analysis for the Copy Data text and the spreadsheet export.
 
 #include <string>
+#include <vector>
 
 class CHoekBrownModel;
 
@@ -22,6 +23,11 @@ struct ReportValues {
 // Gathers the values; fits the model's Mohr-Coulomb line on the way. Returns
 // false, and reports nothing, for an application outside 0..3.
 bool GatherReportValues(CHoekBrownModel& model, int plotPointCount, ReportValues& values);
+
+// The values the Copy Data text shows that are not finite, as "name value"
+// in the text's order ("sigt -inf", "c nan"); empty when every one is finite.
+// Values read from a file are not checked, so an analysis may give such values.
+std::vector<std::string> NonFiniteValues(const ReportValues& values);
 
 // The Copy Data text: tab-separated, CRLF line ends, "%g" in the C locale.
 std::string CopyDataText(const ReportValues& values);

@@ -4,17 +4,20 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 #include "tests/TestSupport.h"
 
 namespace {
 
 using quarzel_test::DataPath;
+using quarzel_test::Slurp;
 
 struct CliRun {
   int status;
@@ -38,13 +41,6 @@ CliRun RunCli(const std::string& args) {
   s << err.rdbuf();
   run.err = s.str();
   return run;
-}
-
-std::string Slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
 }
 
 TEST(Cli, ComputeDefaultsWritesReportAndDocument) {
@@ -80,6 +76,14 @@ TEST(Cli, FitPrintsMiAndSigci) {
   ASSERT_EQ(std::sscanf(r.out.c_str(), "mi\t%lg\nsigci\t%lg\n", &mi, &sigci), 2) << r.out;
   EXPECT_NEAR(mi, 27.29, 0.005);
   EXPECT_NEAR(sigci, 100.41, 0.005);
+}
+
+// The fit takes the document's laboratory lines the scan format takes: a last
+// line "4 15 0x" is no pair (a quick reader once kept it as (15, 0)).
+TEST(Cli, FitTakesOnlyTheLaboratoryLinesTheScanFormatTakes) {
+  const CliRun r = RunCli("fit '" + DataPath("doc-lab-cut-hex.qzl") + "'");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "mi\t30.248292549760293\nsigci\t95.873180121797702\n");
 }
 
 TEST(Cli, EnvelopePointsInFullPrecision) {
@@ -123,25 +127,132 @@ INSTANTIATE_TEST_SUITE_P(
                       ErrorCase{"report /nonexistent/a.qzl", 1, "quarzel-cli: cannot open /nonexistent/a.qzl: "},
                       ErrorCase{"fit /nonexistent/a.csv", 1, "quarzel-cli: cannot open /nonexistent/a.csv: "},
                       ErrorCase{"fit /etc/hostname", 1, "quarzel-cli: cannot read /etc/hostname: not a"},
-                      ErrorCase{"compute --out /nonexistent/dir/a.qzl", 1, "quarzel-cli: cannot write "}));
+                      ErrorCase{"compute --out /nonexistent/dir/a.qzl", 1, "quarzel-cli: cannot write "},
+                      // The side bar's ranges and messages.
+                      ErrorCase{"compute --sigci 0", 2,
+                                "quarzel-cli: sigci: 0 is out of range. Please enter a number of at least 1e-7.\nusage:"},
+                      ErrorCase{"compute --gsi 101", 2,
+                                "quarzel-cli: GSI: 101 is out of range. Please enter a number from 5 to 100.\nusage:"},
+                      ErrorCase{"compute --mi 0", 2,
+                                "quarzel-cli: mi: 0 is out of range. Please enter a number from 5 to 40.\nusage:"},
+                      ErrorCase{"compute --d 2", 2,
+                                "quarzel-cli: D: 2 is out of range. Please enter a number from 0 to 1.\nusage:"},
+                      ErrorCase{"compute --application 3 --sig3max 0", 2,
+                                "quarzel-cli: sig3max: 0 is out of range. Please enter a number greater than 0.\n"},
+                      ErrorCase{"compute --application 1 --gamma -0.1", 2,
+                                "quarzel-cli: Unit Weight: -0.1 is out of range. Please enter a number of at least 0.\n"},
+                      ErrorCase{"compute --application 2 --height -5", 2,
+                                "quarzel-cli: Slope Height: -5 is out of range. Please enter a number of at least 0.\n"},
+                      // In range, yet beyond what a double holds.
+                      ErrorCase{"compute --sigci 1e308 --gsi 100 --mi 40", 1,
+                                "quarzel-cli: the analysis has values that are not finite: c inf, sigcm inf\n"}));
 
-// A folder is a file that cannot be opened, for every kind of file the
-// commands read.
-TEST(Cli, FolderCannotBeOpened) {
-  const std::string dir = testing::TempDir() + "/cli-folder";
-  for (const char* ext : {".csv", ".txt", ".qzl", ".cvx"}) {
-    const std::string folder = dir + ext;
-    SCOPED_TRACE(folder);
-    mkdir(folder.c_str(), 0700);
-    for (const std::string& args : {"fit '" + folder + "'", std::string(ext) == ".qzl" ? "report '" + folder + "'" : ""}) {
-      if (args.empty()) continue;
-      const CliRun r = RunCli(args);
-      EXPECT_EQ(r.status, 1) << args;
-      EXPECT_EQ(r.err, "quarzel-cli: cannot open " + folder + ": Is a directory\n") << args;
-      EXPECT_TRUE(r.out.empty());
+TEST(Cli, ComputeCustomWithoutSig3maxTakesAQuarterOfSigci) {
+  const CliRun r = RunCli("compute --application 3 --sigci 100");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("\tsig3max\t25\tMPa\r\n"), std::string::npos) << r.out;
+}
+
+// An analysis whose values are not finite (unchecked file values) is a
+// failure: nothing on standard output, the values named, status 1.
+TEST(Cli, ReportAndEnvelopeRefuseValuesThatAreNotFinite) {
+  const std::string dir = testing::TempDir();
+  const std::string base = Slurp(DataPath("doc-custom-lab.qzl"));
+  const struct {
+    const char* file;
+    const char* from;
+    const char* to;
+    const char* values;
+  } cases[] = {
+      {"cli-d-two.qzl", "D: 0.2", "D: 2", "sigt -inf"},
+      {"cli-nan-sigci.qzl", "sigci: 45", "sigci: nan", "sigci nan, c nan, phi nan, sigt nan, sigc nan, sigcm nan"},
+  };
+  for (const auto& c : cases) {
+    std::string text = base;
+    text.replace(text.find(c.from), std::string(c.from).size(), c.to);
+    const std::string path = dir + "/" + c.file;
+    std::ofstream(path, std::ios::binary) << text;
+    for (const char* command : {"report", "envelope"}) {
+      const CliRun r = RunCli(std::string(command) + " '" + path + "'");
+      EXPECT_EQ(r.status, 1) << command;
+      EXPECT_TRUE(r.out.empty()) << r.out;
+      EXPECT_EQ(r.err, "quarzel-cli: " + path + ": the analysis has values that are not finite: " + c.values + "\n");
     }
-    rmdir(folder.c_str());
+    unlink(path.c_str());
   }
+}
+
+TEST(Cli, ComputeSavesNoAnalysisWhoseValuesAreNotFinite) {
+  const std::string out = testing::TempDir() + "/cli-overflow.qzl";
+  unlink(out.c_str());
+  const CliRun r = RunCli("compute --sigci 1e308 --gsi 100 --mi 40 --out '" + out + "'");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_TRUE(r.out.empty());
+  EXPECT_NE(access(out.c_str(), F_OK), 0);
+}
+
+// One pair the fit cannot use ends it at once, and the message names it.
+TEST(Cli, FitNamesThePairItCannotUse) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"0,95\n5,160\nnan,5\n10,205\ninf,1\n", "test pair 3 (nan, 5) is not finite"},
+      {"0,95\n1e200,-1e200\n", "test pair 2 (1e+200, -1e+200) is too large to fit"},
+  };
+  for (const auto& c : cases) {
+    const std::string path = testing::TempDir() + "/cli-unfittable.csv";
+    std::ofstream(path, std::ios::binary) << c.first;
+    const CliRun r = RunCli("fit '" + path + "'");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(r.out.empty());
+    EXPECT_EQ(r.err, std::string("quarzel-cli: the fit did not converge: ") + c.second + "\n");
+    unlink(path.c_str());
+  }
+}
+
+// Only regular files are read, for every kind of file the commands read: a
+// folder, a FIFO or a device would otherwise read nothing, wait or spin.
+TEST(Cli, OnlyRegularFilesCanBeOpened) {
+  const std::string dir = testing::TempDir() + "/cli-special";
+  mkdir(dir.c_str(), 0700);
+  for (const char* ext : {".csv", ".txt", ".qzl", ".cvx"}) {
+    const std::pair<std::string, const char*> cases[] = {
+        {dir + "/folder" + ext, "Is a directory"},
+        {dir + "/fifo" + ext, "not a regular file"},
+        {dir + "/zero" + ext, "not a regular file"},
+    };
+    mkdir(cases[0].first.c_str(), 0700);
+    mkfifo(cases[1].first.c_str(), 0600);
+    symlink("/dev/zero", cases[2].first.c_str());
+    for (const auto& c : cases) {
+      std::vector<std::string> commands = {"fit '" + c.first + "'"};
+      if (std::string(ext) == ".qzl") {
+        commands.push_back("report '" + c.first + "'");
+        commands.push_back("envelope '" + c.first + "'");
+      }
+      for (const std::string& args : commands) {
+        const CliRun r = RunCli(args);
+        EXPECT_EQ(r.status, 1) << args;
+        EXPECT_EQ(r.err, "quarzel-cli: cannot open " + c.first + ": " + c.second + "\n") << args;
+        EXPECT_TRUE(r.out.empty());
+      }
+    }
+  }
+  std::system(("rm -rf '" + dir + "'").c_str());
+}
+
+// compute --out never replaces what is not a regular file (as root that could
+// be a system device).
+TEST(Cli, ComputeRefusesToReplaceAFifo) {
+  const std::string fifo = testing::TempDir() + "/cli-out-fifo.qzl";
+  unlink(fifo.c_str());
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const CliRun r = RunCli("compute --out '" + fifo + "'");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "quarzel-cli: cannot write " + fifo + ": not a regular file\n");
+  EXPECT_TRUE(r.out.empty());
+  struct stat info;
+  ASSERT_EQ(lstat(fifo.c_str(), &info), 0);
+  EXPECT_TRUE(S_ISFIFO(info.st_mode));
+  unlink(fifo.c_str());
 }
 
 TEST(Cli, FitNeedsTwoPairs) {

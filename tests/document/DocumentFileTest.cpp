@@ -17,6 +17,7 @@
 namespace {
 
 using quarzel_test::DataPath;
+using quarzel_test::Slurp;
 
 const char kNewAnalysis[] =
     "Version: 1\n"
@@ -58,23 +59,7 @@ void LoadFixture(Loaded& l, const char* name) {
   Refresh(l);
 }
 
-class TempDir : public ::testing::Test {
- protected:
-  void SetUp() override {
-    char name[] = "/tmp/quarzel-doc-XXXXXX";
-    ASSERT_NE(mkdtemp(name), nullptr);
-    dir_ = name;
-  }
-  void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
-  std::string Path(const std::string& name) const { return dir_ + "/" + name; }
-  static std::string Slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-  std::string dir_;
-};
+using TempDir = quarzel_test::TempDirTest;
 
 TEST(DocumentWriter, NewAnalysisIsTwelveExactLines) {
   CTessaraDoc doc;
@@ -176,6 +161,39 @@ TEST(DocumentReader, CountFarBeyondTheFileStopsAtItsEnd) {
   EXPECT_EQ(l.doc.model().LabSig1()[1], 160);
 }
 
+// Integers are read with a checked conversion: one outside int does not scan
+// (the group stops there, as for any line that does not parse) instead of
+// wrapping around to a small number.
+TEST(DocumentReader, IntegersBeyondIntDoNotScan) {
+  const std::string head = "Version: 1\nProject Title: t\n";
+  const std::string inputs = "sigci: 30\nGSI: 50\nmi: 10\nD: 0\n";
+  const std::string tail = "sig3max: 7.5\ngamma: 0.026\nH: 50\n";
+  struct Case {
+    const char* name;
+    std::string text;
+    int units, application, labCount;
+  } cases[] = {
+      {"units beyond int", head + "Units: 4294967297\n" + inputs + "Fit Type: 0\n" + tail, 0, 0, 0},
+      {"units at int's lower end", head + "Units: -2147483648\n" + inputs + "Fit Type: 0\n" + tail, 0, 0, 0},
+      {"an application beyond int", head + "Units: 0\n" + inputs + "Fit Type: 4294967299\n" + tail, 0, 0, 0},
+      {"a count beyond int", head + "Units: 0\n" + inputs + "Fit Type: 0\n" + tail + "Num Lab Data: 4294967298\n1 0 20\n2 5 30\n",
+       0, 0, 0},
+      {"a test number beyond int", head + "Units: 0\n" + inputs + "Fit Type: 0\n" + tail +
+       "Num Lab Data: 2\n4294967297 0 20\n2147483647 5 30\n", 0, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Loaded l;
+    LoadText(l, c.text);
+    EXPECT_EQ(l.doc.model().GetUnits(), c.units);
+    EXPECT_EQ(l.application, c.application);
+    ASSERT_EQ(l.doc.model().GetLabCount(), c.labCount);
+    if (c.labCount == 1) {
+      EXPECT_EQ(l.doc.model().LabSig3()[0], 5);
+    }
+  }
+}
+
 TEST(DocumentReader, RoundTripKeepsEveryValueToSixDigits) {
   CTessaraDoc doc;
   CHoekBrownModel& m = doc.model();
@@ -242,16 +260,9 @@ TEST_F(TempDir, FailedSaveIsReportedAndKeepsThePreviousFile) {
   std::string error;
   const std::string path = Path("keep.qzl");
   ASSERT_TRUE(doc.Save(path, error));
-  if (geteuid() == 0) {
-    // root writes into read-only folders; fail with a folder that does not exist instead
-    EXPECT_FALSE(doc.Save(Path("missing/x.qzl"), error));
-    EXPECT_FALSE(error.empty());
-  } else {
-    chmod(dir_.c_str(), 0500);
-    doc.setTitle("Lost?");
-    EXPECT_FALSE(doc.Save(path, error));
-    chmod(dir_.c_str(), 0700);
-  }
+  // The refusals of read-only and special files are the safe writer's tests.
+  EXPECT_FALSE(doc.Save(Path("missing/x.qzl"), error));
+  EXPECT_EQ(error, "No such file or directory");
   EXPECT_EQ(Slurp(path), kNewAnalysis);
   EXPECT_FALSE(doc.Save(dir_, error)) << "a folder is not a document";
 }
@@ -266,12 +277,27 @@ TEST_F(TempDir, SaveFollowsASymbolicLink) {
   EXPECT_NE(Slurp(Path("real.qzl")).find("Through the link"), std::string::npos);
 }
 
-TEST(DocumentLoad, MissingFileOrFolderFailsWithReason) {
-  CTessaraDoc doc;
-  std::string error;
-  EXPECT_FALSE(doc.Load("/nonexistent/x.qzl", error));
-  EXPECT_FALSE(error.empty());
-  EXPECT_FALSE(doc.Load("/tmp", error));
+// Only a regular file is read, so a device or FIFO can neither hang the reader
+// nor pass for an empty analysis; the application opens files this way too.
+TEST_F(TempDir, LoadReadsOnlyRegularFilesAndGivesTheReason) {
+  ASSERT_EQ(mkfifo(Path("fifo.qzl").c_str(), 0600), 0);
+  ASSERT_EQ(symlink("/dev/zero", Path("zero.qzl").c_str()), 0);
+  const std::pair<std::string, const char*> cases[] = {
+      {"/nonexistent/x.qzl", "No such file or directory"},
+      {dir_, "Is a directory"},
+      {Path("fifo.qzl"), "not a regular file"},
+      {Path("zero.qzl"), "not a regular file"},
+      {"/dev/null", "not a regular file"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.first);
+    CTessaraDoc doc;
+    doc.setTitle("kept");
+    std::string error;
+    EXPECT_FALSE(doc.Load(c.first, error));
+    EXPECT_EQ(error, c.second);
+    EXPECT_EQ(doc.title(), "kept");
+  }
 }
 
 // A stream whose reading fails (here a folder opened as a file) ends the

@@ -3,16 +3,21 @@
 
 #include "document/LabDataReaders.h"
 
-#include <cerrno>
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <random>
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <string>
 #include <vector>
 
+#include "document/CLineReader.h"
+#include "document/DocumentFile.h"
 #include "model/UnitSystem.h"
+#include "tests/document/LabLineOracle.h"
 #include "tests/TestSupport.h"
 
 namespace {
@@ -162,62 +167,78 @@ TEST(CommaReader, KeepsFileOrderAcrossLineEndsAndALastLineWithoutOne) {
 }
 
 TEST(DelimitedReaders, FixtureFiles) {
+  std::string error;
   LabPairs pairs;
-  ASSERT_TRUE(ReadCommaFile(DataPath("lab-comma.csv"), pairs));
+  ASSERT_TRUE(ReadCommaFile(DataPath("lab-comma.csv"), pairs, error));
   ExpectPairs(pairs, {{0, 95}, {5, 160}});
 
-  ASSERT_TRUE(ReadTabFile(DataPath("lab-tab.txt"), pairs));
+  ASSERT_TRUE(ReadTabFile(DataPath("lab-tab.txt"), pairs, error));
   ExpectPairs(pairs, {{0, 95}, {5, 160}});
 
   // NUL bytes, a 5000-digit number without a second one, bytes above 127.
-  ASSERT_TRUE(ReadCommaFile(DataPath("lab-malformed.csv"), pairs));
+  ASSERT_TRUE(ReadCommaFile(DataPath("lab-malformed.csv"), pairs, error));
   ExpectPairs(pairs, {{1, 2}});
 }
 
 TEST(LabReaders, FileThatCannotBeOpenedLeavesThePairsAlone) {
+  std::string error;
   const std::string missing = DataPath("lab-no-such-file.csv");
   const LabPairs before = {{1, 2}};
   LabPairs pairs = before;
-  EXPECT_FALSE(ReadCommaFile(missing, pairs));
-  EXPECT_FALSE(ReadTabFile(missing, pairs));
-  EXPECT_FALSE(ReadLabDocumentFile(missing, pairs));
+  EXPECT_FALSE(ReadCommaFile(missing, pairs, error));
+  EXPECT_EQ(error, "No such file or directory");
+  EXPECT_FALSE(ReadTabFile(missing, pairs, error));
+  EXPECT_FALSE(ReadLabDocumentFile(missing, pairs, error));
   ExpectPairs(pairs, before);
 
   CorevexReadResult result;
   result.count = 42;
-  EXPECT_FALSE(ReadCorevexFile(missing, quarzel::kUnitsMPa, result));
+  EXPECT_FALSE(ReadCorevexFile(missing, quarzel::kUnitsMPa, result, error));
   EXPECT_EQ(result.count, 42);
 }
 
-// A folder named like a data file cannot be read as one: every reader says so
-// with the reason, rather than reading nothing or failing inside the stream.
-TEST(LabReaders, FolderCountsAsAFileThatCannotBeOpened) {
+// Only regular files are read: a folder, a device or a FIFO named like a data
+// file is a file that cannot be opened, with the reason, rather than a reader
+// that reads nothing, reads for ever (/dev/zero) or waits for a writer.
+TEST(LabReaders, AnythingButARegularFileCannotBeOpened) {
   char name[] = "/tmp/quarzel-lab-XXXXXX";
   ASSERT_NE(mkdtemp(name), nullptr);
   const std::string dir = name;
   for (const char* ext : {".csv", ".txt", ".qzl", ".cvx"}) {
-    const std::string folder = dir + "/tests" + ext;
-    ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
-    SCOPED_TRACE(folder);
-    const LabPairs before = {{1, 2}};
-    LabPairs pairs = before;
-    CorevexReadResult result;
-    result.count = 42;
-    errno = 0;
-    bool read = true;
-    switch (LabFileKindOf(folder)) {
-      case kLabFileComma: read = ReadCommaFile(folder, pairs); break;
-      case kLabFileTab: read = ReadTabFile(folder, pairs); break;
-      case kLabFileDocument: read = ReadLabDocumentFile(folder, pairs); break;
-      default: read = ReadCorevexFile(folder, quarzel::kUnitsMPa, result); break;
+    const struct {
+      std::string path;
+      const char* reason;
+    } cases[] = {
+        {dir + "/folder" + ext, "Is a directory"},
+        {dir + "/fifo" + ext, "not a regular file"},
+        {dir + "/zero" + ext, "not a regular file"},  // a link to /dev/zero
+        {dir + "/null" + ext, "not a regular file"},  // a link to /dev/null
+    };
+    ASSERT_EQ(mkdir(cases[0].path.c_str(), 0700), 0);
+    ASSERT_EQ(mkfifo(cases[1].path.c_str(), 0600), 0);
+    ASSERT_EQ(symlink("/dev/zero", cases[2].path.c_str()), 0);
+    ASSERT_EQ(symlink("/dev/null", cases[3].path.c_str()), 0);
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.path);
+      const LabPairs before = {{1, 2}};
+      LabPairs pairs = before;
+      CorevexReadResult result;
+      result.count = 42;
+      std::string error;
+      bool read = true;
+      switch (LabFileKindOf(c.path)) {
+        case kLabFileComma: read = ReadCommaFile(c.path, pairs, error); break;
+        case kLabFileTab: read = ReadTabFile(c.path, pairs, error); break;
+        case kLabFileDocument: read = ReadLabDocumentFile(c.path, pairs, error); break;
+        default: read = ReadCorevexFile(c.path, quarzel::kUnitsMPa, result, error); break;
+      }
+      EXPECT_FALSE(read);
+      EXPECT_EQ(error, c.reason);
+      ExpectPairs(pairs, before);
+      EXPECT_EQ(result.count, 42);
     }
-    EXPECT_FALSE(read);
-    EXPECT_EQ(errno, EISDIR);
-    ExpectPairs(pairs, before);
-    EXPECT_EQ(result.count, 42);
-    rmdir(folder.c_str());
   }
-  rmdir(dir.c_str());
+  std::system(("rm -rf '" + dir + "'").c_str());
 }
 
 // The process locale of a desktop application may use a decimal comma; files
@@ -327,8 +348,9 @@ TEST(CorevexReader, MessagesOfEachStatus) {
 // Header words once went into 100-byte buffers through a plain "%s", so a
 // longer word overflowed; now they are cut, and the cut must not add a field.
 TEST(CorevexReader, LongHeaderWordsAreCutButStillCountAsOneField) {
+  std::string error;
   CorevexReadResult r;
-  ASSERT_TRUE(ReadCorevexFile(DataPath("lab-long-words.cvx"), quarzel::kUnitsMPa, r));
+  ASSERT_TRUE(ReadCorevexFile(DataPath("lab-long-words.cvx"), quarzel::kUnitsMPa, r, error));
   EXPECT_EQ(r.status, kCorevexOk);
   EXPECT_EQ(r.corevexUnit, kCorevexPsi);
   EXPECT_EQ(r.unitWord, "psi" + std::string(96, 'x'));
@@ -380,6 +402,9 @@ TEST(CorevexReader, CommentsTitlesAndDataLines) {
        kCorevexOk, {{0, 10}, {1, 20}, {2, 30}}},
       {"NUL bytes end what a line gives", kTitles + header + Bytes("0 10\0 99\n\0 1 20\n2\0 30\n"),
        kCorevexOk, {{0, 10}}},
+      // A count outside int does not scan, rather than wrapping to 1.
+      {"a count beyond int", kTitles + "4294967297 Triaxial MPa Intact x\n0 10\n", kCorevexHeaderIncomplete, {}},
+      {"the largest int is a count", kTitles + "2147483647 Triaxial MPa Intact x\n0 10\n", kCorevexOk, {{0, 10}}},
   };
   for (const CorevexFileCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -417,6 +442,7 @@ TEST(CorevexReader, LongLinesContinueAsTheNextLine) {
 }
 
 TEST(CorevexReader, FixtureFiles) {
+  std::string error;
   struct Case {
     const char* file;
     int status;
@@ -436,12 +462,12 @@ TEST(CorevexReader, FixtureFiles) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     CorevexReadResult r;
-    ASSERT_TRUE(ReadCorevexFile(DataPath(c.file), quarzel::kUnitsMPa, r));
+    ASSERT_TRUE(ReadCorevexFile(DataPath(c.file), quarzel::kUnitsMPa, r, error));
     EXPECT_EQ(r.status, c.status);
     ExpectPairs(r.pairs, c.pairs);
   }
   CorevexReadResult huge;
-  ASSERT_TRUE(ReadCorevexFile(DataPath("lab-huge-count.cvx"), quarzel::kUnitsMPa, huge));
+  ASSERT_TRUE(ReadCorevexFile(DataPath("lab-huge-count.cvx"), quarzel::kUnitsMPa, huge, error));
   EXPECT_EQ(huge.count, 2147483647);
   EXPECT_LT(huge.pairs.capacity(), 1000u);
 }
@@ -562,6 +588,7 @@ TEST(DocumentLabReader, OnlyTheCountAndTheLaboratoryLinesAreUsed) {
       {"lines after the count are left", DocumentHead("Num Lab Data: 1") + "1 0 20\n2 10 60\n", {{0, 20}}},
       {"a count beyond the file stops at its end", DocumentHead("Num Lab Data: 5") + "1 0 20\n2 10 60", {{0, 20}, {10, 60}}},
       {"a huge count stops at the end", DocumentHead("Num Lab Data: 2147483647") + "1 0 20\n", {{0, 20}}},
+      {"a count beyond int does not scan", DocumentHead("Num Lab Data: 4294967298") + "1 0 20\n2 10 60\n", {}},
       {"labels are not compared", DocumentHead("Tests: 1") + "1 5 50\n", {{5, 50}}},
       {"a count line without a colon", DocumentHead("2") + "1 0 20\n2 10 60\n", {{0, 20}, {10, 60}}},
       {"the units line is not read", DocumentHead("Num Lab Data: 1", "Units: 2") + "1 0 20\n", {{0, 20}}},
@@ -580,31 +607,71 @@ TEST(DocumentLabReader, OnlyTheCountAndTheLaboratoryLinesAreUsed) {
   }
 }
 
-// Each laboratory line is taken exactly when sscanf with "%d %lg %lg" gives
-// three values, and with the values sscanf gives.
-TEST(DocumentLabReader, LaboratoryLinesFollowSscanf) {
-  const char* lines[] = {"1 0 20",    "1 2e 3",    "1 0x1p 3",  "1 2e5 3",   "1 2 3e",    "1 2.5.5 3",
-                         "1 infx 3",  "1 . 3",     "1 4 .",     "1 -e 3",    " +1\t-2 +3", "99999999999 1 2",
-                         "1 1e400 2", "1 0x10 2",  "x 1 2",     "1 2",       "1 2 x",     "1e3 4 5"};
-  for (const char* line : lines) {
-    SCOPED_TRACE(line);
-    int number = 0;
-    double sig3 = 0, sig1 = 0;
-    const bool taken = std::sscanf(line, "%d %lg %lg", &number, &sig3, &sig1) == 3;
-    const LabPairs pairs = Document(DocumentHead("Num Lab Data: 1") + line + "\n");
-    if (taken)
-      ExpectPairs(pairs, {{sig3, sig1}});
-    else
-      EXPECT_TRUE(pairs.empty());
+// Lines built from pieces that sit at the edges of the scan format (numbers
+// cut short, hexadecimal, infinities and NaNs, signs, ranges), glued with
+// blanks or nothing, with stray characters thrown in.
+std::vector<std::string> GeneratedLabLines(std::size_t count) {
+  static const char* const kPieces[] = {
+      "0",       "1",        "7",           "42",          "-3",         "+5",        "2147483647", "2147483648",
+      "-2147483648", "-2147483649", "99999999999999999999", ".", ".5", "5.", "-.5", "+.5", "1e5", "1e", "1e+",
+      "1e-3",    "2E+",      "1.5e308",     "1e999",       "1e-400",     "4.9e-324",  "2.2250738585072011e-308",
+      "0x",      "0x1",      "0x1p",        "0x1p3",       "0X.8P1",     "0x.p1",     "0xg",        "0x1.fffffffffffffp1023",
+      "inf",     "infinit",  "infinity",    "INF",         "-inf",       "+infx",     "nan",        "nan(",
+      "nan(12)", "nan(x",    "-nan",        "NaN()",       "00012",      "-0",        "+-2",        "--1",
+      "e5",      "abc",      "",            "12345678901234567890.5e-10", "0.1000000000000000055511151231257827"};
+  static const char* const kGlue[] = {" ", " ", "  ", "\t", "", ",", "\v", " :"};
+  static const char kStray[] = "0123456789.eExXpP+-inftyaINF() #:\t\f";
+  std::mt19937 random(20240607);  // fixed: a failure names a line that can be replayed
+  auto pick = [&random](std::size_t n) { return static_cast<std::size_t>(random() % n); };
+  std::vector<std::string> lines;
+  for (std::size_t i = 0; i < count; ++i) {
+    std::string line;
+    const std::size_t fields = 1 + pick(4);
+    for (std::size_t f = 0; f < fields; ++f) {
+      if (f > 0 || pick(4) == 0) line += kGlue[pick(sizeof kGlue / sizeof *kGlue)];
+      line += kPieces[pick(sizeof kPieces / sizeof *kPieces)];
+    }
+    for (std::size_t k = pick(3); k > 0; --k) line.insert(pick(line.size() + 1), 1, kStray[pick(sizeof kStray - 1)]);
+    lines.push_back(line);
   }
+  return lines;
+}
+
+// Each laboratory line is kept exactly when the scan format keeps it, with
+// the values it gives, bit for bit: a fixed table of unusual lines, then a
+// differential run over generated ones.
+TEST(DocumentLabReader, LaboratoryLinesFollowSscanf) {
+  std::vector<std::string> lines = {"1 0 20",    "1 2e 3",    "1 0x1p 3",  "1 2e5 3",   "1 2 3e",     "1 2.5.5 3",
+                                    "1 infx 3",  "1 . 3",     "1 4 .",     "1 -e 3",    " +1\t-2 +3", "99999999999 1 2",
+                                    "1 1e400 2", "1 0x10 2",  "x 1 2",     "1 2",       "1 2 x",      "1e3 4 5",
+                                    "4 15 0x",   "4 15 infinit", "4 15 nan(", "1-2 3",  "1.5 2 3",    "-2147483648 1 2",
+                                    "2147483648 1 2"};
+  const std::vector<std::string> generated = GeneratedLabLines(100000);
+  lines.insert(lines.end(), generated.begin(), generated.end());
+  int mismatches = 0;
+  for (const std::string& line : lines) {
+    double sig3 = 0, sig1 = 0;
+    const bool keeps = SscanfKeeps(line, sig3, sig1);
+    std::istringstream in(line + "\n");
+    CLineReader reader(in);
+    const LabPairs pairs = ReadLabLines(reader, 1);
+    const bool same = keeps ? pairs.size() == 1 && std::memcmp(&pairs[0].sig3, &sig3, sizeof sig3) == 0 &&
+                                  std::memcmp(&pairs[0].sig1, &sig1, sizeof sig1) == 0
+                            : pairs.empty();
+    if (!same && ++mismatches <= 10)
+      ADD_FAILURE() << "line \"" << line << "\": sscanf " << (keeps ? "keeps " : "refuses ") << Describe({{sig3, sig1}})
+                    << "; read: " << Describe(pairs);
+  }
+  EXPECT_EQ(mismatches, 0);
 }
 
 TEST(DocumentLabReader, FixtureFiles) {
+  std::string error;
   LabPairs pairs;
   // Saved in ksf: the stresses arrive as they stand.
-  ASSERT_TRUE(ReadLabDocumentFile(DataPath("lab-ksf.qzl"), pairs));
+  ASSERT_TRUE(ReadLabDocumentFile(DataPath("lab-ksf.qzl"), pairs, error));
   ExpectPairs(pairs, {{0, 2000}, {100, 3100}, {200, 3900}});
-  ASSERT_TRUE(ReadLabDocumentFile(DataPath("lab-huge-count.qzl"), pairs));
+  ASSERT_TRUE(ReadLabDocumentFile(DataPath("lab-huge-count.qzl"), pairs, error));
   ExpectPairs(pairs, {{0, 2000}, {100, 3100}, {200, 3900}});
   EXPECT_LT(pairs.capacity(), 1000u);
 }
@@ -612,15 +679,16 @@ TEST(DocumentLabReader, FixtureFiles) {
 // ---- The examples shipped with the application
 
 TEST(LabExamples, EachExampleGivesRisingTriaxialData) {
+  std::string error;
   const std::string examples = std::string(QUARZEL_TEST_DATA_DIR) + "/../../examples/";
   std::vector<LabPairs> read(3);
   CorevexReadResult granite;
-  ASSERT_TRUE(ReadCorevexFile(examples + "granite-triaxial.cvx", quarzel::kUnitsMPa, granite));
+  ASSERT_TRUE(ReadCorevexFile(examples + "granite-triaxial.cvx", quarzel::kUnitsMPa, granite, error));
   EXPECT_EQ(granite.status, kCorevexOk);
   EXPECT_FALSE(granite.askUnits);
   read[0] = granite.pairs;
-  ASSERT_TRUE(ReadCommaFile(examples + "sandstone-triaxial.csv", read[1]));
-  ASSERT_TRUE(ReadTabFile(examples + "marble-triaxial.txt", read[2]));
+  ASSERT_TRUE(ReadCommaFile(examples + "sandstone-triaxial.csv", read[1], error));
+  ASSERT_TRUE(ReadTabFile(examples + "marble-triaxial.txt", read[2], error));
   for (const LabPairs& pairs : read) {
     ASSERT_GE(pairs.size(), 5u);
     for (std::size_t i = 1; i < pairs.size(); ++i) {

@@ -142,6 +142,21 @@ TEST(SecantSearchLimits, UnreachableNormalStressFailsWithinTheStepCap) {
   EXPECT_EQ(m.Sig3AtNormal(inf), quarzel::kNotComputed);
 }
 
+// The search never steps below 0.9999 sigt: a normal stress whose plane lies
+// below that (here just above the guard, at 0.9998 sigt) cannot be reached,
+// and the search fails rather than returning a point past the clamp.
+TEST(SecantSearchLimits, PlanesBelowTheClampCannotBeReached) {
+  CHoekBrownModel m;
+  const double sigN = 0.9998 * m.GetSigt();
+  double tau = 42;
+  EXPECT_FALSE(m.ShearAtNormal(sigN, tau));
+  EXPECT_EQ(tau, 42);
+  EXPECT_EQ(m.Sig3AtNormal(sigN), quarzel::kNotComputed);
+  // A little further from sigt the plane lies above the clamp and is found.
+  EXPECT_TRUE(m.ShearAtNormal(0.999 * m.GetSigt(), tau));
+  EXPECT_GT(m.LastSig3(), 0.9999 * m.GetSigt());
+}
+
 // Inputs read unchecked from a file can put the tensile strength at or above 0;
 // a normal stress at or below the search guard still gives exactly 0 there.
 struct DegenerateTensionCase {
@@ -182,6 +197,38 @@ TEST(ClosedForm, GsiHundredUsesTangentAndChangesMohrCoulombLine) {
   const double sig3 = m.Sig3AtNormal(5.0);
   EXPECT_REL_NEAR(m.ShearStress(sig3), tau, 1e-6);
   EXPECT_REL_NEAR(m.NormalStress(sig3), 5.0, 1e-8);
+}
+
+// The closed form with s = 0: a GSI a hair below 100 keeps a at exactly 0.5,
+// and D a hair below 3 drives s to 0 (values only a file can hold). Expected
+// values computed independently from the formulas.
+TEST(ClosedForm, WithoutTheConstantS) {
+  const double GSI = 99.999999999997996, D = 2.9999999999999996;
+  CHoekBrownModel m(30, 10, GSI, D);
+  double sigci, mb, s, a;
+  m.GetHoekBrownConstants(sigci, mb, s, a);
+  ASSERT_EQ(a, 0.5);
+  ASSERT_EQ(s, 0);
+  const struct {
+    double sigN, tau, phi, c;
+  } cases[] = {
+      {5, 8.0302614001513205, 0.85430114050096042, 2.288981780262325},
+      {100, 61.450653921595179, 0.37099336117192706, 22.550013643355079},
+  };
+  for (const auto& e : cases) {
+    double tau = 0;
+    ASSERT_TRUE(m.ShearAtNormal(e.sigN, tau));
+    EXPECT_REL_NEAR(tau, e.tau, 1e-13);
+    EXPECT_REL_NEAR(m.McPhiRadians(), e.phi, 1e-13);
+    EXPECT_REL_NEAR(m.McCohesion(), e.c, 1e-13);
+  }
+  // With s = 0 no compression is left below sigN 0: tau is 0 there, also
+  // where a negative mb (a negative mi) would put the other cut-off lower.
+  CHoekBrownModel negative(30, -10, GSI, D);
+  double tau = 7;
+  ASSERT_TRUE(negative.ShearAtNormal(-1, tau));
+  EXPECT_EQ(tau, 0);
+  EXPECT_EQ(negative.McPhiRadians(), quarzel::kNotComputed);
 }
 
 TEST(ClosedForm, TensionBeyondCutoffGivesZeroWithoutTouchingTheLine) {

@@ -45,6 +45,37 @@ TEST(HoekBrownModel, GsiHundredGivesIntactConstantsExactly) {
   EXPECT_EQ(mb, 10.0);
 }
 
+// Disturbed rock, with values computed independently from the formulas (to
+// 40 digits): D enters the exponents of mb and s and the modulus factor.
+TEST(HoekBrownModel, DisturbedRockMass) {
+  struct Case {
+    double D;
+    double mb, s, sigt, sigc, Em, sigcm, c, phi;
+  } cases[] = {
+      {0.5, 0.92462476062919987, 0.0012726338013398083, -0.041291360199151201, 1.0300839620782053,
+       4107.9191812887459, 3.8210220608477775, 1.2012235896327079, 25.681182662314605},
+      {1, 0.28115659748972039, 0.00024036947641951421, -0.025647928439058155, 0.44341508949548107,
+       2738.6127875258306, 2.0774549436070655, 0.76605353892991948, 17.18302046854603},
+  };
+  for (const Case& e : cases) {
+    SCOPED_TRACE(e.D);
+    CHoekBrownModel m(30, 10, 50, e.D);
+    double sigci, mb, s, a, sigc, sigt, Em, sigcm, c, phi;
+    m.GetHoekBrownConstants(sigci, mb, s, a);
+    m.GetRockMassParameters(sigc, sigt, Em, sigcm);
+    m.FitMohrCoulomb(c, phi);
+    EXPECT_REL_NEAR(mb, e.mb, 1e-14);
+    EXPECT_REL_NEAR(s, e.s, 1e-14);
+    EXPECT_REL_NEAR(a, 0.50573355992431876, 1e-15);  // D does not enter a
+    EXPECT_REL_NEAR(sigt, e.sigt, 1e-14);
+    EXPECT_REL_NEAR(sigc, e.sigc, 1e-14);
+    EXPECT_REL_NEAR(Em, e.Em, 1e-14);
+    EXPECT_REL_NEAR(sigcm, e.sigcm, 1e-14);
+    EXPECT_REL_NEAR(c, e.c, 1e-13);
+    EXPECT_REL_NEAR(phi, e.phi, 1e-13);
+  }
+}
+
 struct UnitCase {
   int units;
   double sigci, gamma, H;

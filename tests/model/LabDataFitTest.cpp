@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "model/CHoekBrownModel.h"
@@ -82,6 +83,61 @@ TEST(LabDataFit, LeavesTheModelAlone) {
   EXPECT_EQ(in[0], 30);
   EXPECT_EQ(in[1], 10);
   EXPECT_FALSE(m.IsDirty());
+}
+
+// The fit to full precision on data that need many steps: each result
+// depends on the damping factors, the tolerance and its floor, the iteration
+// cap and the clamps. The expected values come from an implementation of the
+// algorithm of our own, written apart from this one.
+TEST(LabDataFit, FullPrecisionOnDataThatNeedManySteps) {
+  struct Case {
+    const char* name;
+    std::vector<double> sig3, sig1;
+    double mi, sigci;
+  } cases[] = {
+      {"five published tests (14 steps)", {0, 2, 5, 10, 15}, {95, 130, 160, 205, 240}, 27.286525643488165,
+       100.40908282724783},
+      {"two tests far from the start (5039 steps)", {43.54, 137.5}, {745.75, 1385.63}, 1801.0059438757091,
+       6.290323297035843},
+      {"a small chisq, where the tolerance's floor decides (219 steps)", {0.401, 0.519, 0.558},
+       {3.155, 3.676, 3.875}, 94.59917153791072, 0.20372592496011332},
+      {"mi and sigci both come out negative (231 steps)", {1.511, 1.759}, {6.093, 7.282}, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    double mi = -1, sigci = -1;
+    ASSERT_TRUE(WithPairs(0, c.sig3, c.sig1).FitLabData(mi, sigci));
+    EXPECT_REL_NEAR(mi, c.mi, 1e-13);
+    EXPECT_REL_NEAR(sigci, c.sigci, 1e-13);
+  }
+}
+
+// A pair the fit cannot use (a NaN or infinity, or a deviator stress whose
+// square overflows) would keep chisq from settling for all 10,000 iterations:
+// the fit fails at once, and the first such pair can be named.
+TEST(LabDataFit, PairsItCannotUseEndTheFitAtOnce) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    std::vector<double> sig3, sig1;
+    int first;
+  } cases[] = {
+      {{0, 5, 10}, {95, 160, 205}, -1},
+      {{0, nan, 10}, {95, 5, 205}, 1},
+      {{0, 5, 10}, {95, 160, inf}, 2},
+      {{-inf, 5, nan}, {95, 160, 205}, 0},
+      {{0, 1e200}, {95, -1e200}, 1},
+      {{0, 1e150}, {95, 1.5e150}, -1},
+  };
+  for (const Case& c : cases) {
+    const CHoekBrownModel m = WithPairs(0, c.sig3, c.sig1);
+    EXPECT_EQ(m.FirstUnfittableLabPair(), c.first);
+    if (c.first >= 0) {
+      double mi = -1, sigci = -1;
+      EXPECT_FALSE(m.FitLabData(mi, sigci));
+      EXPECT_EQ(mi, -1);
+    }
+  }
 }
 
 }  // namespace

@@ -1,8 +1,13 @@
 // quarzel-cli render end to end: exit codes, messages and the picture's size.
+#include <QFile>
 #include <QImageReader>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -11,8 +16,16 @@ struct Run {
   QString err;
 };
 
-Run Cli(const QStringList& args) {
+// fileSizeLimit stands in for a full disk: past it a write fails with EFBIG.
+Run Cli(const QStringList& args, rlim_t fileSizeLimit = RLIM_INFINITY) {
   QProcess process;
+  if (fileSizeLimit != RLIM_INFINITY) {
+    process.setChildProcessModifier([fileSizeLimit] {
+      std::signal(SIGXFSZ, SIG_IGN);
+      const rlimit limit{fileSizeLimit, fileSizeLimit};
+      setrlimit(RLIMIT_FSIZE, &limit);
+    });
+  }
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.remove(QStringLiteral("QT_QPA_PLATFORM"));  // the command must choose offscreen itself
   env.remove(QStringLiteral("DISPLAY"));
@@ -82,8 +95,10 @@ class RenderCommandTest : public QObject {
     QTest::addColumn<QString>("message");
     QTest::newRow("unwritable output") << "" << "/nonexistent-dir/x.png" << "cannot write /nonexistent-dir/x.png: ";
     QTest::newRow("missing document") << "missing.qzl" << "x.png" << "cannot open ";
+    QTest::newRow("FIFO output") << "" << "fifo.png" << "fifo.png: not a regular file";
   }
   void failures() {
+    mkfifo(m_dir.filePath("fifo.png").toLocal8Bit().constData(), 0600);
     QFETCH(QString, doc);
     QFETCH(QString, out);
     QFETCH(QString, message);
@@ -92,6 +107,22 @@ class RenderCommandTest : public QObject {
     QCOMPARE(run.status, 1);
     QVERIFY2(run.err.contains(message), qPrintable(run.err));
     QVERIFY(!run.err.contains(QLatin1String("usage:")));
+  }
+
+  // On a full disk the old picture stays whole and the reason is the system's.
+  void fullDiskKeepsTheOldPicture() {
+    const QString out = m_dir.filePath("old.png");
+    QCOMPARE(Cli({"render", m_doc, "--out", out, "--size", "32x32"}).status, 0);
+    QFile file(out);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    const Run run = Cli({"render", m_doc, "--out", out}, 8192);
+    QCOMPARE(run.status, 1);
+    // libpng prints its own "Write Error" line before ours.
+    QVERIFY2(run.err.endsWith("quarzel-cli: cannot write " + out + ": File too large\n"), qPrintable(run.err));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
   }
 
  private:
