@@ -59,6 +59,7 @@ class CMainFrame : public QMainWindow {
   void CloseDocument(CChildFrame* frame);
   CChildFrame* NewWindow(CChildFrame* frame);
   void TileWindows(bool sideBySide);
+  void CascadeWindows();
 
   // Asks every view of `document` to update from its update hint.
   void UpdateAllViews(CTessaraDoc* document);
@@ -78,6 +79,8 @@ class CMainFrame : public QMainWindow {
   QAction* action(int id) const;
   CChildFrame* activeChild() const;
   QList<CChildFrame*> childFrames() const;
+  // "Quarzel - " and the active window's caption, or "Quarzel" without one.
+  QString MainCaption() const;
   // The menus on the menu bar now (the default menu without documents).
   QList<QMenu*> visibleMenus() const;
 
@@ -87,6 +90,7 @@ class CMainFrame : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
 
@@ -102,7 +106,10 @@ class CMainFrame : public QMainWindow {
 
   CChildFrame* addChild(const std::shared_ptr<COpenDocument>& document);
   CChildFrame* findOpenFile(const QString& path) const;
+  // The windows Cascade and Tile arrange (not minimised), bottom first.
+  QList<QMdiSubWindow*> arrangedWindows() const;
   void updateCaptions(const COpenDocument* document, const CChildFrame* leaving = nullptr);
+  void updateMainCaption();
   void onSubWindowActivated(QMdiSubWindow* window);
   void onFrameClosing(CChildFrame* frame);
   void saveRecentFiles() const;
