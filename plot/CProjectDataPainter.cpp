@@ -156,9 +156,10 @@ void CProjectDataPainter::DrawGraphIcons(QPainter& painter, const Scene& scene) 
   if (scene.settings->show_icons == 0) return;
   const bool gray = scene.settings->grayscale;
   const CGraphIcons& icons = CGraphIcons::Instance();
+  const double pixels = CChartDevice::DevicePixelsPerUnit(painter);
   QPoint at;
   if (scene.flags.showShear && scene.shear->Geometry().width() > 0 && IconPosition(*scene.shear, at))
-    painter.drawImage(at, icons.Icon(gray ? CGraphIcons::kShearGray : CGraphIcons::kShear));
+    painter.drawImage(at, icons.Icon(gray ? CGraphIcons::kShearGray : CGraphIcons::kShear, pixels));
   if (scene.flags.showPrincipal && scene.principal->Geometry().width() > 0 && IconPosition(*scene.principal, at))
-    painter.drawImage(at, icons.Icon(gray ? CGraphIcons::kPrincipalGray : CGraphIcons::kPrincipal));
+    painter.drawImage(at, icons.Icon(gray ? CGraphIcons::kPrincipalGray : CGraphIcons::kPrincipal, pixels));
 }
