@@ -165,6 +165,31 @@ class MainFrameTest : public QObject {
     QTRY_VERIFY(!splash);
   }
 
+  // The key or click that closes the splash still does what it was meant for.
+  void eventThatClosesTheSplashReachesItsTarget_data() {
+    QTest::addColumn<bool>("click");
+    QTest::newRow("click on a spin arrow") << true;
+    QTest::newRow("key in a field") << false;
+  }
+  void eventThatClosesTheSplashReachesItsTarget() {
+    QFETCH(bool, click);
+    Start({}, true);
+    QPointer<CSplashWindow> splash = app_->splash();
+    QVERIFY(splash && splash->isVisible());
+    if (click) {
+      CDoubleSpinButton* spin = Form()->Spin(CDockForm::kGSI);
+      QTest::mouseClick(spin, Qt::LeftButton, Qt::NoModifier, QPoint(spin->width() / 2, spin->height() / 4));
+      QCOMPARE(Form()->FieldEdit(CDockForm::kGSI)->text(), QStringLiteral("51"));
+    } else {
+      QLineEdit* edit = Form()->FieldEdit(CDockForm::kMi);
+      edit->setFocus();
+      edit->setCursorPosition(edit->text().size());
+      QTest::keyClick(edit, Qt::Key_5);
+      QCOMPARE(edit->text(), QStringLiteral("105"));
+    }
+    QTRY_VERIFY(!splash);
+  }
+
   void newAnalysisTakesTheUnitsOfTheLastClosedOne() {
     CMainFrame* frame = Start();
     frame->SetDialogRunner([](QDialog& dialog) {
