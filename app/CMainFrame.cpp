@@ -37,6 +37,7 @@
 #include "document/CTessaraDoc.h"
 #include "plot/CTessaraView.h"
 #include "plot/CViewCommands.h"
+#include "plot/TitleText.h"
 #include "sidebar/CDockForm.h"
 
 namespace {
@@ -635,10 +636,10 @@ void CMainFrame::onProjectSettings() {
   if (!child) return;
   CTessaraDoc& doc = child->openDocument()->doc();
   const int oldUnits = doc.model().GetUnits();
-  CProjectSettingsDialog dialog(QString::fromStdString(doc.title()), oldUnits, this);
-  // The title as the edit shows it: a title read from a file may hold bytes that are
-  // not UTF-8, or be longer than the edit takes. Left as shown, the title keeps its
-  // own bytes, so OK without a change changes nothing.
+  CProjectSettingsDialog dialog(TitleText(doc.title()), oldUnits, this);
+  // The title as the edit shows it: a title read from a file may be in an 8-bit code
+  // page, or be longer than the edit takes. Left as shown, the title keeps its own
+  // bytes, so OK without a change changes nothing.
   const QString shownTitle = dialog.Title();
   if (runDialog_(dialog) != QDialog::Accepted) return;
   const bool titleChanged = dialog.Title() != shownTitle;

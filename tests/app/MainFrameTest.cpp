@@ -675,32 +675,67 @@ class MainFrameTest : public QObject {
 
   void projectSettingsKeepsATitleTheEditCannotShow_data() {
     QTest::addColumn<QByteArray>("title");
+    QTest::addColumn<QString>("shown");
     QTest::addColumn<int>("units");
     QTest::addColumn<QString>("sigci");
     QTest::addColumn<QString>("GSI");  // typed 55 survives unless the form refreshes
-    const QByteArray latin1("Gneiss at \xDF" "chacht 3");
+    const QByteArray latin1("Gneiss at \xDF" "chacht 3 \x96 40\xB0");
+    const QString latin1Shown = QStringLiteral("Gneiss at \u00DF" "chacht 3 \u2013 40\u00B0");
     const QByteArray longTitle(300, 'L');
-    QTest::newRow("8-bit title, OK without change") << latin1 << 0 << "30" << "55";
-    QTest::newRow("8-bit title, units to ksf") << latin1 << 1 << "600" << "50";
-    QTest::newRow("300 characters, OK without change") << longTitle << 0 << "30" << "55";
-    QTest::newRow("300 characters, units to ksi") << longTitle << 2 << "4" << "50";
+    const QString longShown(250, QLatin1Char('L'));
+    QTest::newRow("8-bit title, OK without change") << latin1 << latin1Shown << 0 << "30" << "55";
+    QTest::newRow("8-bit title, units to ksf") << latin1 << latin1Shown << 1 << "600" << "50";
+    QTest::newRow("300 characters, OK without change") << longTitle << longShown << 0 << "30" << "55";
+    QTest::newRow("300 characters, units to ksi") << longTitle << longShown << 2 << "4" << "50";
   }
   void projectSettingsKeepsATitleTheEditCannotShow() {
     QFETCH(QByteArray, title);
+    QFETCH(QString, shown);
     QFETCH(int, units);
     QFETCH(QString, sigci);
     QFETCH(QString, GSI);
     CMainFrame* frame = Start();
     ActiveDoc().setTitle(title.toStdString());
     Type(CDockForm::kGSI, QStringLiteral("55"));
+    QString edited;
     frame->SetDialogRunner([&](QDialog& dialog) {
-      dynamic_cast<CProjectSettingsDialog&>(dialog).UnitsList()->setCurrentIndex(units);
+      auto& settings = dynamic_cast<CProjectSettingsDialog&>(dialog);
+      edited = settings.TitleEdit()->text();
+      settings.UnitsList()->setCurrentIndex(units);
       return int(QDialog::Accepted);
     });
     Trigger(ID_PROJECT_SETTINGS);
+    QCOMPARE(edited, shown);
     QCOMPARE(QByteArray::fromStdString(ActiveDoc().title()), title);
     QCOMPARE(Form()->FieldEdit(CDockForm::kSigci)->text(), sigci);
     QCOMPARE(Form()->FieldEdit(CDockForm::kGSI)->text(), GSI);
+  }
+
+  // A file of an older program: its 8-bit title shows as Windows-1252 and is saved
+  // back byte for byte when nobody edits it.
+  void eightBitTitleIsShownAndSavedUnchanged() {
+    QByteArray bytes = ReadAll(Example("granite-tunnel.qzl"));
+    const QByteArray oldTitle = "Headrace tunnel in granite, chainage 2+350";
+    QVERIFY(bytes.contains(oldTitle));
+    bytes.replace(oldTitle, "Stollen M\xFChlbach \x96 Einfallen 45\xB0");
+    const QString path = files_->filePath(QStringLiteral("old.qzl"));
+    {
+      QFile file(path);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(bytes);
+    }
+    CMainFrame* frame = Start({path});
+    QCOMPARE(frame->windowTitle(), QStringLiteral("Quarzel - old.qzl"));
+    QString edited;
+    frame->SetDialogRunner([&](QDialog& dialog) {
+      edited = dynamic_cast<CProjectSettingsDialog&>(dialog).TitleEdit()->text();
+      return int(QDialog::Accepted);
+    });
+    Trigger(ID_PROJECT_SETTINGS);
+    QCOMPARE(edited, QStringLiteral("Stollen M\u00FChlbach \u2013 Einfallen 45\u00B0"));
+    QVERIFY(QFile::remove(path));
+    Trigger(ID_FILE_SAVE);
+    QCOMPARE(ReadAll(path), bytes);
   }
 
   void copyDataLeavesTheClipboardForAnUnknownApplication() {
