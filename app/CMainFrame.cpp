@@ -34,6 +34,7 @@
 #include "app/CRecentFileList.h"
 #include "app/CUserMessages.h"
 #include "app/CommandIds.h"
+#include "app/DisplaySettings.h"
 #include "document/CTessaraDoc.h"
 #include "plot/CTessaraView.h"
 #include "plot/CViewCommands.h"
@@ -573,21 +574,33 @@ void CMainFrame::saveRecentFiles() const {
 
 void CMainFrame::SaveBarState() {
   CRegistryKey key = store_;
-  if (!key.Open(kAppKeyPath, true)) return;
-  if (const auto settingsStore = key.OpenSettings())
-    settingsStore->setValue(QString::fromLatin1(kBarStateName), saveState());
+  if (key.Open(kAppKeyPath, true)) key.WriteBinary(QString::fromLatin1(kBarStateName), saveState());
 }
 
 // ---------------------------------------------------------------------------
 // Window events
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
-  // The working directory is remembered when the main window closes.
+  // Everything remembered at exit reaches the store in one write: the working
+  // directory, the window state, the unit system of each closing analysis and the
+  // display settings. Each write rewrites the whole store, which may hold a huge
+  // value of someone else's.
+  CRegistryKey store = store_;
+  store.HoldWrites();
+  // Both keys are open before anything is written (opening one reads the store).
   CRegistryKey key = store_;
-  if (key.Open(QString::fromLatin1(CRegistryKey::kSettingsPath), true))
-    key.WriteString(QStringLiteral("CurDir"), QDir::toNativeSeparators(QDir::currentPath()));
+  CRegistryKey appKey = store_;
+  const bool settingsOpen = key.Open(QString::fromLatin1(CRegistryKey::kSettingsPath), true);
+  appKey.Open(kAppKeyPath, true);
+  if (settingsOpen) key.WriteString(QStringLiteral("CurDir"), QDir::toNativeSeparators(QDir::currentPath()));
   SaveBarState();
   mdiArea_->closeAllSubWindows();
+  // Closed windows would go later; their documents remember their units as they go.
+  const QList<CChildFrame*> closed = mdiArea_->findChildren<CChildFrame*>();
+  for (CChildFrame* frame : closed) delete frame;
+  if (settings_) settings_->SaveSettings(store_);
+  store.Commit();
+  savedAtExit_ = true;
   event->accept();
 }
 

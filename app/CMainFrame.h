@@ -68,6 +68,9 @@ class CMainFrame : public QMainWindow {
   void ScheduleCommandStates();
   // The window state (toolbar, side bar) under "Tessara.BarState".
   void SaveBarState();
+  // Whether closing the window has written back what is remembered at exit, the
+  // display settings included.
+  bool SavedAtExit() const { return savedAtExit_; }
 
   QMdiArea* mdiArea() const { return mdiArea_; }
   CDockForm* dockForm() const { return dockForm_; }
@@ -150,6 +153,7 @@ class CMainFrame : public QMainWindow {
   QPointer<CChildFrame> attached_;
   bool destroying_ = false;
   bool commandStatesPending_ = false;
+  bool savedAtExit_ = false;
 
   FileChooser openChooser_;
   FileChooser saveChooser_;

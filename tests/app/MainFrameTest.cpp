@@ -40,6 +40,7 @@
 #include "report/ReportValues.h"
 #include "sidebar/CDockForm.h"
 #include "sidebar/CDoubleSpinButton.h"
+#include "tests/app/StoreWriteCounter.h"
 #include "tests/app/TempSettingsStore.h"
 
 namespace {
@@ -265,6 +266,38 @@ class MainFrameTest : public QObject {
     const QByteArray state = store_->Raw(QString())->value(QStringLiteral("Tessara.BarState")).toByteArray();
     QVERIFY(!state.isEmpty());
     QVERIFY(frame->childFrames().isEmpty());
+  }
+
+  // The working directory, the window state, the unit system of each analysis and
+  // the display settings all go into the store together: however large the store
+  // (another program may have left a huge value in it), it is written once.
+  void exitWritesTheStoreOnce_data() {
+    QTest::addColumn<bool>("closeFirst");
+    QTest::newRow("main window closed, then the application ends") << true;
+    QTest::newRow("the application ends with its window open") << false;
+  }
+  void exitWritesTheStoreOnce() {
+    QFETCH(bool, closeFirst);
+    store_->Plant(QStringLiteral("other"), QByteArray(100000, 'x'));
+    CMainFrame* frame = Start();
+    frame->NewDocument();
+    frame->SetDialogRunner([](QDialog& dialog) {
+      dynamic_cast<CProjectSettingsDialog&>(dialog).UnitsList()->setCurrentIndex(1);
+      return int(QDialog::Accepted);
+    });
+    Trigger(ID_PROJECT_SETTINGS);
+    app_->settings().line_width = 6;
+    QDir::setCurrent(files_->path());
+    StoreWriteCounter counter(store_->FilePath(QStringLiteral("Brenvik"), QStringLiteral("Quarzel 1.0")));
+    QVERIFY(counter.IsWatching());
+    if (closeFirst) frame->close();
+    app_.reset();
+    QCOMPARE(counter.Writes(), 1);
+    QCOMPARE(QDir(store_->Stored(QStringLiteral("CurDir")).toString()).canonicalPath(),
+             QDir(files_->path()).canonicalPath());
+    QVERIFY(!store_->Raw(QString())->value(QStringLiteral("Tessara.BarState")).toByteArray().isEmpty());
+    QCOMPARE(store_->Stored(QStringLiteral("Units Type")).toByteArray(), Bytes({1, 0, 0, 0}));
+    QCOMPARE(store_->Stored(QStringLiteral("line_width")).toByteArray(), Bytes({6, 0, 0, 0}));
   }
 
   void barStateIsRestored() {
