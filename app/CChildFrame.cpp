@@ -2,11 +2,22 @@
 
 #include <QCloseEvent>
 #include <QIcon>
+#include <QMdiArea>
+#include <QResizeEvent>
 
+#include <algorithm>
 #include <utility>
 
+#include "app/CMdiLayout.h"
 #include "app/COpenDocument.h"
 #include "plot/CTessaraView.h"
+
+namespace {
+// Shown as a window of its own size: neither maximised nor minimised (active or not).
+bool IsNormal(Qt::WindowStates state) {
+  return !(state & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
+}
+}  // namespace
 
 CChildFrame::CChildFrame(std::shared_ptr<COpenDocument> document, DisplaySettings* settings, QWidget* parent)
     : QMdiSubWindow(parent), document_(std::move(document)) {
@@ -35,4 +46,34 @@ void CChildFrame::SetCaption(int windowNumber) {
   QString caption = document_->name();
   if (windowNumber > 0) caption += QLatin1Char(':') + QString::number(windowNumber);
   setWindowTitle(caption);
+}
+
+QSize CChildFrame::sizeHint() const {
+  if (const QMdiArea* area = mdiArea()) return CMdiLayout::DefaultSize(area->viewport()->size());
+  return QMdiSubWindow::sizeHint();
+}
+
+void CChildFrame::changeEvent(QEvent* event) {
+  if (event->type() != QEvent::WindowStateChange) {
+    QMdiSubWindow::changeEvent(event);
+    return;
+  }
+  // The base class puts a restored window back at the geometry it had before it was
+  // maximised: for a window made maximised that is the few pixels it had then.
+  changingState_ = true;
+  QMdiSubWindow::changeEvent(event);
+  changingState_ = false;
+  if (IsNormal(windowState()) && !hasNormalSize_ && mdiArea()) {
+    const QRect area = mdiArea()->viewport()->rect();
+    QRect placed(geometry().topLeft(), sizeHint());
+    placed.moveTo(std::clamp(placed.left(), 0, std::max(0, area.width() - placed.width())),
+                  std::clamp(placed.top(), 0, std::max(0, area.height() - placed.height())));
+    setGeometry(placed);
+    hasNormalSize_ = true;
+  }
+}
+
+void CChildFrame::resizeEvent(QResizeEvent* event) {
+  QMdiSubWindow::resizeEvent(event);
+  if (!changingState_ && isVisible() && IsNormal(windowState())) hasNormalSize_ = true;
 }

@@ -24,8 +24,13 @@ class CChildFrame : public QMdiSubWindow {
   // The caption: the document's name, with ":n" when it has several windows.
   void SetCaption(int windowNumber);
 
+  // Two thirds of the workspace the window is in.
+  QSize sizeHint() const override;
+
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  signals:
   // Sent once, when the window closes (or is destroyed unclosed), while the frame and
@@ -36,4 +41,8 @@ class CChildFrame : public QMdiSubWindow {
   std::shared_ptr<COpenDocument> document_;
   CTessaraView* view_;
   bool closingSent_ = false;
+  // Whether the window has had a size of its own while shown normally; one made
+  // maximised has none, and restoring it must not leave a bare title bar.
+  bool hasNormalSize_ = false;
+  bool changingState_ = false;
 };

@@ -18,24 +18,27 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolBar>
 #include <QUrl>
 
 #include <algorithm>
-#include <cmath>
 
 #include "app/AppResources.h"
 #include "app/CAboutDialog.h"
 #include "app/CChildFrame.h"
 #include "app/CHelpLauncher.h"
+#include "app/CMdiLayout.h"
 #include "app/COpenDocument.h"
 #include "app/CProjectSettingsDialog.h"
 #include "app/CRecentFileList.h"
 #include "app/CUserMessages.h"
 #include "app/CommandIds.h"
+#include "app/DisplaySettings.h"
 #include "document/CTessaraDoc.h"
 #include "plot/CTessaraView.h"
 #include "plot/CViewCommands.h"
+#include "plot/TitleText.h"
 #include "sidebar/CDockForm.h"
 
 namespace {
@@ -386,10 +389,13 @@ CChildFrame* CMainFrame::addChild(const std::shared_ptr<COpenDocument>& document
   connect(frame, &CChildFrame::frameClosing, this, &CMainFrame::onFrameClosing);
   connect(frame->view(), &CTessaraView::commandStateChanged, this, &CMainFrame::ScheduleCommandStates);
   updateCaptions(document.get());
-  if (maximised)
+  if (maximised) {
     frame->showMaximized();
-  else
+  } else {
+    // A window of its own size, placed by the workspace where it overlaps least.
+    frame->resize(frame->sizeHint());
     frame->show();
+  }
   mdiArea_->setActiveSubWindow(frame);
   // The first view to be activated attaches the side bar, which refreshes it.
   onSubWindowActivated(frame);
@@ -473,6 +479,25 @@ void CMainFrame::updateCaptions(const COpenDocument* document, const CChildFrame
     if (frame != leaving && frame->openDocument() == document) frames.append(frame);
   int number = 0;
   for (CChildFrame* frame : frames) frame->SetCaption(frames.size() > 1 ? ++number : 0);
+  updateMainCaption();
+}
+
+QString CMainFrame::MainCaption() const {
+  const CChildFrame* child = activeChild();
+  return child ? kAppTitle + QStringLiteral(" - ") + child->windowTitle() : kAppTitle;
+}
+
+void CMainFrame::updateMainCaption() {
+  if (destroying_ || !mdiArea_) return;
+  const QString caption = MainCaption();
+  if (windowTitle() != caption) setWindowTitle(caption);
+}
+
+void CMainFrame::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  // A maximised document window writes its own form of the caption into the main
+  // window's; the caption names the active document the same way in every state.
+  if (event->type() == QEvent::WindowTitleChange) updateMainCaption();
 }
 
 void CMainFrame::UpdateAllViews(CTessaraDoc* document) {
@@ -490,6 +515,7 @@ void CMainFrame::onSubWindowActivated(QMdiSubWindow*) {
     attached_ = frame;
     dockForm_->Attach(frame->view(), &frame->openDocument()->doc(), true);
   }
+  updateMainCaption();
   UpdateCommandStates();
 }
 
@@ -503,28 +529,40 @@ void CMainFrame::onFrameClosing(CChildFrame* frame) {
     QMetaObject::invokeMethod(this, [this] { onSubWindowActivated(nullptr); }, Qt::QueuedConnection);
 }
 
-void CMainFrame::TileWindows(bool sideBySide) {
+QList<QMdiSubWindow*> CMainFrame::arrangedWindows() const {
+  // Bottom first, so the window on top now stays on top.
   QList<QMdiSubWindow*> windows;
   for (QMdiSubWindow* window : mdiArea_->subWindowList(QMdiArea::StackingOrder))
-    if (!window->isMinimized() && window->isVisible()) windows.prepend(window);
+    if (!window->isMinimized() && window->isVisible()) windows.append(window);
+  return windows;
+}
+
+void CMainFrame::CascadeWindows() {
+  const QList<QMdiSubWindow*> windows = arrangedWindows();
   if (windows.isEmpty()) return;
-  const int n = static_cast<int>(windows.size());
-  // Up to three windows share one row (side by side) or one column; more go into a grid.
-  int columns = sideBySide ? n : 1;
-  int rows = sideBySide ? 1 : n;
-  if (n > 3) {
-    const int k = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(n))));
-    columns = sideBySide ? k : (n + k - 1) / k;
-    rows = sideBySide ? (n + k - 1) / k : k;
-  }
-  const QRect area = mdiArea_->viewport()->rect();
-  for (int i = 0; i < n; ++i) {
-    const int row = sideBySide ? i / columns : i % rows;
-    const int column = sideBySide ? i % columns : i / rows;
-    const int x0 = area.width() * column / columns, x1 = area.width() * (column + 1) / columns;
-    const int y0 = area.height() * row / rows, y1 = area.height() * (row + 1) / rows;
+  // Each window shows the title bar of the one beneath it.
+  const QStyle* style = windows.front()->style();
+  const int step = style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, windows.front()) +
+                   style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, windows.front());
+  const QList<QRect> geometry =
+      CMdiLayout::Cascade(static_cast<int>(windows.size()), mdiArea_->viewport()->rect(), std::max(16, step));
+  for (int i = 0; i < windows.size(); ++i) {
     windows[i]->showNormal();
-    windows[i]->setGeometry(x0, y0, x1 - x0, y1 - y0);
+    windows[i]->setGeometry(geometry[i]);
+    windows[i]->raise();
+  }
+}
+
+void CMainFrame::TileWindows(bool sideBySide) {
+  QList<QMdiSubWindow*> windows = arrangedWindows();
+  if (windows.isEmpty()) return;
+  // The window on top takes the first tile.
+  std::reverse(windows.begin(), windows.end());
+  const QList<QRect> geometry =
+      CMdiLayout::Tile(static_cast<int>(windows.size()), mdiArea_->viewport()->rect(), sideBySide);
+  for (int i = 0; i < windows.size(); ++i) {
+    windows[i]->showNormal();
+    windows[i]->setGeometry(geometry[i]);
   }
 }
 
@@ -536,21 +574,33 @@ void CMainFrame::saveRecentFiles() const {
 
 void CMainFrame::SaveBarState() {
   CRegistryKey key = store_;
-  if (!key.Open(kAppKeyPath, true)) return;
-  if (const auto settingsStore = key.OpenSettings())
-    settingsStore->setValue(QString::fromLatin1(kBarStateName), saveState());
+  if (key.Open(kAppKeyPath, true)) key.WriteBinary(QString::fromLatin1(kBarStateName), saveState());
 }
 
 // ---------------------------------------------------------------------------
 // Window events
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
-  // The working directory is remembered when the main window closes.
+  // Everything remembered at exit reaches the store in one write: the working
+  // directory, the window state, the unit system of each closing analysis and the
+  // display settings. Each write rewrites the whole store, which may hold a huge
+  // value of someone else's.
+  CRegistryKey store = store_;
+  store.HoldWrites();
+  // Both keys are open before anything is written (opening one reads the store).
   CRegistryKey key = store_;
-  if (key.Open(QString::fromLatin1(CRegistryKey::kSettingsPath), true))
-    key.WriteString(QStringLiteral("CurDir"), QDir::toNativeSeparators(QDir::currentPath()));
+  CRegistryKey appKey = store_;
+  const bool settingsOpen = key.Open(QString::fromLatin1(CRegistryKey::kSettingsPath), true);
+  appKey.Open(kAppKeyPath, true);
+  if (settingsOpen) key.WriteString(QStringLiteral("CurDir"), QDir::toNativeSeparators(QDir::currentPath()));
   SaveBarState();
   mdiArea_->closeAllSubWindows();
+  // Closed windows would go later; their documents remember their units as they go.
+  const QList<CChildFrame*> closed = mdiArea_->findChildren<CChildFrame*>();
+  for (CChildFrame* frame : closed) delete frame;
+  if (settings_) settings_->SaveSettings(store_);
+  store.Commit();
+  savedAtExit_ = true;
   event->accept();
 }
 
@@ -599,10 +649,10 @@ void CMainFrame::onProjectSettings() {
   if (!child) return;
   CTessaraDoc& doc = child->openDocument()->doc();
   const int oldUnits = doc.model().GetUnits();
-  CProjectSettingsDialog dialog(QString::fromStdString(doc.title()), oldUnits, this);
-  // The title as the edit shows it: a title read from a file may hold bytes that are
-  // not UTF-8, or be longer than the edit takes. Left as shown, the title keeps its
-  // own bytes, so OK without a change changes nothing.
+  CProjectSettingsDialog dialog(TitleText(doc.title()), oldUnits, this);
+  // The title as the edit shows it: a title read from a file may be in an 8-bit code
+  // page, or be longer than the edit takes. Left as shown, the title keeps its own
+  // bytes, so OK without a change changes nothing.
   const QString shownTitle = dialog.Title();
   if (runDialog_(dialog) != QDialog::Accepted) return;
   const bool titleChanged = dialog.Title() != shownTitle;
@@ -630,7 +680,7 @@ void CMainFrame::onSideBar() {
 
 void CMainFrame::onWindowNew() { NewWindow(activeChild()); }
 
-void CMainFrame::onWindowCascade() { mdiArea_->cascadeSubWindows(); }
+void CMainFrame::onWindowCascade() { CascadeWindows(); }
 
 void CMainFrame::onWindowTileHorizontally() { TileWindows(false); }
 

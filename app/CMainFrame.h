@@ -59,6 +59,7 @@ class CMainFrame : public QMainWindow {
   void CloseDocument(CChildFrame* frame);
   CChildFrame* NewWindow(CChildFrame* frame);
   void TileWindows(bool sideBySide);
+  void CascadeWindows();
 
   // Asks every view of `document` to update from its update hint.
   void UpdateAllViews(CTessaraDoc* document);
@@ -67,6 +68,9 @@ class CMainFrame : public QMainWindow {
   void ScheduleCommandStates();
   // The window state (toolbar, side bar) under "Tessara.BarState".
   void SaveBarState();
+  // Whether closing the window has written back what is remembered at exit, the
+  // display settings included.
+  bool SavedAtExit() const { return savedAtExit_; }
 
   QMdiArea* mdiArea() const { return mdiArea_; }
   CDockForm* dockForm() const { return dockForm_; }
@@ -78,6 +82,8 @@ class CMainFrame : public QMainWindow {
   QAction* action(int id) const;
   CChildFrame* activeChild() const;
   QList<CChildFrame*> childFrames() const;
+  // "Quarzel - " and the active window's caption, or "Quarzel" without one.
+  QString MainCaption() const;
   // The menus on the menu bar now (the default menu without documents).
   QList<QMenu*> visibleMenus() const;
 
@@ -87,6 +93,7 @@ class CMainFrame : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
 
@@ -102,7 +109,10 @@ class CMainFrame : public QMainWindow {
 
   CChildFrame* addChild(const std::shared_ptr<COpenDocument>& document);
   CChildFrame* findOpenFile(const QString& path) const;
+  // The windows Cascade and Tile arrange (not minimised), bottom first.
+  QList<QMdiSubWindow*> arrangedWindows() const;
   void updateCaptions(const COpenDocument* document, const CChildFrame* leaving = nullptr);
+  void updateMainCaption();
   void onSubWindowActivated(QMdiSubWindow* window);
   void onFrameClosing(CChildFrame* frame);
   void saveRecentFiles() const;
@@ -143,6 +153,7 @@ class CMainFrame : public QMainWindow {
   QPointer<CChildFrame> attached_;
   bool destroying_ = false;
   bool commandStatesPending_ = false;
+  bool savedAtExit_ = false;
 
   FileChooser openChooser_;
   FileChooser saveChooser_;

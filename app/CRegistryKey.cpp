@@ -54,7 +54,8 @@ bool CRegistryKey::Open(const QString& path, bool create) {
   const Location where = Split(path);
   lastOpenError_ = OpenError::None;
   if (where.organisation.isEmpty()) return true;
-  std::unique_ptr<QSettings> store = OpenStore(where);
+  std::shared_ptr<QSettings> store = HeldStore(where);
+  if (!store) store = OpenStore(where);
   if (store->status() == QSettings::FormatError) {
     lastOpenError_ = OpenError::FormatError;
     return false;
@@ -71,7 +72,23 @@ bool CRegistryKey::Open(const QString& path, bool create) {
   }
   path_ = path;
   key_ = std::move(store);
+  if (held_->depth > 0) Hold(where);
   return true;
+}
+
+std::shared_ptr<QSettings> CRegistryKey::HeldStore(const Location& where) const {
+  if (held_->depth == 0) return nullptr;
+  for (const HeldKey& held : held_->keys)
+    if (held.root == root_ && held.where.organisation == where.organisation &&
+        held.where.application == where.application && held.where.group == where.group)
+      return held.store;
+  return nullptr;
+}
+
+void CRegistryKey::Hold(const Location& where) {
+  for (const HeldKey& held : held_->keys)
+    if (held.store == key_) return;
+  held_->keys.push_back(HeldKey{root_, where, key_});
 }
 
 QByteArray CRegistryKey::ReadBinary(const QString& name, int size, const QByteArray& fallback) const {
@@ -102,12 +119,36 @@ double CRegistryKey::ReadDouble(const QString& name, double fallback) const {
   return value;
 }
 
-bool CRegistryKey::WriteBinary(const QString& name, const QByteArray& data) {
-  if (!key_ || !key_->isWritable()) return false;
-  key_->setValue(name, data);
+bool CRegistryKey::Written() {
+  if (held_->depth > 0) {
+    // A key opened before the hold began waits with the others.
+    Hold(Split(path_));
+    return key_->status() == QSettings::NoError;
+  }
   // Written through at once, as a registry would, so a failure is seen here.
   key_->sync();
   return key_->status() == QSettings::NoError;
+}
+
+void CRegistryKey::HoldWrites() { ++held_->depth; }
+
+bool CRegistryKey::Commit() {
+  if (held_->depth == 0 || --held_->depth > 0) return true;
+  // Keys of one store share its pending values: the first sync writes them all and
+  // the others find nothing left to write.
+  bool ok = true;
+  for (const HeldKey& held : held_->keys) {
+    held.store->sync();
+    ok = held.store->status() == QSettings::NoError && ok;
+  }
+  held_->keys.clear();
+  return ok;
+}
+
+bool CRegistryKey::WriteBinary(const QString& name, const QByteArray& data) {
+  if (!key_ || !key_->isWritable()) return false;
+  key_->setValue(name, data);
+  return Written();
 }
 
 bool CRegistryKey::WriteUInt32(const QString& name, std::uint32_t value) {
@@ -137,8 +178,7 @@ QString CRegistryKey::ReadString(const QString& name, const QString& fallback) c
 bool CRegistryKey::WriteString(const QString& name, const QString& value) {
   if (!key_ || !key_->isWritable()) return false;
   key_->setValue(name, value);
-  key_->sync();
-  return key_->status() == QSettings::NoError;
+  return Written();
 }
 
 std::unique_ptr<QSettings> CRegistryKey::OpenSettings() const {

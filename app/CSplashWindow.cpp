@@ -43,7 +43,7 @@ CSplashWindow::CSplashWindow(const QPixmap& picture, QWidget* parent)
   setAttribute(Qt::WA_DeleteOnClose);
   setFixedSize(picture_.deviceIndependentSize().toSize());
   // Any key or click in the application dismisses it, as the start-up picture of the
-  // platform does; the event that closes it goes no further.
+  // platform does, and still reaches the widget it was meant for.
   qApp->installEventFilter(this);
 }
 
@@ -70,10 +70,11 @@ bool CSplashWindow::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress:
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
+      // The splash closes and the event goes on to its target: the first click on a
+      // spin arrow during the splash still steps the value.
       if (isVisible() && watched->isWidgetType()) {
         timer_.stop();
         close();
-        return true;
       }
       break;
     default:

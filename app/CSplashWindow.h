@@ -1,7 +1,7 @@
 #pragma once
 // The start-up picture: a frameless top-most window the size of its picture,
 // centred on the screen, closed by its timer or at once by any key press or
-// mouse-button press in the application.
+// mouse-button press in the application, which then goes on to its target.
 
 #include <QBasicTimer>
 #include <QPixmap>

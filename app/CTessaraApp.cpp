@@ -22,8 +22,12 @@ CTessaraApp::CTessaraApp(const Options& options)
 
 CTessaraApp::~CTessaraApp() {
   if (splash_) delete splash_.data();
+  // Closing the main window writes back everything remembered at exit in one pass,
+  // the display settings included.
+  if (frame_ && !frame_->SavedAtExit()) frame_->close();
+  const bool saved = frame_ && frame_->SavedAtExit();
   frame_.reset();
-  settings_.SaveSettings(store_);
+  if (!saved) settings_.SaveSettings(store_);
 }
 
 CSplashWindow* CTessaraApp::splash() const { return splash_.data(); }

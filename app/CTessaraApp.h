@@ -33,7 +33,8 @@ class CTessaraApp {
   // Loads the display settings before anything reads them.
   CTessaraApp();
   explicit CTessaraApp(const Options& options);
-  // Closes the main window and its documents, then saves the display settings.
+  // Closes the main window and its documents, which saves the display settings
+  // with the rest of what is remembered at exit (or saves them alone without one).
   ~CTessaraApp();
   CTessaraApp(const CTessaraApp&) = delete;
   CTessaraApp& operator=(const CTessaraApp&) = delete;

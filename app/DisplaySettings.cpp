@@ -117,7 +117,9 @@ void DisplaySettings::SaveSettings(const CRegistryKey& store) const {
   CRegistryKey key = store;
   if (!key.Open(QString::fromLatin1(CRegistryKey::kSettingsPath), true)) return;
 
-  // Every write is attempted; a failed one does not stop the rest.
+  // Every write is attempted; a failed one does not stop the rest. They reach the
+  // store together, in one write of it.
+  key.HoldWrites();
   key.WriteUInt32(QStringLiteral("hbcolor"), hbcolor);
   key.WriteUInt32(QStringLiteral("mccolor"), mccolor);
   key.WriteUInt32(QStringLiteral("hbcolor_gray"), hbcolor_gray);
@@ -135,4 +137,5 @@ void DisplaySettings::SaveSettings(const CRegistryKey& store) const {
   key.WriteInt32(QStringLiteral("num_decimal_places"), num_decimal_places);
   key.WriteInt32(QStringLiteral("num_pts_in_plot_index"), num_pts_in_plot_index);
   key.WriteBinary(QStringLiteral("chart_font"), chart_font.Normalised().ToBytes());
+  key.Commit();
 }

@@ -1,9 +1,11 @@
-// The desktop application's two felt latencies, offscreen: start-up to the first
-// painted main window with a new analysis, and one spin click on the side bar
-// (Apply, then both views of the document replotted and painted).
+// The desktop application's felt latencies, offscreen: start-up to the first
+// painted main window with a new analysis, one spin click on the side bar
+// (Apply, then both views of the document replotted and painted), and exit with a
+// settings store that holds one huge entry.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -44,6 +46,29 @@ void BM_StartupToFirstPaint(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_StartupToFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// Closing the main window with two analyses open, then ending the application: the
+// working directory, the window state, the unit system and the display settings
+// are written back, next to a 50 MB value some other program left in the file.
+void BM_ExitWithHugeStore(benchmark::State& state) {
+  QTemporaryDir settings;
+  {
+    QSettings raw(settings.path() + QStringLiteral("/Brenvik/Quarzel 1.0.ini"), QSettings::IniFormat);
+    raw.setValue(QStringLiteral("Settings/huge"), QByteArray(50 * 1024 * 1024, 'x'));
+  }
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto app = std::make_unique<CTessaraApp>(BenchOptions(settings));
+    app->Start({});
+    app->mainFrame()->NewDocument();
+    QApplication::processEvents();
+    state.ResumeTiming();
+    app->mainFrame()->close();
+    app.reset();
+    QApplication::processEvents();
+  }
+}
+BENCHMARK(BM_ExitWithHugeStore)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // Counts the paint events the plot views receive.
 class CViewPaintCounter : public QObject {

@@ -1,7 +1,9 @@
 // Cost of reading the display settings at start-up, from a store that holds
-// every value (the usual case after the first run) and from an empty one.
+// every value (the usual case after the first run) and from an empty one, and of
+// writing them back at exit into a store that also holds one huge entry.
 #include <benchmark/benchmark.h>
 
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include "app/DisplaySettings.h"
@@ -35,6 +37,23 @@ void BM_LoadSettingsEmptyStore(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LoadSettingsEmptyStore)->Unit(benchmark::kMicrosecond);
+
+// Some other program (or an older one) left a 50 MB value in the settings file;
+// every write of the store rewrites the whole file.
+void BM_SaveSettingsHugeStore(benchmark::State& state) {
+  QTemporaryDir dir;
+  const CRegistryKey store(dir.path());
+  {
+    QSettings raw(dir.path() + QStringLiteral("/Brenvik/Quarzel 1.0.ini"), QSettings::IniFormat);
+    raw.setValue(QStringLiteral("Settings/huge"), QByteArray(50 * 1024 * 1024, 'x'));
+  }
+  DisplaySettings settings;
+  for (auto _ : state) {
+    settings.line_width = settings.line_width % 20 + 1;  // something changed each time
+    settings.SaveSettings(store);
+  }
+}
+BENCHMARK(BM_SaveSettingsHugeStore)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -8,8 +8,9 @@
 
 namespace {
 
-QImage Render(QByteArray svg) {
-  QImage image(CGraphIcons::kSize, CGraphIcons::kSize, QImage::Format_ARGB32_Premultiplied);
+QImage Render(const QByteArray& svg, int ratio = 1) {
+  QImage image(CGraphIcons::kSize * ratio, CGraphIcons::kSize * ratio, QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(ratio);
   image.fill(Qt::transparent);
   QSvgRenderer renderer(svg);
   if (renderer.isValid()) {
@@ -40,13 +41,15 @@ CGraphIcons::CGraphIcons() {
   InitPlotResources();
   const QByteArray principal = Load(":/plot/icons/graph-principal.svg");
   const QByteArray shear = Load(":/plot/icons/graph-shear.svg");
-  m_icons[kPrincipal] = Render(principal);
-  m_icons[kShear] = Render(shear);
-  m_icons[kPrincipalGray] = Render(BlueToBlack(principal));
-  m_icons[kShearGray] = Render(BlueToBlack(shear));
+  const QByteArray artwork[kCount] = {principal, shear, BlueToBlack(principal), BlueToBlack(shear)};
+  for (int i = 0; i < kCount; ++i) {
+    m_icons[i] = Render(artwork[i]);
+    m_sharp[i] = Render(artwork[i], 2);
+  }
 }
 
-const QImage& CGraphIcons::Icon(int index) const {
+const QImage& CGraphIcons::Icon(int index, double pixelsPerUnit) const {
   static const QImage none;
-  return index >= 0 && index < kCount ? m_icons[index] : none;
+  if (index < 0 || index >= kCount) return none;
+  return pixelsPerUnit > 1.0 ? m_sharp[index] : m_icons[index];
 }

@@ -13,10 +13,13 @@ class CGraphIcons {
   // The shared set, built at first use.
   static const CGraphIcons& Instance();
 
-  // A null image for an index out of range.
-  const QImage& Icon(int index) const;
+  // A null image for an index out of range. With `pixelsPerUnit` above 1 (a
+  // high-resolution screen, a scaled painter) the copy drawn with twice the pixels,
+  // which still covers kSize units.
+  const QImage& Icon(int index, double pixelsPerUnit = 1.0) const;
 
  private:
   CGraphIcons();
   QImage m_icons[kCount];
+  QImage m_sharp[kCount];
 };

@@ -4,6 +4,7 @@
 #include "model/CHoekBrownModel.h"
 #include "plot/CGraphIcons.h"
 #include "plot/FormatResult.h"
+#include "plot/TitleText.h"
 #include "plot/chart/CChart2D.h"
 
 #include <QFontMetricsF>
@@ -82,7 +83,7 @@ CProjectDataPainter::Layout CProjectDataPainter::ComputeLayout(const Scene& scen
   const int W = scene.viewWidth;
 
   if (layout.drawTitle) {
-    layout.title = Q(scene.title);
+    layout.title = TitleText(scene.title);
     const int w = static_cast<int>(std::ceil(bold.horizontalAdvance(layout.title)));
     const int h = static_cast<int>(std::ceil(bold.height()));
     layout.titleRect = QRect(QPoint((W - w) / 2, h), QPoint(W - 1, 2 * h - 1));
@@ -156,9 +157,10 @@ void CProjectDataPainter::DrawGraphIcons(QPainter& painter, const Scene& scene) 
   if (scene.settings->show_icons == 0) return;
   const bool gray = scene.settings->grayscale;
   const CGraphIcons& icons = CGraphIcons::Instance();
+  const double pixels = CChartDevice::DevicePixelsPerUnit(painter);
   QPoint at;
   if (scene.flags.showShear && scene.shear->Geometry().width() > 0 && IconPosition(*scene.shear, at))
-    painter.drawImage(at, icons.Icon(gray ? CGraphIcons::kShearGray : CGraphIcons::kShear));
+    painter.drawImage(at, icons.Icon(gray ? CGraphIcons::kShearGray : CGraphIcons::kShear, pixels));
   if (scene.flags.showPrincipal && scene.principal->Geometry().width() > 0 && IconPosition(*scene.principal, at))
-    painter.drawImage(at, icons.Icon(gray ? CGraphIcons::kPrincipalGray : CGraphIcons::kPrincipal));
+    painter.drawImage(at, icons.Icon(gray ? CGraphIcons::kPrincipalGray : CGraphIcons::kPrincipal, pixels));
 }

@@ -304,7 +304,11 @@ void CDockForm::Apply(int hint) {
 void CDockForm::SetFieldText(Field field, const QString& text) {
   // An unchanged text is not written again: nothing to repaint, nothing to notify.
   QLineEdit* edit = edits_[field];
-  if (edit->text() != text) edit->setText(text);
+  if (edit->text() == text) return;
+  edit->setText(text);
+  // A text longer than the box shows its start: the sign, the leading digits and
+  // the decimal point, not the last few digits.
+  edit->setCursorPosition(0);
 }
 
 void CDockForm::WriteControls() {
@@ -324,22 +328,22 @@ QString CDockForm::FieldName(Field field) const {
   return field == kH ? labels_[kH]->text() : QString::fromLatin1(kFields[field].label);
 }
 
-bool CDockForm::ReadField(Field field, const Range* range, double& value) {
+bool CDockForm::ReadField(Field field, const Range& range, double& value) {
   QLineEdit* edit = edits_[field];
   const QString name = FieldName(field);
   QString rule;
-  if (range && range->maximum >= kUpperBound)
-    rule = tr("Please enter a number of at least %1.").arg(BoundText(range->minimum));
-  else if (range)
-    rule = tr("Please enter a number from %1 to %2.").arg(BoundText(range->minimum), BoundText(range->maximum));
+  if (range.aboveMinimum)
+    rule = tr("Please enter a number greater than %1.").arg(BoundText(range.minimum));
+  else if (range.maximum >= kUpperBound)
+    rule = tr("Please enter a number of at least %1.").arg(BoundText(range.minimum));
   else
-    rule = tr("Please enter a number.");
+    rule = tr("Please enter a number from %1 to %2.").arg(BoundText(range.minimum), BoundText(range.maximum));
 
   double parsed = 0;
   QString problem;
   if (!ParseNumber(edit->text(), parsed))
     problem = tr("%1: \"%2\" is not a number.").arg(name, edit->text().trimmed());
-  else if (range && !(parsed >= range->minimum && parsed <= range->maximum))
+  else if (!(parsed >= range.minimum && parsed <= range.maximum) || (range.aboveMinimum && !(parsed > range.minimum)))
     problem = tr("%1: %2 is out of range.").arg(name, edit->text().trimmed());
   if (problem.isEmpty()) {
     value = parsed;
@@ -357,18 +361,21 @@ bool CDockForm::ReadControls() {
   static const Range kMiRange{5, 40};
   static const Range kDRange{0, 1};
   static const Range kPositive{0, kUpperBound};
+  // A confining-stress range must have a length: 0 or less leaves the Mohr-Coulomb
+  // fit nothing to fit.
+  static const Range kAboveZero{0, kUpperBound, true};
 
   std::array<double, kFieldCount> read = values_;
   const int application = applicationList_->currentIndex();
-  if (!ReadField(kSigci, &kSigciRange, read[kSigci]) || !ReadField(kGSI, &kGsiRange, read[kGSI]) ||
-      !ReadField(kMi, &kMiRange, read[kMi]) || !ReadField(kD, &kDRange, read[kD]))
+  if (!ReadField(kSigci, kSigciRange, read[kSigci]) || !ReadField(kGSI, kGsiRange, read[kGSI]) ||
+      !ReadField(kMi, kMiRange, read[kMi]) || !ReadField(kD, kDRange, read[kD]))
     return false;
   // The rule of General, Tunnels and Slopes replaces sig3max, so only a typed one
   // (Custom) is read; unit weight and depth count only where they are shown.
   const bool custom = application != 0 && application != 1 && application != 2;
-  if (custom && !ReadField(kSig3max, nullptr, read[kSig3max])) return false;
+  if (custom && !ReadField(kSig3max, kAboveZero, read[kSig3max])) return false;
   const bool withHeight = application == 1 || application == 2;
-  if (withHeight && (!ReadField(kGamma, &kPositive, read[kGamma]) || !ReadField(kH, &kPositive, read[kH])))
+  if (withHeight && (!ReadField(kGamma, kPositive, read[kGamma]) || !ReadField(kH, kPositive, read[kH])))
     return false;
   values_ = read;
   application_ = application;

@@ -82,6 +82,7 @@ class CDockForm : public QWidget {
   struct Range {
     double minimum;
     double maximum;
+    bool aboveMinimum = false;  // the minimum itself is out of range
   };
 
   QGroupBox* BuildGroup(const QString& title, std::initializer_list<Field> fields);
@@ -93,7 +94,7 @@ class CDockForm : public QWidget {
   // Reads and validates the inputs; on the first failure tells the user, puts the
   // focus there and returns false, leaving the members untouched.
   bool ReadControls();
-  bool ReadField(Field field, const Range* range, double& value);
+  bool ReadField(Field field, const Range& range, double& value);
   void ReadModel();
   void SetReadOnlyLook(QLineEdit* edit, bool readOnly);
   void OnTextEdited();

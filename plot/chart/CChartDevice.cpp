@@ -28,12 +28,23 @@ const QPaintDevice* ReferenceDevice() {
 
 }  // namespace
 
+double CChartDevice::DevicePixelsPerUnit(const QPainter& painter) {
+  const QTransform t = painter.combinedTransform();
+  return std::sqrt(std::fabs(t.m11() * t.m22() - t.m12() * t.m21()));
+}
+
 double CChartDevice::EffectiveDpi(const QPainter& painter) {
   const QPaintDevice* device = painter.device();
   double dpi = device ? device->logicalDpiY() : kDefaultDpi;
   if (!UsableDpi(dpi)) dpi = kDefaultDpi;
-  const QTransform t = painter.combinedTransform();
-  const double scale = std::sqrt(std::fabs(t.m11() * t.m22() - t.m12() * t.m21()));
+  // The painter's combined transform holds the device pixel ratio as well as the
+  // caller's own scaling. The ratio is no scale of the drawing: a screen of ratio 2
+  // shows the same logical picture with more pixels, and its logical resolution
+  // already stands for that. Only the caller's scaling changes the resolution of
+  // the coordinates drawn in.
+  double scale = DevicePixelsPerUnit(painter);
+  const double ratio = device ? device->devicePixelRatioF() : 1.0;
+  if (std::isfinite(ratio) && ratio > 0.0) scale /= ratio;
   if (std::isfinite(scale) && scale > 1e-6) dpi /= scale;
   return UsableDpi(dpi) ? dpi : kDefaultDpi;
 }

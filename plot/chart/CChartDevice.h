@@ -16,8 +16,13 @@ class CChartDevice {
   static constexpr double kDefaultDpi = 96.0;
 
   // Dots per inch of the painter's coordinate system: the device's logical
-  // resolution divided by the scale of the painter's transform.
+  // resolution divided by the scale of the painter's transform, not counting the
+  // device pixel ratio (at ratio 2 the logical picture is the same, only sharper).
   static double EffectiveDpi(const QPainter& painter);
+
+  // Device pixels per unit of the painter's coordinates: its whole transform, the
+  // device pixel ratio included.
+  static double DevicePixelsPerUnit(const QPainter& painter);
 
   // Factor from 96-dpi pixels to pixels at dpi (1 for an unusable dpi).
   static double PixelScale(double dpi);

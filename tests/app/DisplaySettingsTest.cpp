@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/DisplaySettings.h"
+#include "tests/app/StoreWriteCounter.h"
 #include "tests/app/TempSettingsStore.h"
 
 namespace {
@@ -262,6 +263,22 @@ TEST(DisplaySettingsTest, OtherValuesOfTheKeyAreLeftAlone) {
   s.SaveSettings(temp.Store());
   EXPECT_EQ(temp.Stored("Units Type").toByteArray(), LittleEndian(2));
   EXPECT_EQ(temp.Stored("CurDir").toString(), "/home/user/rock");
+}
+
+// Every write rewrites the whole store, so the seventeen values go in one.
+TEST(DisplaySettingsTest, SaveWritesTheStoreOnce) {
+  TempSettingsStore temp;
+  temp.Plant("other", QByteArray(4096, 'x'));  // the file exists, as after any run
+  StoreWriteCounter counter(temp.FilePath("Brenvik", "Quarzel 1.0"));
+  ASSERT_TRUE(counter.IsWatching());
+  DisplaySettings s;
+  s.line_width = 4;
+  s.SaveSettings(temp.Store());
+  EXPECT_EQ(counter.Writes(), 1);
+  DisplaySettings loaded;
+  loaded.LoadSettings(temp.Store());
+  EXPECT_EQ(loaded.line_width, 4);
+  EXPECT_EQ(temp.Stored("chart_font").toByteArray(), DefaultFontBytes());
 }
 
 TEST(DisplaySettingsTest, FaceNameIsCutToFitItsTerminator) {

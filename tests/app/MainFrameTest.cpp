@@ -40,6 +40,7 @@
 #include "report/ReportValues.h"
 #include "sidebar/CDockForm.h"
 #include "sidebar/CDoubleSpinButton.h"
+#include "tests/app/StoreWriteCounter.h"
 #include "tests/app/TempSettingsStore.h"
 
 namespace {
@@ -165,6 +166,31 @@ class MainFrameTest : public QObject {
     QTRY_VERIFY(!splash);
   }
 
+  // The key or click that closes the splash still does what it was meant for.
+  void eventThatClosesTheSplashReachesItsTarget_data() {
+    QTest::addColumn<bool>("click");
+    QTest::newRow("click on a spin arrow") << true;
+    QTest::newRow("key in a field") << false;
+  }
+  void eventThatClosesTheSplashReachesItsTarget() {
+    QFETCH(bool, click);
+    Start({}, true);
+    QPointer<CSplashWindow> splash = app_->splash();
+    QVERIFY(splash && splash->isVisible());
+    if (click) {
+      CDoubleSpinButton* spin = Form()->Spin(CDockForm::kGSI);
+      QTest::mouseClick(spin, Qt::LeftButton, Qt::NoModifier, QPoint(spin->width() / 2, spin->height() / 4));
+      QCOMPARE(Form()->FieldEdit(CDockForm::kGSI)->text(), QStringLiteral("51"));
+    } else {
+      QLineEdit* edit = Form()->FieldEdit(CDockForm::kMi);
+      edit->setFocus();
+      edit->setCursorPosition(edit->text().size());
+      QTest::keyClick(edit, Qt::Key_5);
+      QCOMPARE(edit->text(), QStringLiteral("105"));
+    }
+    QTRY_VERIFY(!splash);
+  }
+
   void newAnalysisTakesTheUnitsOfTheLastClosedOne() {
     CMainFrame* frame = Start();
     frame->SetDialogRunner([](QDialog& dialog) {
@@ -240,6 +266,38 @@ class MainFrameTest : public QObject {
     const QByteArray state = store_->Raw(QString())->value(QStringLiteral("Tessara.BarState")).toByteArray();
     QVERIFY(!state.isEmpty());
     QVERIFY(frame->childFrames().isEmpty());
+  }
+
+  // The working directory, the window state, the unit system of each analysis and
+  // the display settings all go into the store together: however large the store
+  // (another program may have left a huge value in it), it is written once.
+  void exitWritesTheStoreOnce_data() {
+    QTest::addColumn<bool>("closeFirst");
+    QTest::newRow("main window closed, then the application ends") << true;
+    QTest::newRow("the application ends with its window open") << false;
+  }
+  void exitWritesTheStoreOnce() {
+    QFETCH(bool, closeFirst);
+    store_->Plant(QStringLiteral("other"), QByteArray(100000, 'x'));
+    CMainFrame* frame = Start();
+    frame->NewDocument();
+    frame->SetDialogRunner([](QDialog& dialog) {
+      dynamic_cast<CProjectSettingsDialog&>(dialog).UnitsList()->setCurrentIndex(1);
+      return int(QDialog::Accepted);
+    });
+    Trigger(ID_PROJECT_SETTINGS);
+    app_->settings().line_width = 6;
+    QDir::setCurrent(files_->path());
+    StoreWriteCounter counter(store_->FilePath(QStringLiteral("Brenvik"), QStringLiteral("Quarzel 1.0")));
+    QVERIFY(counter.IsWatching());
+    if (closeFirst) frame->close();
+    app_.reset();
+    QCOMPARE(counter.Writes(), 1);
+    QCOMPARE(QDir(store_->Stored(QStringLiteral("CurDir")).toString()).canonicalPath(),
+             QDir(files_->path()).canonicalPath());
+    QVERIFY(!store_->Raw(QString())->value(QStringLiteral("Tessara.BarState")).toByteArray().isEmpty());
+    QCOMPARE(store_->Stored(QStringLiteral("Units Type")).toByteArray(), Bytes({1, 0, 0, 0}));
+    QCOMPARE(store_->Stored(QStringLiteral("line_width")).toByteArray(), Bytes({6, 0, 0, 0}));
   }
 
   void barStateIsRestored() {
@@ -650,32 +708,67 @@ class MainFrameTest : public QObject {
 
   void projectSettingsKeepsATitleTheEditCannotShow_data() {
     QTest::addColumn<QByteArray>("title");
+    QTest::addColumn<QString>("shown");
     QTest::addColumn<int>("units");
     QTest::addColumn<QString>("sigci");
     QTest::addColumn<QString>("GSI");  // typed 55 survives unless the form refreshes
-    const QByteArray latin1("Gneiss at \xDF" "chacht 3");
+    const QByteArray latin1("Gneiss at \xDF" "chacht 3 \x96 40\xB0");
+    const QString latin1Shown = QStringLiteral("Gneiss at \u00DF" "chacht 3 \u2013 40\u00B0");
     const QByteArray longTitle(300, 'L');
-    QTest::newRow("8-bit title, OK without change") << latin1 << 0 << "30" << "55";
-    QTest::newRow("8-bit title, units to ksf") << latin1 << 1 << "600" << "50";
-    QTest::newRow("300 characters, OK without change") << longTitle << 0 << "30" << "55";
-    QTest::newRow("300 characters, units to ksi") << longTitle << 2 << "4" << "50";
+    const QString longShown(250, QLatin1Char('L'));
+    QTest::newRow("8-bit title, OK without change") << latin1 << latin1Shown << 0 << "30" << "55";
+    QTest::newRow("8-bit title, units to ksf") << latin1 << latin1Shown << 1 << "600" << "50";
+    QTest::newRow("300 characters, OK without change") << longTitle << longShown << 0 << "30" << "55";
+    QTest::newRow("300 characters, units to ksi") << longTitle << longShown << 2 << "4" << "50";
   }
   void projectSettingsKeepsATitleTheEditCannotShow() {
     QFETCH(QByteArray, title);
+    QFETCH(QString, shown);
     QFETCH(int, units);
     QFETCH(QString, sigci);
     QFETCH(QString, GSI);
     CMainFrame* frame = Start();
     ActiveDoc().setTitle(title.toStdString());
     Type(CDockForm::kGSI, QStringLiteral("55"));
+    QString edited;
     frame->SetDialogRunner([&](QDialog& dialog) {
-      dynamic_cast<CProjectSettingsDialog&>(dialog).UnitsList()->setCurrentIndex(units);
+      auto& settings = dynamic_cast<CProjectSettingsDialog&>(dialog);
+      edited = settings.TitleEdit()->text();
+      settings.UnitsList()->setCurrentIndex(units);
       return int(QDialog::Accepted);
     });
     Trigger(ID_PROJECT_SETTINGS);
+    QCOMPARE(edited, shown);
     QCOMPARE(QByteArray::fromStdString(ActiveDoc().title()), title);
     QCOMPARE(Form()->FieldEdit(CDockForm::kSigci)->text(), sigci);
     QCOMPARE(Form()->FieldEdit(CDockForm::kGSI)->text(), GSI);
+  }
+
+  // A file of an older program: its 8-bit title shows as Windows-1252 and is saved
+  // back byte for byte when nobody edits it.
+  void eightBitTitleIsShownAndSavedUnchanged() {
+    QByteArray bytes = ReadAll(Example("granite-tunnel.qzl"));
+    const QByteArray oldTitle = "Headrace tunnel in granite, chainage 2+350";
+    QVERIFY(bytes.contains(oldTitle));
+    bytes.replace(oldTitle, "Stollen M\xFChlbach \x96 Einfallen 45\xB0");
+    const QString path = files_->filePath(QStringLiteral("old.qzl"));
+    {
+      QFile file(path);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(bytes);
+    }
+    CMainFrame* frame = Start({path});
+    QCOMPARE(frame->windowTitle(), QStringLiteral("Quarzel - old.qzl"));
+    QString edited;
+    frame->SetDialogRunner([&](QDialog& dialog) {
+      edited = dynamic_cast<CProjectSettingsDialog&>(dialog).TitleEdit()->text();
+      return int(QDialog::Accepted);
+    });
+    Trigger(ID_PROJECT_SETTINGS);
+    QCOMPARE(edited, QStringLiteral("Stollen M\u00FChlbach \u2013 Einfallen 45\u00B0"));
+    QVERIFY(QFile::remove(path));
+    Trigger(ID_FILE_SAVE);
+    QCOMPARE(ReadAll(path), bytes);
   }
 
   void copyDataLeavesTheClipboardForAnUnknownApplication() {

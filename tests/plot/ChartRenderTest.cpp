@@ -105,6 +105,8 @@ class ChartRenderTest : public QObject {
   void croppingKeepsTheScale();
   void fontPointsFollowTheResolution();
   void scaledPainterDrawsLikeTheScreen();
+  void effectiveDpiLeavesOutThePixelRatio_data();
+  void effectiveDpiLeavesOutThePixelRatio();
   void unusableDataDrawsSafely();
   void emptyAreaFailsCleanly();
   void automaticMarginsHoldTheLabels_data();
@@ -426,6 +428,30 @@ void ChartRenderTest::scaledPainterDrawsLikeTheScreen() {
   QCOMPARE(chart.Margins(), screenMargins);
   QCOMPARE(Map(chart, 2.0, 3.0), onScreen);
   QVERIFY(Near(PixelAt(page, 2.0 * onScreen), kRed));
+}
+
+void ChartRenderTest::effectiveDpiLeavesOutThePixelRatio_data() {
+  QTest::addColumn<double>("ratio");
+  QTest::addColumn<double>("scale");  // the caller's own scaling
+  QTest::addColumn<int>("dotsPerMeter");
+  QTest::addColumn<double>("dpi");
+  QTest::newRow("ratio 1") << 1.0 << 1.0 << 3780 << 96.0;
+  QTest::newRow("ratio 2") << 2.0 << 1.0 << 3780 << 96.0;
+  QTest::newRow("ratio 1.5") << 1.5 << 1.0 << 3780 << 96.0;
+  QTest::newRow("ratio 2, scaled by 2") << 2.0 << 2.0 << 3780 << 48.0;
+  QTest::newRow("ratio 2, 192-dpi page scaled by 2") << 2.0 << 2.0 << 7559 << 96.0;
+}
+
+void ChartRenderTest::effectiveDpiLeavesOutThePixelRatio() {
+  QFETCH(double, ratio);
+  QFETCH(double, scale);
+  QFETCH(int, dotsPerMeter);
+  QFETCH(double, dpi);
+  QImage image = WhiteImage(300, 200, dotsPerMeter);
+  image.setDevicePixelRatio(ratio);
+  QPainter painter(&image);
+  painter.scale(scale, scale);
+  QVERIFY(std::fabs(CChartDevice::EffectiveDpi(painter) - dpi) < 0.02);
 }
 
 void ChartRenderTest::unusableDataDrawsSafely() {

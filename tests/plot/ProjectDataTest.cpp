@@ -4,6 +4,7 @@
 
 #include "plot/CGraphIcons.h"
 #include "plot/CProjectDataPainter.h"
+#include "plot/TitleText.h"
 
 #include <QPainter>
 #include <QTest>
@@ -131,6 +132,37 @@ class ProjectDataTest : public QObject {
     QCOMPARE(layout.titleRect.top(), h);
     QCOMPARE(layout.titleRect.right(), f.view->width() - 1);
     QVERIFY(std::abs((layout.titleRect.left() + f.view->width() / 2) - f.view->width()) <= layout.titleRect.width());
+  }
+
+  // Titles from files of older programs are in Windows-1252; the plot shows them as
+  // such, and UTF-8 as UTF-8.
+  void titleBytesAsShown_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("ASCII") << QByteArray("Open pit, bench 12") << QStringLiteral("Open pit, bench 12");
+    QTest::newRow("UTF-8") << QByteArray("M\xC3\xBChlbach \xE2\x80\x93 45\xC2\xB0")
+                           << QStringLiteral("M\u00FChlbach \u2013 45\u00B0");
+    QTest::newRow("Windows-1252") << QByteArray("M\xFChlbach \x96 45\xB0")
+                                  << QStringLiteral("M\u00FChlbach \u2013 45\u00B0");
+    QTest::newRow("Windows-1252 0x80-0x9F") << QByteArray("\x80\x85\x8A\x91\x92\x99\x9F")
+                                            << QStringLiteral("\u20AC\u2026\u0160\u2018\u2019\u2122\u0178");
+    QTest::newRow("undefined in Windows-1252") << QByteArray("a\x81\x8D\x8F\x90\x9Dz")
+                                               << QStringLiteral("a\u0081\u008D\u008F\u0090\u009Dz");
+    QTest::newRow("UTF-8 cut short") << QByteArray("Gneiss \xC3") << QStringLiteral("Gneiss \u00C3");
+    QTest::newRow("UTF-8 with one stray byte") << QByteArray("\xC3\xBC \xFC") << QStringLiteral("\u00C3\u00BC \u00FC");
+    QTest::newRow("overlong UTF-8") << QByteArray("\xC0\xAF") << QStringLiteral("\u00C0\u00AF");
+    QTest::newRow("empty") << QByteArray() << QString();
+  }
+  void titleBytesAsShown() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, shown);
+    QCOMPARE(TitleText(bytes.toStdString()), shown);
+    PlotViewFixture f;
+    f.doc.setTitle(bytes.toStdString());
+    const CProjectDataPainter::Layout layout = CProjectDataPainter::ComputeLayout(SceneOf(f));
+    QCOMPARE(layout.drawTitle, !bytes.isEmpty());
+    if (layout.drawTitle) QCOMPARE(layout.title, shown);
+    QCOMPARE(QByteArray::fromStdString(f.doc.title()), bytes);
   }
 
   void boxPlacement_data() {

@@ -116,6 +116,38 @@ class ViewRenderTest : public QObject {
     QVERIFY(RedNear(image, p * 2.0));
   }
 
+  // A high-resolution screen: the same picture in the same logical pixels, drawn
+  // with twice the device pixels. Fonts, margins, line widths and the box follow
+  // the logical resolution, not the device pixels.
+  void devicePixelRatioTwoLooksTheSame() {
+    PlotViewFixture f;
+    const QImage plain = Render(*f.view, f.view->size());
+    const QMargins margins = f.view->PrincipalChart().Margins();
+    const QRect plotArea = f.view->ShearChart().PlotArea();
+
+    QImage sharp(f.view->size() * 2, QImage::Format_RGB32);
+    sharp.setDevicePixelRatio(2.0);
+    sharp.fill(Qt::black);
+    QPainter painter(&sharp);
+    f.view->Draw(painter, f.view->rect());
+    painter.end();
+    QCOMPARE(f.view->PrincipalChart().Dpi(), 96.0);
+    QCOMPARE(f.view->PrincipalChart().Margins(), margins);
+    QCOMPARE(f.view->ShearChart().PlotArea(), plotArea);
+
+    // Brought back to the logical size, the picture matches the plain one but for
+    // anti-aliasing: text at half size or thin lines would leave many pixels apart.
+    QImage down = sharp.scaled(plain.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    down.setDevicePixelRatio(1.0);
+    int differing = 0;
+    for (int y = 0; y < plain.height(); ++y)
+      for (int x = 0; x < plain.width(); ++x) {
+        const QRgb a = plain.pixel(x, y), b = down.pixel(x, y);
+        if (std::abs(qGray(a) - qGray(b)) > 96) ++differing;
+      }
+    QVERIFY2(differing < plain.width() * plain.height() / 100, qPrintable(QString::number(differing)));
+  }
+
   void drawsIntoAnOffsetArea() {
     PlotViewFixture f(400, 300);
     QImage image(600, 500, QImage::Format_RGB32);

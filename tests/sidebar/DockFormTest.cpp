@@ -172,7 +172,15 @@ class DockFormTest : public QObject {
     QTest::newRow("slope height letters") << 2 << CDockForm::kH << "high"
                                           << "Slope Height: \"high\" is not a number.\nPlease enter a number of at least 0.";
     QTest::newRow("custom sig3max letters") << 3 << CDockForm::kSig3max << "x"
-                                            << "sig3max: \"x\" is not a number.\nPlease enter a number.";
+                                            << "sig3max: \"x\" is not a number.\nPlease enter a number greater than 0.";
+    QTest::newRow("custom sig3max zero") << 3 << CDockForm::kSig3max << "0"
+                                         << "sig3max: 0 is out of range.\nPlease enter a number greater than 0.";
+    QTest::newRow("custom sig3max negative") << 3 << CDockForm::kSig3max << "-2.5"
+                                             << "sig3max: -2.5 is out of range.\nPlease enter a number greater than 0.";
+    QTest::newRow("custom sig3max nan") << 3 << CDockForm::kSig3max << "nan"
+                                        << "sig3max: nan is out of range.\nPlease enter a number greater than 0.";
+    QTest::newRow("custom sig3max infinite") << 3 << CDockForm::kSig3max << "inf"
+                                             << "sig3max: inf is out of range.\nPlease enter a number greater than 0.";
   }
   void rejectsInvalidInputAndLeavesModelUntouched() {
     QFETCH(int, application);
@@ -249,6 +257,31 @@ class DockFormTest : public QObject {
     QVERIFY(messages_.isEmpty());
     QCOMPARE(ModelInputs(*doc_).sig3max, 12.0);
     QCOMPARE(Text(CDockForm::kSig3max), QStringLiteral("12.0000"));
+  }
+
+  void longNumbersShowTheirStart_data() {
+    QTest::addColumn<CDockForm::Field>("field");
+    QTest::addColumn<QString>("sigci");
+    QTest::newRow("sig3max, a result of Custom") << CDockForm::kSig3max << "30";
+    QTest::newRow("sigci, an input") << CDockForm::kSigci << "123456789012345678901";
+    QTest::newRow("sigc, a result") << CDockForm::kSigc << "1e300";
+  }
+  void longNumbersShowTheirStart() {
+    QFETCH(CDockForm::Field, field);
+    QFETCH(QString, sigci);
+    form_->Attach(nullptr, doc_.get(), true);
+    form_->ApplicationList()->setCurrentIndex(3);
+    Type(CDockForm::kSigci, sigci);
+    Type(CDockForm::kSig3max, QStringLiteral("1e300"));
+    form_->ComputeButton()->click();
+    QVERIFY(messages_.isEmpty());
+    QLineEdit* edit = form_->FieldEdit(field);
+    QVERIFY2(edit->fontMetrics().horizontalAdvance(edit->text()) > edit->width(), qPrintable(edit->text()));
+    // The text is shown from its first character: the cursor sits at the start and
+    // the left edge of the box.
+    QCOMPARE(edit->cursorPosition(), 0);
+    const int cursorX = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+    QVERIFY2(cursorX < edit->width() / 4, qPrintable(QString::number(cursorX)));
   }
 
   void spinsApplyWithTheirHints_data() {
