@@ -3,7 +3,10 @@
 // with a stated relative tolerance.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 namespace quarzel_test {
@@ -17,6 +20,32 @@ inline ::testing::AssertionResult RelNear(const char* actualExpr, const char* ex
                 std::fabs(actual - expected) / scale);
   return ::testing::AssertionFailure() << actualExpr << " and " << expectedExpr << " differ: " << buf;
 }
+
+// A fresh folder under /tmp, removed with everything in it when the object goes.
+class TempFolder {
+ public:
+  TempFolder() {
+    char name[] = "/tmp/quarzel-test-XXXXXX";
+    if (::mkdtemp(name)) path_ = name;
+  }
+  ~TempFolder() {
+    if (!path_.empty()) std::system(("rm -rf '" + path_ + "'").c_str());
+  }
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+// A test with its own temporary folder dir_.
+class TempFolderTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_FALSE(temp_.path().empty()); }
+  TempFolder temp_;
+  const std::string& dir_ = temp_.path();
+};
 
 inline std::string DataPath(const std::string& name) { return std::string(QUARZEL_TEST_DATA_DIR) + "/" + name; }
 

@@ -68,14 +68,8 @@ bool Read(const std::string& path, ReadBack& out) {
   return true;
 }
 
-class XlsxReport : public ::testing::Test {
+class XlsxReport : public quarzel_test::TempFolderTest {
  protected:
-  void SetUp() override {
-    char name[] = "/tmp/quarzel-xlsx-XXXXXX";
-    ASSERT_NE(::mkdtemp(name), nullptr);
-    dir_ = name;
-  }
-  void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
 
   // Three laboratory tests, both plots, the Mohr-Coulomb line.
   static ExcelExportInput LabInput() {
@@ -88,8 +82,6 @@ class XlsxReport : public ::testing::Test {
     in.mcOverlay = true;
     return in;
   }
-
-  std::string dir_;
 };
 
 TEST_F(XlsxReport, WorkbookReadsBackAsWritten) {
