@@ -31,7 +31,10 @@ class CWorkbookWriter {
     WriteFixedPart();
     if (!in_.labSig3.empty() && !in_.labSig1.empty()) WriteLabData();
     if (in_.showPrincipal || in_.showShear) {
-      const CFailureEnvelope envelope(v_.sigci, v_.mb, v_.s, v_.a, v_.sig3max, v_.envelopeCount);
+      // More points than a sheet has rows can never be written; the driver
+      // reports the table that does not fit instead of this building them all.
+      const int count = std::min(v_.envelopeCount, kSheetRows);
+      const CFailureEnvelope envelope(v_.sigci, v_.mb, v_.s, v_.a, v_.sig3max, count);
       if (in_.showPrincipal) WriteEnvelope(PrincipalTable(), envelope);
       if (in_.showShear) WriteEnvelope(ShearTable(), envelope);
     }

@@ -211,6 +211,18 @@ TEST_F(XlsxReport, FailuresAreReportedAndWriteNothing) {
     EXPECT_FALSE(Exists(path));
   }
   {
+    // A point count beyond the sheet's rows: reported, not built.
+    ExcelExportInput in;
+    CHoekBrownModel model;
+    ASSERT_TRUE(GatherExcelExportInput(model, 2147483647, in));
+    const std::string path = dir_ + "/points.xlsx";
+    CXlsxReport xlsx(path);
+    WriteExcelExport(in, xlsx);
+    EXPECT_FALSE(xlsx.Close(error));
+    EXPECT_NE(error.find("outside the worksheet"), std::string::npos) << error;
+    EXPECT_FALSE(Exists(path));
+  }
+  {
     // A full disk.
     CXlsxReport xlsx("/dev/full");
     xlsx.WriteText(CCellRange::Cell(1, 1), "x");
