@@ -3,6 +3,8 @@
 // with a stated relative tolerance.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <cmath>
 #include <cstdlib>
 #include <fstream>

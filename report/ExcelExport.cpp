@@ -1,0 +1,197 @@
+#include "report/ExcelExport.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "model/CFailureEnvelope.h"
+#include "model/CHoekBrownModel.h"
+#include "report/CExcelReport.h"
+
+namespace {
+
+enum Column { B = 2, C = 3, D = 4, E = 5, F = 6, G = 7 };
+
+// One envelope table: which coordinates of the points it lists and the
+// Mohr-Coulomb line over them.
+struct EnvelopeTable {
+  const char* title;
+  const std::string* xTitle;
+  const std::string* yTitle;
+  double (*x)(const EnvelopePoint&);
+  double (*y)(const EnvelopePoint&);
+  // The Mohr-Coulomb value at x: sig1 at sig3, or the shear stress at sigN.
+  double mcA, mcB;  // y = mcA + mcB * x
+};
+
+class CWorkbookWriter {
+ public:
+  CWorkbookWriter(const ExcelExportInput& in, CExcelReport& report) : in_(in), v_(in.values), report_(report) {}
+
+  void Write() {
+    WriteFixedPart();
+    if (!in_.labSig3.empty() && !in_.labSig1.empty()) WriteLabData();
+    if (in_.showPrincipal || in_.showShear) {
+      // More points than a sheet has rows can never be written; the driver
+      // reports the table that does not fit instead of this building them all.
+      const int count = std::min(v_.envelopeCount, kSheetRows);
+      const CFailureEnvelope envelope(v_.sigci, v_.mb, v_.s, v_.a, v_.sig3max, count);
+      if (in_.showPrincipal) WriteEnvelope(PrincipalTable(), envelope);
+      if (in_.showShear) WriteEnvelope(ShearTable(), envelope);
+    }
+  }
+
+ private:
+  void Text(int row, int col, const std::string& text) { report_.WriteText(CCellRange::Cell(row, col), text); }
+  void Number(int row, int col, double value) { report_.WriteNumber(CCellRange::Cell(row, col), value); }
+  void Value(int row, const char* label, double value, const std::string& unit = std::string()) {
+    Text(row, C, label);
+    Number(row, D, value);
+    if (!unit.empty()) Text(row, E, unit);
+  }
+
+  void WriteFixedPart() {
+    const std::string& su = v_.stressUnit;
+    Text(2, B, "Hoek Brown Classification");
+    Value(3, "sigci", v_.sigci, su);
+    Value(4, "GSI", v_.GSI);
+    Value(5, "mi", v_.mi);
+    Value(6, "D", v_.D);
+    Text(7, B, "Hoek Brown Criterion");
+    Value(8, "mb", v_.mb);
+    Value(9, "s", v_.s);
+    Value(10, "a", v_.a);
+    Text(11, B, "Failure Envelope Range");
+    Text(12, C, "Application");
+    Text(12, D, v_.applicationName);
+    Value(13, "sig3max", v_.sig3max, su);
+    int b = 14;
+    if (!v_.heightLabel.empty()) {
+      Value(14, "Unit Weight", v_.gamma, v_.unitWeightUnit);
+      Value(15, v_.heightLabel.c_str(), v_.H, v_.lengthUnit);
+      b = 16;
+    }
+    Text(b, B, "Mohr-Coulomb Fit");
+    Value(b + 1, "c", v_.c, su);
+    Value(b + 2, "phi", v_.phi, "degrees");
+    Text(b + 3, B, "Rock Mass Parameters");
+    Value(b + 4, "sigt", v_.sigt, su);
+    Value(b + 5, "sigc", v_.sigc, su);
+    Value(b + 6, "sigcm", v_.sigcm, su);
+    Value(b + 7, "Em", v_.Em, su);
+    row_ = b + 8;
+  }
+
+  void WriteLabData() {
+    const int n = static_cast<int>(std::min(in_.labSig3.size(), in_.labSig1.size()));
+    const int r = row_;
+    Text(r, B, "Lab Data");
+    Text(r + 1, C, "Number of Tests");
+    Number(r + 1, D, n);
+    Text(r + 2, C, "Number");
+    Text(r + 2, D, in_.principalXTitle);
+    Text(r + 2, E, in_.principalYTitle);
+    for (int i = 1; i <= n; ++i) {
+      Number(r + 2 + i, C, i);
+      Number(r + 2 + i, D, in_.labSig3[static_cast<std::size_t>(i - 1)]);
+      Number(r + 2 + i, E, in_.labSig1[static_cast<std::size_t>(i - 1)]);
+    }
+    ChartSpec spec;
+    spec.ranges.push_back(CCellRange(r + 2, D, r + 2 + n, E));
+    spec.title = "Lab Data";
+    spec.xTitle = in_.principalXTitle;
+    spec.yTitle = in_.principalYTitle;
+    report_.AddLabeledChart(spec);
+    row_ = r + 3 + n;
+  }
+
+  EnvelopeTable PrincipalTable() const {
+    const double phi = v_.phiRadians;
+    return EnvelopeTable{"Principal Stresses",
+                         &in_.principalXTitle,
+                         &in_.principalYTitle,
+                         [](const EnvelopePoint& p) { return p.sig3; },
+                         [](const EnvelopePoint& p) { return p.sig1; },
+                         2 * v_.c * std::cos(phi) / (1 - std::sin(phi)),
+                         (1 + std::sin(phi)) / (1 - std::sin(phi))};
+  }
+
+  EnvelopeTable ShearTable() const {
+    return EnvelopeTable{"Normal Stress vs. Shear Stress",
+                         &in_.shearXTitle,
+                         &in_.shearYTitle,
+                         [](const EnvelopePoint& p) { return p.sigN; },
+                         [](const EnvelopePoint& p) { return p.tau; },
+                         v_.c,
+                         std::tan(v_.phiRadians)};
+  }
+
+  // The tension row, then one row per envelope point: Number, x, y, and with
+  // the Mohr-Coulomb line x again and the line's value.
+  void WriteEnvelope(const EnvelopeTable& t, const CFailureEnvelope& envelope) {
+    const std::vector<EnvelopePoint>& points = envelope.Points();
+    const int rows = static_cast<int>(points.size()) + 1;
+    const int r = row_;
+    Text(r, B, t.title);
+    Text(r + 1, C, "Number");
+    Text(r + 1, D, *t.xTitle);
+    Text(r + 1, E, *t.yTitle);
+
+    const int first = r + 2, last = r + 1 + rows;
+    report_.BeginBlock(CCellRange(first, C, last, in_.mcOverlay ? G : E));
+    report_.SetBlockValue(1, 0, 0);
+    report_.SetBlockValue(v_.sigt, 0, 1);
+    report_.SetBlockValue(0, 0, 2);
+    if (in_.mcOverlay) {
+      report_.SetBlockValue(v_.sigt, 0, 3);
+      report_.SetBlockValue(0, 0, 4);
+    }
+    for (int k = 1; k < rows; ++k) {
+      const EnvelopePoint& p = points[static_cast<std::size_t>(k - 1)];
+      const double x = t.x(p);
+      report_.SetBlockValue(k + 1, k, 0);
+      report_.SetBlockValue(x, k, 1);
+      report_.SetBlockValue(t.y(p), k, 2);
+      if (in_.mcOverlay) {
+        report_.SetBlockValue(x, k, 3);
+        report_.SetBlockValue(t.mcA + t.mcB * x, k, 4);
+      }
+    }
+    report_.WriteBlock();
+
+    ChartSpec spec;
+    spec.ranges.push_back(CCellRange(first, D, last, E));
+    spec.names.push_back("Hoek-Brown");
+    if (in_.mcOverlay) {
+      spec.ranges.push_back(CCellRange(first, F, last, G));
+      spec.names.push_back("Mohr-Coulomb");
+    }
+    spec.title = t.title;
+    spec.xTitle = *t.xTitle;
+    spec.yTitle = *t.yTitle;
+    report_.AddSeriesChart(spec);
+    row_ = r + 2 + rows;
+  }
+
+  const ExcelExportInput& in_;
+  const ReportValues& v_;
+  CExcelReport& report_;
+  int row_ = 22;
+};
+
+}  // namespace
+
+bool GatherExcelExportInput(CHoekBrownModel& model, int plotPointCount, ExcelExportInput& input) {
+  if (!GatherReportValues(model, plotPointCount, input.values)) return false;
+  input.labSig3 = model.LabSig3();
+  input.labSig1 = model.LabSig1();
+  const std::string unit = model.StressUnitLabel(true);
+  input.principalXTitle = "Minor principal stress " + unit;
+  input.principalYTitle = "Major principal stress " + unit;
+  input.shearXTitle = "Normal stress " + unit;
+  input.shearYTitle = "Shear stress " + unit;
+  return true;
+}
+
+void WriteExcelExport(const ExcelExportInput& input, CExcelReport& report) {
+  CWorkbookWriter(input, report).Write();
+}
