@@ -1,0 +1,103 @@
+#pragma once
+// Page Setup: margins (typed, stepped or from a named auto-format), orientation
+// and display units of the printed page. Every change is applied to the printer
+// at once and announced with PageLayoutChanged; Cancel puts back the record the
+// dialog started with, and the printer's orientation with it.
+
+#include <QDialog>
+#include <QList>
+#include <QTimer>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "pagesetup/AutoFormats.h"
+#include "pagesetup/CAutoFormatStore.h"
+#include "pagesetup/CPageSetup.h"
+#include "pagesetup/PageLayout.h"
+
+class CDoubleSpinButton;
+class IPageSetupPrompts;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+class CPageSetupDlg : public QDialog {
+  Q_OBJECT
+
+ public:
+  // Typing in a margin is applied once the user pauses this long.
+  static constexpr int kTypingDelayMs = 500;
+
+  // Works on a copy of the application's record in `setup`; `prompts` (not owned)
+  // answers the dialog's questions, the user's own message boxes when null.
+  CPageSetupDlg(CPageSetup& setup, const CAutoFormatStore& store, QWidget* parent = nullptr,
+                IPageSetupPrompts* prompts = nullptr);
+  ~CPageSetupDlg() override;
+
+  const PageLayout& WorkingLayout() const { return working_; }
+
+  // The Page Setup command: the application's record is prepared from the
+  // printer, edited in the dialog, and replaced by the dialog's record at each
+  // notice, after which `layoutChanged` runs (to repaint what shows the page).
+  static int Run(CPageSetup& setup, const CAutoFormatStore& store, QWidget* parent,
+                 const std::function<void()>& layoutChanged = {});
+
+ public slots:
+  void accept() override;
+  void reject() override;
+
+ signals:
+  // The working record changed (or, after Cancel, went back to the start).
+  void PageLayoutChanged(const PageLayout& layout);
+
+ private:
+  enum Margin { kTop, kLeft, kBottom, kRight, kMarginCount };
+
+  void BuildControls();
+  void FillList();
+  void ReadControls();
+  void ShowRecord();
+  void UpdateButtons();
+  void ApplyLayout();
+  std::optional<UserAutoFormat> UserFormat(int index) const;
+
+  void OnListSelection();
+  void OnOrientation(bool checked);
+  void OnMarginEdited();
+  void ApplyTypedMargins();
+  void OnUnits(bool checked);
+  void OnSave();
+  void OnDelete();
+  void DropSelection();
+
+  CPageSetup& setup_;
+  CAutoFormatStore store_;
+  std::unique_ptr<IPageSetupPrompts> ownPrompts_;
+  IPageSetupPrompts* prompts_;
+  CPageSetup::UserFormatLookup lookup_;
+
+  PageLayout working_;
+  PageLayout saved_;
+  QList<CAutoFormatStore::Entry> userFormats_;
+  // Set while the dialog writes its own controls, whose notices it then ignores.
+  bool updating_ = false;
+  QTimer typingTimer_;
+
+  QComboBox* list_ = nullptr;
+  QPushButton* saveButton_ = nullptr;
+  QPushButton* deleteButton_ = nullptr;
+  std::array<QLineEdit*, kMarginCount> marginEdits_{};
+  std::array<CDoubleSpinButton*, kMarginCount> marginSpins_{};
+  QLabel* pageIcon_ = nullptr;
+  QRadioButton* portraitButton_ = nullptr;
+  QRadioButton* landscapeButton_ = nullptr;
+  QLineEdit* heightEdit_ = nullptr;
+  QLineEdit* widthEdit_ = nullptr;
+  QRadioButton* centimetresButton_ = nullptr;
+  QRadioButton* inchesButton_ = nullptr;
+};
