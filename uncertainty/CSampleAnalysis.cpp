@@ -2,9 +2,10 @@
 
 namespace quarzel {
 
-CSampleAnalysis::CSampleAnalysis(const CHoekBrownModel& analysis) : model_(analysis) {
-  // The laboratory pairs play no part in an analysis; each copy leaves them out.
-  model_.SetLabData(0, nullptr, nullptr);
+// A model of its own with the analysis's unit system; everything else it needs
+// is set on every Run. The laboratory pairs play no part and are not copied.
+CSampleAnalysis::CSampleAnalysis(const CHoekBrownModel& analysis) {
+  model_.SetUnits(analysis.GetUnits());
   analysis.GetInputs(analysisInputs_[kInputSigci], analysisInputs_[kInputMi], analysisInputs_[kInputGSI],
                      analysisInputs_[kInputD]);
   analysis.GetApplication(application_, sig3max_, gamma_, H_);

@@ -3,6 +3,8 @@
 // then the application with the document's unit system, sig3max rule (a Custom
 // sig3max stays as the document holds it), unit weight and height, then the
 // Mohr-Coulomb fit. Each thread works on its own copy.
+//
+// This is the one place a run drives the model.
 
 #include <array>
 

@@ -9,12 +9,13 @@ namespace quarzel {
 
 namespace {
 
-// Distribution function of the triangular distribution on [a, b] with mode c.
+// Distribution function of the triangular distribution on [a, b] with mode
+// c, as products of ratios no greater than 1 so that no square overflows.
 double TriangularCdf(double x, double a, double c, double b) {
   if (x <= a) return 0;
   if (x >= b) return 1;
-  if (x <= c) return (x - a) * (x - a) / ((b - a) * (c - a));
-  return 1 - (b - x) * (b - x) / ((b - a) * (b - c));
+  if (x <= c) return (x - a) / (b - a) * ((x - a) / (c - a));
+  return 1 - (b - x) / (b - a) * ((b - x) / (b - c));
 }
 
 }  // namespace
@@ -98,8 +99,8 @@ double CTruncatedDistribution::NormalFamilyQuantile(double u) const {
 double CTruncatedDistribution::TriangularQuantile(double u) const {
   const double p = fLo_ + u * (fHi_ - fLo_);
   const double fMode = (c_ - a_) / (b_ - a_);
-  if (p <= fMode) return a_ + std::sqrt(p * (b_ - a_) * (c_ - a_));
-  return b_ - std::sqrt((1 - p) * (b_ - a_) * (b_ - c_));
+  if (p <= fMode) return a_ + std::sqrt(p * (b_ - a_)) * std::sqrt(c_ - a_);
+  return b_ - std::sqrt((1 - p) * (b_ - a_)) * std::sqrt(b_ - c_);
 }
 
 }  // namespace quarzel

@@ -74,6 +74,8 @@ bool ValidateDistribution(UncertainInput input, const InputDistribution& d, doub
   if (bounded && !(d.minimum < d.maximum))
     return Fail(input, "MIN must be less than MAX (not " + Number(d.minimum) + " and " + Number(d.maximum) + ").",
                 error);
+  if (bounded && !std::isfinite(d.maximum - d.minimum))
+    return Fail(input, "the range " + Number(d.minimum) + " to " + Number(d.maximum) + " is too wide.", error);
 
   const InputRange interval = SamplingInterval(input, d);
   if (!(interval.minimum < interval.maximum))

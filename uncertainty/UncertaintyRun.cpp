@@ -193,8 +193,8 @@ bool ValidateSettings(const CHoekBrownModel& analysis, const UncertaintySettings
 RunStatus RunUncertainty(const CHoekBrownModel& analysis, const UncertaintySettings& settings,
                          UncertaintyResult& result, std::string& error, CRunControl* control) {
   error.clear();
-  if (!ValidateSettings(analysis, settings, error)) return RunStatus::kInvalid;
   try {
+    if (!ValidateSettings(analysis, settings, error)) return RunStatus::kInvalid;
     UncertaintyResult r;
     CRun run(analysis, settings, control);
     const RunStatus status = run.Execute(r, error);

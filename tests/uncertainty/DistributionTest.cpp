@@ -88,6 +88,7 @@ TEST(DistributionText, RefusesWithMessagesThatSayWhy) {
       {kInputMi, "triangular:20:10:30", 25,
        "mi: a triangular distribution needs MIN <= MODE <= MAX with MIN less than MAX (not 20, 10, 30)."},
       {kInputMi, "triangular:20:20:20", 25, "needs MIN <= MODE <= MAX with MIN less than MAX"},
+      {kInputSigci, "triangular:-1e308:0:1e308", 25, "sigci: the range -1e+308 to 1e+308 is too wide."},
       {kInputMi, "truncnormal:3:30:35", 25,
        "mi: the mean 25 is outside the range it is cut to (30 to 35)."},
       {kInputD, "truncnormal:0.1:0.5:2", 0.2, "D: the mean 0.2 is outside the range it is cut to (0.5 to 1)."},
@@ -139,6 +140,7 @@ TEST(TruncatedDistribution, SamplesStayInsideTheRangeAndKeepTheTruncatedMean) {
       {kInputD, InputDistribution::Lognormal(0.5, 0.5), TruncatedLognormalMean(0.5, 0.5, 1e-300, 1)},
       {kInputMi, InputDistribution::Uniform(0, 20), 12.5},
       {kInputMi, InputDistribution::Triangular(10, 20, 36), 22},
+      {kInputSigci, InputDistribution::Triangular(1e-7, 1e200, 1e300), (1e200 + 1e300) / 3},  // squares would overflow
       // The triangle on 0..20 with its mode at 10, cut at 5: density x/100 up to
       // 10 and (20 - x)/100 above; mass 7/8 and first moment 875/300 + 2000/300.
       {kInputMi, InputDistribution::Triangular(0, 10, 20), (2875.0 / 300) / 0.875},
@@ -149,6 +151,8 @@ TEST(TruncatedDistribution, SamplesStayInsideTheRangeAndKeepTheTruncatedMean) {
     std::string error;
     ASSERT_TRUE(ValidateDistribution(c.input, c.distribution, c.distribution.mean, error)) << error;
     const CTruncatedDistribution d(c.input, c.distribution, c.distribution.mean);
+    // Sums of x / scale, so that squares of very large values stay finite.
+    const double scale = std::max(1.0, std::fabs(c.expectedMean));
     double sum = 0, squares = 0;
     int onBound = 0;
     for (int i = 0; i < n; ++i) {
@@ -158,13 +162,13 @@ TEST(TruncatedDistribution, SamplesStayInsideTheRangeAndKeepTheTruncatedMean) {
       ASSERT_GE(x, d.Lower());
       ASSERT_LE(x, d.Upper());
       onBound += x == d.Lower() || x == d.Upper();
-      sum += x;
-      squares += x * x;
+      sum += x / scale;
+      squares += (x / scale) * (x / scale);
     }
     const double mean = sum / n;
     const double sd = std::sqrt(std::max(0.0, squares / n - mean * mean));
     EXPECT_EQ(onBound, 0) << "samples put onto a bound";
-    EXPECT_NEAR(mean, c.expectedMean, 5 * sd / std::sqrt(n)) << kInputNames[c.input];
+    EXPECT_NEAR(mean, c.expectedMean / scale, 5 * sd / std::sqrt(n)) << kInputNames[c.input];
   }
 }
 
