@@ -11,6 +11,8 @@
 #include "document/CTessaraDoc.h"
 #include "model/CHoekBrownModel.h"
 #include "uncertainty/CBlockRunner.h"
+#include "uncertainty/CTruncatedDistribution.h"
+#include "uncertainty/CounterRandom.h"
 #include "uncertainty/UncertaintyRun.h"
 
 using namespace quarzel;
@@ -51,6 +53,27 @@ void RunAndCount(benchmark::State& state, const UncertaintySettings& settings) {
   state.counters["per_sample"] = benchmark::Counter(
       settings.samples, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
+
+// The work of one sample alone, without storing or summarising: two normal
+// inputs drawn through their truncated quantiles, then the analysis.
+void BM_OneSampleWork(benchmark::State& state) {
+  const CHoekBrownModel analysis = GraniteTunnel();
+  const UncertaintySettings s = Settings(1, 1, 2);
+  CSampleAnalysis sample(analysis);
+  const CTruncatedDistribution sigci(kInputSigci, s.inputs[kInputSigci], 150);
+  const CTruncatedDistribution gsi(kInputGSI, s.inputs[kInputGSI], 65);
+  InputValues in = sample.AnalysisInputs();
+  OutputValues out;
+  std::uint64_t i = 0;
+  for (auto _ : state) {
+    in[kInputSigci] = sigci.Quantile(RandomOpenUnit(7, i, kInputSigci, kStreamSamples));
+    in[kInputGSI] = gsi.Quantile(RandomOpenUnit(7, i, kInputGSI, kStreamSamples));
+    sample.Run(in, out);
+    benchmark::DoNotOptimize(out.data());
+    ++i;
+  }
+}
+BENCHMARK(BM_OneSampleWork);
 
 // Arguments: threads (0: every core), inputs varied (2 or 4), sampling (0 Monte Carlo, 1 Latin hypercube).
 void BM_MillionSamples(benchmark::State& state) {

@@ -55,6 +55,8 @@ bool ValidateDistribution(UncertainInput input, const InputDistribution& d, doub
   const bool bounded = d.kind == DistributionKind::kTruncatedNormal || d.kind == DistributionKind::kUniform ||
                        d.kind == DistributionKind::kTriangular;
 
+  if (!(d.kind >= DistributionKind::kFixed && d.kind <= DistributionKind::kTriangular))
+    return Fail(input, "unknown kind of distribution.", error);
   if (d.kind == DistributionKind::kFixed) {
     if (!Inside(analysisValue, valid))
       return Fail(input, "the analysis value " + Number(analysisValue) + " is outside its valid range (" +

@@ -172,6 +172,14 @@ TEST(TruncatedDistribution, SamplesStayInsideTheRangeAndKeepTheTruncatedMean) {
   }
 }
 
+TEST(DistributionText, AKindOutsideTheListIsRefused) {
+  InputDistribution d = InputDistribution::Normal(50, 5);
+  d.kind = static_cast<DistributionKind>(42);
+  std::string error;
+  EXPECT_FALSE(ValidateDistribution(kInputGSI, d, 50, error));
+  EXPECT_EQ(error, "GSI: unknown kind of distribution.");
+}
+
 TEST(TruncatedDistribution, QuantilesOfTheBoundedKinds) {
   const CTruncatedDistribution uniform(kInputMi, InputDistribution::Uniform(0, 20), 10);
   EXPECT_EQ(uniform.Lower(), 5);
