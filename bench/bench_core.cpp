@@ -13,8 +13,9 @@
 
 namespace {
 
-// One side-bar apply: inputs, application, Mohr-Coulomb fit, a 500-point envelope.
-void BM_ApplyCycle(benchmark::State& state) {
+// One side-bar apply: inputs, application, Mohr-Coulomb fit and, when asked,
+// a 500-point envelope.
+void ApplyCycle(benchmark::State& state, bool withEnvelope) {
   CHoekBrownModel model;
   double gsi = 50;
   for (auto _ : state) {
@@ -23,12 +24,21 @@ void BM_ApplyCycle(benchmark::State& state) {
     model.SetApplication(1, 7.5, 0.026, 50);
     double c, phi;
     model.FitMohrCoulomb(c, phi);
-    CFailureEnvelope envelope(model, 500);
-    benchmark::DoNotOptimize(envelope.Points().data());
     benchmark::DoNotOptimize(c);
+    benchmark::DoNotOptimize(phi);
+    if (withEnvelope) {
+      CFailureEnvelope envelope(model, 500);
+      benchmark::DoNotOptimize(envelope.Points().data());
+    }
   }
 }
+
+void BM_ApplyCycle(benchmark::State& state) { ApplyCycle(state, true); }
 BENCHMARK(BM_ApplyCycle);
+
+// Without the envelope: the work one sample of an uncertainty run repeats.
+void BM_ApplyCycleWithoutEnvelope(benchmark::State& state) { ApplyCycle(state, false); }
+BENCHMARK(BM_ApplyCycleWithoutEnvelope);
 
 // The floor of the apply cycle: the bare pow, exp and sqrt calls a 500-point
 // envelope and the recomputation need (two pow and one sqrt a point).

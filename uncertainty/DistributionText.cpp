@@ -1,0 +1,110 @@
+#include "uncertainty/DistributionText.h"
+
+#include <cctype>
+#include <cmath>
+#include <vector>
+
+#include "model/CNumericLocale.h"
+
+namespace quarzel {
+
+namespace {
+
+constexpr const char* kForms =
+    "fixed, normal:SD, lognormal:SD, truncnormal:SD:MIN:MAX, uniform:MIN:MAX or triangular:MIN:MODE:MAX";
+
+struct Form {
+  const char* name;
+  DistributionKind kind;
+  int numbers;
+  const char* syntax;
+};
+
+constexpr Form kFormTable[] = {
+    {"fixed", DistributionKind::kFixed, 0, "fixed"},
+    {"normal", DistributionKind::kNormal, 1, "normal:SD"},
+    {"lognormal", DistributionKind::kLognormal, 1, "lognormal:SD"},
+    {"truncnormal", DistributionKind::kTruncatedNormal, 3, "truncnormal:SD:MIN:MAX"},
+    {"uniform", DistributionKind::kUniform, 2, "uniform:MIN:MAX"},
+    {"triangular", DistributionKind::kTriangular, 3, "triangular:MIN:MODE:MAX"},
+};
+
+std::vector<std::string> SplitFields(const std::string& text) {
+  std::vector<std::string> fields(1);
+  for (char ch : text) {
+    if (ch == ':')
+      fields.emplace_back();
+    else
+      fields.back() += ch;
+  }
+  return fields;
+}
+
+// The whole field as one finite number in the C locale, nothing before or after it.
+bool ReadNumber(const std::string& field, double& value) {
+  if (field.empty() || std::isspace(static_cast<unsigned char>(field[0]))) return false;
+  double v = 0;
+  int consumed = 0;
+  if (ScanC(field.c_str(), "%lg%n", &v, &consumed) != 1 || static_cast<size_t>(consumed) != field.size()) return false;
+  if (!std::isfinite(v)) return false;
+  value = v;
+  return true;
+}
+
+}  // namespace
+
+bool ParseDistribution(UncertainInput input, const std::string& text, double analysisValue,
+                       InputDistribution& distribution, std::string& error) {
+  const std::string prefix = std::string(kInputNames[input]) + ": \"" + text + "\": ";
+  // A NUL inside the text would cut what strtod and the messages see.
+  if (text.find('\0') != std::string::npos) {
+    error = std::string(kInputNames[input]) + ": the distribution contains a NUL character.";
+    return false;
+  }
+  const std::vector<std::string> fields = SplitFields(text);
+  const Form* form = nullptr;
+  for (const Form& f : kFormTable)
+    if (fields[0] == f.name) form = &f;
+  if (!form) {
+    error = prefix + "unknown distribution; use " + kForms + ".";
+    return false;
+  }
+  if (static_cast<int>(fields.size()) != form->numbers + 1) {
+    error = prefix + "write it as " + form->syntax + ".";
+    return false;
+  }
+  double n[3] = {0, 0, 0};
+  for (int i = 0; i < form->numbers; ++i) {
+    if (!ReadNumber(fields[static_cast<size_t>(i) + 1], n[i])) {
+      error = prefix + "\"" + fields[static_cast<size_t>(i) + 1] + "\" is not a finite number.";
+      return false;
+    }
+  }
+
+  InputDistribution d;
+  switch (form->kind) {
+    case DistributionKind::kFixed:
+      d = InputDistribution::Fixed();
+      break;
+    case DistributionKind::kNormal:
+      d = InputDistribution::Normal(analysisValue, n[0]);
+      break;
+    case DistributionKind::kLognormal:
+      d = InputDistribution::Lognormal(analysisValue, n[0]);
+      break;
+    case DistributionKind::kTruncatedNormal:
+      d = InputDistribution::TruncatedNormal(analysisValue, n[0], n[1], n[2]);
+      break;
+    case DistributionKind::kUniform:
+      d = InputDistribution::Uniform(n[0], n[1]);
+      break;
+    case DistributionKind::kTriangular:
+      d = InputDistribution::Triangular(n[0], n[1], n[2]);
+      break;
+  }
+  if (!ValidateDistribution(input, d, analysisValue, error)) return false;
+  distribution = d;
+  return true;
+}
+
+}  // namespace quarzel

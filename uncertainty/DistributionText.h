@@ -1,0 +1,23 @@
+#pragma once
+// Distributions as the command line states them, one word per input:
+//   fixed                      the analysis value
+//   normal:SD                  normal, mean the analysis value
+//   lognormal:SD               lognormal, mean the analysis value
+//   truncnormal:SD:MIN:MAX     normal, mean the analysis value, cut to MIN..MAX
+//   uniform:MIN:MAX
+//   triangular:MIN:MODE:MAX
+// Numbers are read in the C locale.
+
+#include <string>
+
+#include "uncertainty/InputDistribution.h"
+
+namespace quarzel {
+
+// Parses and validates (ValidateDistribution) the distribution of one input.
+// False with a message naming the input and the text, e.g.
+// "GSI: \"normal:abc\": \"abc\" is not a number."
+bool ParseDistribution(UncertainInput input, const std::string& text, double analysisValue,
+                       InputDistribution& distribution, std::string& error);
+
+}  // namespace quarzel

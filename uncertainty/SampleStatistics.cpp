@@ -1,0 +1,226 @@
+#include "uncertainty/SampleStatistics.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numeric>
+
+namespace quarzel {
+
+namespace {
+
+// Below this many values a selection works on all of them at once.
+constexpr std::size_t kBucketThreshold = 4096;
+constexpr std::size_t kBuckets = 4096;
+constexpr std::size_t kUnused = std::numeric_limits<std::size_t>::max();
+
+// Puts the order statistics `ranks` (ascending, distinct, < n) of v[0..n) in
+// place, reordering v.
+void SelectInPlace(double* v, std::size_t n, const std::size_t* ranks, std::size_t count) {
+  std::size_t lo = 0;
+  for (std::size_t k = 0; k < count; ++k) {
+    const std::size_t r = ranks[k];
+    if (r == lo)
+      std::iter_swap(v + r, std::min_element(v + r, v + n));
+    else
+      std::nth_element(v + lo, v + r, v + n);
+    lo = r + 1;
+  }
+}
+
+// Selection through equal buckets between the extremes: one pass counts the
+// values per bucket, a second gathers the values of the buckets that hold a
+// wanted rank, and only those are selected among. Exact for any data; a
+// bucket that holds nearly everything only costs time and memory.
+class CBucketSelection {
+ public:
+  // False when the values are too few or span no finite range; select directly then.
+  bool Start(double lo, double hi, std::size_t n) {
+    const double span = hi - lo;
+    if (n < kBucketThreshold || !(span > 0) || !std::isfinite(span)) return false;
+    lo_ = lo;
+    scale_ = static_cast<double>(kBuckets) / span;
+    first_.assign(kBuckets + 1, 0);
+    return true;
+  }
+  void Count(double x) { ++first_[Of(x) + 1]; }
+  // After counting every value: the order statistics `ranks` into `selected`.
+  void Select(const double* values, std::size_t n, const std::vector<std::size_t>& ranks,
+              std::vector<double>& selected) {
+    for (std::size_t b = 0; b < kBuckets; ++b) first_[b + 1] += first_[b];
+    std::vector<std::size_t> segment(kBuckets, kUnused), wanted, offset;
+    std::size_t used = 0;
+    for (std::size_t r : ranks) {
+      const std::size_t b =
+          static_cast<std::size_t>(std::upper_bound(first_.begin(), first_.end(), r) - first_.begin()) - 1;
+      if (segment[b] != kUnused) continue;
+      segment[b] = wanted.size();
+      wanted.push_back(b);
+      offset.push_back(used);
+      used += first_[b + 1] - first_[b];
+    }
+    std::vector<double> gathered(used);
+    std::vector<std::size_t> fill(offset);
+    for (std::size_t i = 0; i < n; ++i) {
+      const std::size_t s = segment[Of(values[i])];
+      if (s != kUnused) gathered[fill[s]++] = values[i];
+    }
+    for (std::size_t s = 0; s < wanted.size(); ++s) {
+      const std::size_t lo = first_[wanted[s]], hi = first_[wanted[s] + 1];
+      std::vector<std::size_t> local;
+      for (std::size_t r : ranks)
+        if (r >= lo && r < hi) local.push_back(r - lo);
+      double* v = gathered.data() + offset[s];
+      SelectInPlace(v, hi - lo, local.data(), local.size());
+      for (std::size_t k = 0; k < ranks.size(); ++k)
+        if (ranks[k] >= lo && ranks[k] < hi) selected[k] = v[ranks[k] - lo];
+    }
+  }
+
+ private:
+  std::size_t Of(double x) const {
+    const double position = (x - lo_) * scale_;
+    return position >= static_cast<double>(kBuckets - 1) ? kBuckets - 1 : static_cast<std::size_t>(position);
+  }
+
+  double lo_ = 0, scale_ = 0;
+  std::vector<std::size_t> first_;  // values below each bucket, once counted
+};
+
+// The ranks type 7 needs: floor(h) and, when h has a fraction, the next one.
+std::vector<std::size_t> NeededRanks(std::size_t n, const double* probabilities, std::size_t count) {
+  std::vector<std::size_t> ranks;
+  for (std::size_t i = 0; i < count; ++i) {
+    const double h = static_cast<double>(n - 1) * probabilities[i];
+    const auto j = static_cast<std::size_t>(h);
+    ranks.push_back(j);
+    if (h > static_cast<double>(j) && j + 1 < n) ranks.push_back(j + 1);
+  }
+  std::sort(ranks.begin(), ranks.end());
+  ranks.erase(std::unique(ranks.begin(), ranks.end()), ranks.end());
+  return ranks;
+}
+
+void Interpolate(std::size_t n, const double* probabilities, std::size_t count, const std::vector<std::size_t>& ranks,
+                 const std::vector<double>& selected, double* out) {
+  const auto at = [&](std::size_t rank) {
+    return selected[static_cast<std::size_t>(std::lower_bound(ranks.begin(), ranks.end(), rank) - ranks.begin())];
+  };
+  for (std::size_t i = 0; i < count; ++i) {
+    const double h = static_cast<double>(n - 1) * probabilities[i];
+    const auto j = static_cast<std::size_t>(h);
+    const double frac = h - static_cast<double>(j);
+    out[i] = frac > 0 && j + 1 < n ? at(j) + frac * (at(j + 1) - at(j)) : at(j);
+  }
+}
+
+void SelectDirectly(const double* values, std::size_t n, const std::vector<std::size_t>& ranks,
+                    std::vector<double>& selected) {
+  std::vector<double> copy(values, values + n);
+  SelectInPlace(copy.data(), n, ranks.data(), ranks.size());
+  for (std::size_t k = 0; k < ranks.size(); ++k) selected[k] = copy[ranks[k]];
+}
+
+}  // namespace
+
+void Fractiles(const double* values, std::size_t n, const double* probabilities, std::size_t count, double* out) {
+  const std::vector<std::size_t> ranks = NeededRanks(n, probabilities, count);
+  std::vector<double> selected(ranks.size());
+  const auto [lo, hi] = std::minmax_element(values, values + n);
+  CBucketSelection buckets;
+  if (buckets.Start(*lo, *hi, n)) {
+    for (std::size_t i = 0; i < n; ++i) buckets.Count(values[i]);
+    buckets.Select(values, n, ranks, selected);
+  } else {
+    SelectDirectly(values, n, ranks, selected);
+  }
+  Interpolate(n, probabilities, count, ranks, selected, out);
+}
+
+void Summarise(const double* values, std::size_t n, int bins, Summary& s) {
+  // Pass 1: extremes, and the mean as the first value plus the mean of the
+  // differences from it, which is exact for constant data.
+  const double first = values[0];
+  double sum = 0, lo = first, hi = first;
+  for (std::size_t i = 0; i < n; ++i) {
+    const double x = values[i];
+    lo = std::min(lo, x);
+    hi = std::max(hi, x);
+    sum += x - first;
+  }
+  s.mean = first + sum / static_cast<double>(n);
+  s.minimum = lo;
+  s.maximum = hi;
+
+  // Pass 2: squares, histogram and the selection's bucket counts.
+  Histogram& h = s.histogram;
+  h.lo = lo;
+  h.hi = hi;
+  h.counts.assign(static_cast<std::size_t>(std::max(bins, 1)), 0);
+  const double scale = hi > lo ? static_cast<double>(h.counts.size()) / (hi - lo) : 0;
+  const std::size_t last = h.counts.size() - 1;
+  CBucketSelection buckets;
+  const bool bucketed = buckets.Start(lo, hi, n);
+  double squares = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const double x = values[i];
+    const double d = x - s.mean;
+    squares += d * d;
+    const double position = (x - lo) * scale;
+    ++h.counts[position >= static_cast<double>(last) ? last : static_cast<std::size_t>(position)];
+    if (bucketed) buckets.Count(x);
+  }
+  s.sd = n > 1 ? std::sqrt(squares / static_cast<double>(n - 1)) : 0;
+
+  const double probabilities[3] = {0.05, 0.5, 0.95};
+  const std::vector<std::size_t> ranks = NeededRanks(n, probabilities, 3);
+  std::vector<double> selected(ranks.size());
+  if (bucketed)
+    buckets.Select(values, n, ranks, selected);
+  else
+    SelectDirectly(values, n, ranks, selected);
+  double f[3];
+  Interpolate(n, probabilities, 3, ranks, selected, f);
+  s.p5 = f[0];
+  s.p50 = f[1];
+  s.p95 = f[2];
+}
+
+namespace {
+
+// Ranks 0 .. n-1 in value order, ties sharing their mean rank.
+std::vector<double> Ranks(const double* x, std::size_t n) {
+  std::vector<std::uint32_t> order(n);
+  std::iota(order.begin(), order.end(), 0u);
+  std::sort(order.begin(), order.end(),
+            [x](std::uint32_t a, std::uint32_t b) { return x[a] < x[b] || (x[a] == x[b] && a < b); });
+  std::vector<double> rank(n);
+  for (std::size_t i = 0; i < n;) {
+    std::size_t j = i;
+    while (j + 1 < n && x[order[j + 1]] == x[order[i]]) ++j;
+    const double shared = 0.5 * static_cast<double>(i + j);
+    for (std::size_t k = i; k <= j; ++k) rank[order[k]] = shared;
+    i = j + 1;
+  }
+  return rank;
+}
+
+}  // namespace
+
+double RankCorrelation(const double* x, const double* y, std::size_t n) {
+  if (n < 2) return 0;
+  const std::vector<double> rx = Ranks(x, n);
+  const std::vector<double> ry = Ranks(y, n);
+  const double centre = 0.5 * static_cast<double>(n - 1);
+  double sxy = 0, sxx = 0, syy = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const double dx = rx[i] - centre;
+    const double dy = ry[i] - centre;
+    sxy += dx * dy;
+    sxx += dx * dx;
+    syy += dy * dy;
+  }
+  return sxx > 0 && syy > 0 ? sxy / std::sqrt(sxx * syy) : 0;
+}
+
+}  // namespace quarzel

@@ -1,0 +1,46 @@
+#pragma once
+// Summaries of one quantity over the samples of a run. Every sum runs over the
+// samples in index order, so a summary depends only on the values, never on
+// how a run was split between threads.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace quarzel {
+
+// Equal bins over [lo, hi]; bin i holds lo + i w <= x < lo + (i+1) w, the last
+// one also x = hi. When every value is the same (lo = hi) the first bin holds them all.
+struct Histogram {
+  double lo = 0;
+  double hi = 0;
+  std::vector<std::int64_t> counts;
+};
+
+struct Summary {
+  double mean = 0;
+  double sd = 0;  // sample standard deviation (divisor n - 1; 0 for one sample)
+  double minimum = 0;
+  double p5 = 0, p50 = 0, p95 = 0;
+  double maximum = 0;
+  Histogram histogram;
+};
+
+// Fractiles by linear interpolation between order statistics (type 7 of
+// Hyndman and Fan, "Sample quantiles in statistical packages", 1996, the
+// definition of R's default and of spreadsheet PERCENTILE): with the sorted
+// values x(0) <= ... <= x(n-1) and h = (n-1) p,
+//   Q(p) = x(floor h) + (h - floor h) (x(floor h + 1) - x(floor h)).
+// n >= 1 values, probabilities in [0, 1].
+void Fractiles(const double* values, std::size_t n, const double* probabilities, std::size_t count,
+               double* fractiles);
+
+// Mean, standard deviation, extremes, 5/50/95 % fractiles and a histogram of
+// `bins` bins, for n >= 1 values.
+void Summarise(const double* values, std::size_t n, int bins, Summary& summary);
+
+// Spearman's rank correlation of x and y (ties take their mean rank); 0 when
+// either side is constant.
+double RankCorrelation(const double* x, const double* y, std::size_t n);
+
+}  // namespace quarzel

@@ -1,0 +1,42 @@
+#pragma once
+// The four classification inputs a run varies, with the ranges the side bar
+// accepts for them, and the ten results it summarises, named as the side bar
+// names them.
+
+#include <limits>
+
+namespace quarzel {
+
+enum UncertainInput : int { kInputSigci = 0, kInputGSI = 1, kInputMi = 2, kInputD = 3, kInputCount = 4 };
+
+enum UncertainOutput : int {
+  kOutputMb = 0,
+  kOutputS,
+  kOutputA,
+  kOutputC,
+  kOutputPhi,
+  kOutputSigt,
+  kOutputSigc,
+  kOutputSigcm,
+  kOutputEm,
+  kOutputSig3max,
+  kOutputCount
+};
+
+// Closed interval of values an input may take.
+struct InputRange {
+  double minimum;
+  double maximum;
+};
+
+constexpr const char* kInputNames[kInputCount] = {"sigci", "GSI", "mi", "D"};
+
+// The side bar's ranges: sigci at least 1e-7 (in any unit system), GSI 5 to
+// 100, mi 5 to 40, D 0 to 1.
+constexpr InputRange kInputRanges[kInputCount] = {
+    {1e-7, std::numeric_limits<double>::max()}, {5, 100}, {5, 40}, {0, 1}};
+
+constexpr const char* kOutputNames[kOutputCount] = {"mb",   "s",    "a",     "c",  "phi",
+                                                    "sigt", "sigc", "sigcm", "Em", "sig3max"};
+
+}  // namespace quarzel

@@ -1,0 +1,220 @@
+#include "uncertainty/UncertaintyRun.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <new>
+
+#include "model/CNumericLocale.h"
+#include "uncertainty/CBlockRunner.h"
+#include "uncertainty/CRunControl.h"
+#include "uncertainty/CTruncatedDistribution.h"
+#include "uncertainty/CounterRandom.h"
+#include "uncertainty/LatinHypercube.h"
+
+namespace quarzel {
+
+namespace {
+
+// The samples are split into this many blocks whatever the thread count.
+constexpr int kWorkBlocks = 256;
+// Progress units of one sample, against the band's (see BandWorkUnits).
+constexpr std::int64_t kSampleUnits = 16;
+constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
+
+bool CountInRange(const char* what, int value, int low, int high, std::string& error) {
+  if (value >= low && value <= high) return true;
+  error = FormatC("%s: %d is out of range; use %d to %d.", what, value, low, high);
+  return false;
+}
+
+std::string NonFiniteNames(const OutputValues& out) {
+  std::string names;
+  for (int o = 0; o < kOutputCount; ++o) {
+    if (std::isfinite(out[static_cast<std::size_t>(o)])) continue;
+    names += (names.empty() ? "" : ", ") + std::string(kOutputNames[o]) + " = " +
+             FormatC("%g", out[static_cast<std::size_t>(o)]);
+  }
+  return names;
+}
+
+bool AllFinite(const OutputValues& out) {
+  return std::all_of(out.begin(), out.end(), [](double v) { return std::isfinite(v); });
+}
+
+class CRun {
+ public:
+  CRun(const CHoekBrownModel& analysis, const UncertaintySettings& settings, CRunControl* control)
+      : settings_(settings), control_(control), runner_(settings.threads), base_(analysis),
+        n_(static_cast<std::size_t>(settings.samples)) {}
+
+  RunStatus Execute(UncertaintyResult& result, std::string& error);
+
+ private:
+  const std::atomic<bool>* Cancel() const { return control_ ? control_->CancelFlag() : nullptr; }
+  bool DrawSamples(UncertaintyResult& r, std::size_t& firstBad);
+  bool Summarise(UncertaintyResult& r);
+
+  const UncertaintySettings& settings_;
+  CRunControl* control_;
+  CBlockRunner runner_;
+  CSampleAnalysis base_;
+  std::size_t n_;
+  std::array<CTruncatedDistribution, kInputCount> distributions_;
+  std::array<std::vector<std::uint32_t>, kInputCount> strata_;
+};
+
+RunStatus CRun::Execute(UncertaintyResult& r, std::string& error) {
+  r.settings = settings_;
+  r.analysisInputs = base_.AnalysisInputs();
+  base_.Run(r.analysisInputs, r.analysis);
+  for (int j = 0; j < kInputCount; ++j) {
+    const auto input = static_cast<UncertainInput>(j);
+    const std::size_t jj = static_cast<std::size_t>(j);
+    distributions_[jj] = CTruncatedDistribution(input, settings_.inputs[jj], r.analysisInputs[jj]);
+  }
+  // Fourteen columns of n values: zeroing them is page-fault bound, so each
+  // column is made on a thread of its own.
+  const auto allocate = [&](int column, int) {
+    const std::size_t c = static_cast<std::size_t>(column);
+    (c < kInputCount ? r.inputSamples[c] : r.outputSamples[c - kInputCount]).resize(n_);
+  };
+  runner_.Run(kInputCount + kOutputCount, allocate, nullptr);
+  if (control_)
+    control_->Start(static_cast<std::int64_t>(n_) * kSampleUnits +
+                    (settings_.bandPoints > 0 ? BandWorkUnits(n_, settings_.bandPoints) : 0));
+
+  std::size_t firstBad = kNone;
+  if (!DrawSamples(r, firstBad)) return RunStatus::kCancelled;
+  if (firstBad != kNone) {
+    InputValues in;
+    OutputValues out;
+    for (std::size_t j = 0; j < kInputCount; ++j) in[j] = r.inputSamples[j][firstBad];
+    for (std::size_t o = 0; o < kOutputCount; ++o) out[o] = r.outputSamples[o][firstBad];
+    error = FormatC("Sample %zu (sigci %.15g, GSI %.15g, mi %.15g, D %.15g) gives ", firstBad + 1, in[kInputSigci],
+                    in[kInputGSI], in[kInputMi], in[kInputD]) +
+            NonFiniteNames(out) + "; the run has no results.";
+    return RunStatus::kFailed;
+  }
+  if (!Summarise(r)) return RunStatus::kCancelled;
+  if (settings_.bandPoints > 0) {
+    const BandSamples columns{r.inputSamples[kInputSigci].data(), r.outputSamples[kOutputMb].data(),
+                              r.outputSamples[kOutputS].data(), r.outputSamples[kOutputA].data(), n_};
+    if (!ComputeEnvelopeBand(r.analysisInputs[kInputSigci], r.analysis, columns, settings_.bandPoints, runner_,
+                             control_, r.band))
+      return RunStatus::kCancelled;
+  }
+  return RunStatus::kDone;
+}
+
+bool CRun::DrawSamples(UncertaintyResult& r, std::size_t& firstBad) {
+  const bool lhs = settings_.method == SamplingMethod::kLatinHypercube;
+  if (lhs) {
+    // One shuffle per varied input, each its own block.
+    std::vector<int> varied;
+    for (int j = 0; j < kInputCount; ++j)
+      if (!distributions_[static_cast<std::size_t>(j)].IsFixed()) varied.push_back(j);
+    for (int j : varied) strata_[static_cast<std::size_t>(j)].resize(n_);
+    const auto shuffle = [&](int block, int) {
+      const int j = varied[static_cast<std::size_t>(block)];
+      strata_[static_cast<std::size_t>(j)] = LatinHypercubeStrata(settings_.seed, static_cast<std::uint32_t>(j), n_);
+    };
+    if (!runner_.Run(static_cast<int>(varied.size()), shuffle, Cancel())) return false;
+  }
+
+  const int blocks = static_cast<int>(std::min<std::size_t>(n_, kWorkBlocks));
+  std::vector<CSampleAnalysis> analyses(static_cast<std::size_t>(runner_.Threads()), base_);
+  std::vector<std::size_t> badInBlock(static_cast<std::size_t>(blocks), kNone);
+  const auto work = [&](int block, int slot) {
+    CSampleAnalysis& analysis = analyses[static_cast<std::size_t>(slot)];
+    const std::size_t begin = n_ * static_cast<std::size_t>(block) / static_cast<std::size_t>(blocks);
+    const std::size_t end = n_ * (static_cast<std::size_t>(block) + 1) / static_cast<std::size_t>(blocks);
+    InputValues in;
+    OutputValues out;
+    for (std::size_t i = begin; i < end; ++i) {
+      for (std::size_t j = 0; j < kInputCount; ++j) {
+        const CTruncatedDistribution& d = distributions_[j];
+        if (d.IsFixed()) {
+          in[j] = r.analysisInputs[j];
+          continue;
+        }
+        double u = RandomOpenUnit(settings_.seed, i, static_cast<std::uint32_t>(j), kStreamSamples);
+        if (lhs) u = StratifiedUnit(strata_[j][i], u, n_);
+        in[j] = d.Quantile(u);
+      }
+      analysis.Run(in, out);
+      for (std::size_t j = 0; j < kInputCount; ++j) r.inputSamples[j][i] = in[j];
+      for (std::size_t o = 0; o < kOutputCount; ++o) r.outputSamples[o][i] = out[o];
+      if (badInBlock[static_cast<std::size_t>(block)] == kNone && !AllFinite(out))
+        badInBlock[static_cast<std::size_t>(block)] = i;
+    }
+    if (control_) control_->Advance(static_cast<std::int64_t>(end - begin) * kSampleUnits);
+  };
+  if (!runner_.Run(blocks, work, Cancel())) return false;
+  firstBad = *std::min_element(badInBlock.begin(), badInBlock.end());
+  return true;
+}
+
+bool CRun::Summarise(UncertaintyResult& r) {
+  const auto work = [&](int o, int) {
+    const std::size_t oo = static_cast<std::size_t>(o);
+    quarzel::Summarise(r.outputSamples[oo].data(), n_, settings_.histogramBins, r.summaries[oo]);
+  };
+  return runner_.Run(kOutputCount, work, Cancel());
+}
+
+}  // namespace
+
+bool ValidateSettings(const CHoekBrownModel& analysis, const UncertaintySettings& settings, std::string& error) {
+  if (!CountInRange("samples", settings.samples, 1, kMaxSamples, error) ||
+      !CountInRange("histogram bins", settings.histogramBins, 1, kMaxHistogramBins, error))
+    return false;
+  if (settings.bandPoints != 0 && !CountInRange("band points", settings.bandPoints, 2, kMaxBandPoints, error))
+    return false;
+  if (settings.threads < 0) {
+    error = FormatC("threads: %d is out of range; use 0 (one per core) or more.", settings.threads);
+    return false;
+  }
+  CSampleAnalysis base(analysis);
+  for (int j = 0; j < kInputCount; ++j) {
+    const std::size_t jj = static_cast<std::size_t>(j);
+    if (!ValidateDistribution(static_cast<UncertainInput>(j), settings.inputs[jj], base.AnalysisInputs()[jj], error))
+      return false;
+  }
+  OutputValues out;
+  base.Run(base.AnalysisInputs(), out);
+  if (!AllFinite(out)) {
+    error = "The analysis itself gives " + NonFiniteNames(out) + "; check its inputs and sig3max.";
+    return false;
+  }
+  return true;
+}
+
+RunStatus RunUncertainty(const CHoekBrownModel& analysis, const UncertaintySettings& settings,
+                         UncertaintyResult& result, std::string& error, CRunControl* control) {
+  error.clear();
+  try {
+    if (!ValidateSettings(analysis, settings, error)) return RunStatus::kInvalid;
+    UncertaintyResult r;
+    CRun run(analysis, settings, control);
+    const RunStatus status = run.Execute(r, error);
+    if (status == RunStatus::kDone) result = std::move(r);
+    return status;
+  } catch (const std::bad_alloc&) {
+    error = FormatC("Not enough memory for a run of %d samples.", settings.samples);
+    return RunStatus::kFailed;
+  }
+}
+
+std::array<double, kInputCount> RankCorrelations(const UncertaintyResult& result, UncertainOutput output) {
+  std::array<double, kInputCount> rho{};
+  const std::vector<double>& y = result.outputSamples[static_cast<std::size_t>(output)];
+  for (std::size_t j = 0; j < kInputCount; ++j) {
+    const std::vector<double>& x = result.inputSamples[j];
+    if (result.settings.inputs[j].kind != DistributionKind::kFixed && x.size() == y.size())
+      rho[j] = RankCorrelation(x.data(), y.data(), y.size());
+  }
+  return rho;
+}
+
+}  // namespace quarzel
