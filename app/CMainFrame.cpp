@@ -24,7 +24,7 @@
 
 #include <algorithm>
 
-#include "app/AppResources.h"
+#include "resources/AppResources.h"
 #include "app/CAboutDialog.h"
 #include "app/CChildFrame.h"
 #include "app/CHelpLauncher.h"
@@ -32,9 +32,9 @@
 #include "app/COpenDocument.h"
 #include "app/CProjectSettingsDialog.h"
 #include "app/CRecentFileList.h"
-#include "app/CUserMessages.h"
-#include "app/CommandIds.h"
-#include "app/DisplaySettings.h"
+#include "widgets/CUserMessages.h"
+#include "commands/CommandIds.h"
+#include "settings/DisplaySettings.h"
 #include "document/CTessaraDoc.h"
 #include "plot/CTessaraView.h"
 #include "plot/CViewCommands.h"

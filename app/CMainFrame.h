@@ -15,7 +15,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/CRegistryKey.h"
+#include "settings/CRegistryKey.h"
 
 class CChildFrame;
 class CDockForm;

@@ -12,7 +12,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app/DisplaySettings.h"
+#include "settings/DisplaySettings.h"
 #include "document/CTessaraDoc.h"
 #include "plot/CTessaraView.h"
 

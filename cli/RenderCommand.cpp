@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "app/DisplaySettings.h"
+#include "settings/DisplaySettings.h"
 #include "cli/CCliArgs.h"
 #include "cli/CFileDescriptorDevice.h"
 #include "cli/CliCommands.h"

@@ -1,9 +1,9 @@
 #include "plot/CProjectDataPainter.h"
 
-#include "app/DisplaySettings.h"
+#include "settings/DisplaySettings.h"
 #include "model/CHoekBrownModel.h"
 #include "plot/CGraphIcons.h"
-#include "plot/FormatResult.h"
+#include "report/FormatResult.h"
 #include "plot/TitleText.h"
 #include "plot/chart/CChart2D.h"
 

@@ -1,6 +1,6 @@
 #include "plot/CStressSampler.h"
 
-#include "app/DisplaySettings.h"
+#include "settings/DisplaySettings.h"
 #include "model/CHoekBrownModel.h"
 #include "model/CNumericLocale.h"
 #include "plot/ColorRef.h"

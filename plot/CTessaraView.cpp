@@ -1,7 +1,7 @@
 #include "plot/CTessaraView.h"
 
-#include "app/CommandIds.h"
-#include "app/DisplaySettings.h"
+#include "commands/CommandIds.h"
+#include "settings/DisplaySettings.h"
 #include "document/CTessaraDoc.h"
 #include "model/CFailureEnvelope.h"
 #include "plot/CProjectDataPainter.h"

@@ -1,6 +1,6 @@
 #include "plot/CViewCommands.h"
 
-#include "app/CommandIds.h"
+#include "commands/CommandIds.h"
 #include "plot/CTessaraView.h"
 #include "plot/PlotResources.h"
 

@@ -15,17 +15,17 @@
 #include <limits>
 #include <string>
 
-#include "app/AppResources.h"
-#include "app/BuildSettings.h"
-#include "app/CShellOpen.h"
-#include "app/CUserMessages.h"
-#include "app/DisplaySettings.h"
+#include "resources/AppResources.h"
+#include "settings/BuildSettings.h"
+#include "widgets/CShellOpen.h"
+#include "widgets/CUserMessages.h"
+#include "settings/DisplaySettings.h"
 #include "document/CTessaraDoc.h"
 #include "model/CNumericLocale.h"
 #include "plot/CTessaraView.h"
-#include "plot/FormatResult.h"
+#include "report/FormatResult.h"
 #include "plot/PlotResources.h"
-#include "sidebar/CDoubleSpinButton.h"
+#include "widgets/CDoubleSpinButton.h"
 
 namespace {
 

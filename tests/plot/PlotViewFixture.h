@@ -1,7 +1,7 @@
 #pragma once
 // A document, default display settings and a plot view of a given size, laid out
 // and plotted as the shell would after creating the view.
-#include "app/DisplaySettings.h"
+#include "settings/DisplaySettings.h"
 #include "document/CTessaraDoc.h"
 #include "plot/CTessaraView.h"
 

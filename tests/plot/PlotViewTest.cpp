@@ -2,7 +2,7 @@
 // resize), equal scale, crop and shared tick steps.
 #include "PlotViewFixture.h"
 
-#include "app/CommandIds.h"
+#include "commands/CommandIds.h"
 #include "plot/chart/CTickEngine.h"
 
 #include <QPainter>

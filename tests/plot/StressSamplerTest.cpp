@@ -2,7 +2,7 @@
 // the other following, clamping, the tangent line and the readout texts.
 #include "PlotViewFixture.h"
 
-#include "app/CommandIds.h"
+#include "commands/CommandIds.h"
 #include "model/CNumericLocale.h"
 #include "plot/CStressSampler.h"
 

@@ -1,7 +1,7 @@
 // The view commands as actions: ids, texts, states and routing to the target view.
 #include "PlotViewFixture.h"
 
-#include "app/CommandIds.h"
+#include "commands/CommandIds.h"
 #include "plot/CViewCommands.h"
 
 #include "report/ReportValues.h"

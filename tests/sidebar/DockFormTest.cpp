@@ -13,15 +13,15 @@
 #include <string>
 #include <vector>
 
-#include "app/BuildSettings.h"
-#include "app/CShellOpen.h"
-#include "app/CUserMessages.h"
-#include "app/DisplaySettings.h"
+#include "settings/BuildSettings.h"
+#include "widgets/CShellOpen.h"
+#include "widgets/CUserMessages.h"
+#include "settings/DisplaySettings.h"
 #include "document/CTessaraDoc.h"
 #include "plot/CTessaraView.h"
 #include "report/ReportValues.h"
 #include "sidebar/CDockForm.h"
-#include "sidebar/CDoubleSpinButton.h"
+#include "widgets/CDoubleSpinButton.h"
 
 Q_DECLARE_METATYPE(CDockForm::Field)
 

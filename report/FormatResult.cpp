@@ -1,4 +1,4 @@
-#include "plot/FormatResult.h"
+#include "report/FormatResult.h"
 
 #include "model/CNumericLocale.h"
 

@@ -12,7 +12,7 @@
 #include <initializer_list>
 #include <memory>
 
-#include "app/CRegistryKey.h"
+#include "settings/CRegistryKey.h"
 
 class TempSettingsStore {
  public:

@@ -1,4 +1,4 @@
-#include "app/BuildSettings.h"
+#include "settings/BuildSettings.h"
 
 #ifndef QUARZEL_COMPANY_NAME
 #error "QUARZEL_COMPANY_NAME is set by app/CMakeLists.txt"

@@ -9,8 +9,8 @@
 #include <cstring>
 #include <limits>
 
-#include "app/CRegistryKey.h"
-#include "tests/app/TempSettingsStore.h"
+#include "settings/CRegistryKey.h"
+#include "tests/settings/TempSettingsStore.h"
 
 namespace {
 

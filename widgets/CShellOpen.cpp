@@ -1,4 +1,4 @@
-#include "app/CShellOpen.h"
+#include "widgets/CShellOpen.h"
 
 #include <QDesktopServices>
 

@@ -2,10 +2,10 @@
 
 #include <QFile>
 
-#include "app/CSettingsUnitsStore.h"
-#include "app/DisplaySettings.h"
+#include "settings/CSettingsUnitsStore.h"
+#include "settings/DisplaySettings.h"
 #include "document/CTessaraDoc.h"
-#include "tests/app/TempSettingsStore.h"
+#include "tests/settings/TempSettingsStore.h"
 
 namespace {
 

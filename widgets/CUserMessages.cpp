@@ -1,4 +1,4 @@
-#include "app/CUserMessages.h"
+#include "widgets/CUserMessages.h"
 
 #include <QMessageBox>
 

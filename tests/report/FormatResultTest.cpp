@@ -1,5 +1,5 @@
 // The number display rule of the side bar and the project-data box.
-#include "plot/FormatResult.h"
+#include "report/FormatResult.h"
 
 #include <QTest>
 

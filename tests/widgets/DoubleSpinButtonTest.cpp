@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "sidebar/CDoubleSpinButton.h"
+#include "widgets/CDoubleSpinButton.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "sidebar/CDoubleSpinButton.h"
+#include "widgets/CDoubleSpinButton.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/CRegistryKey.h"
+#include "settings/CRegistryKey.h"
 
 // The stored chart font: 60 bytes in the layout of a Windows LOGFONTA, fields
 // little-endian. Only the face, the weight and the italic flag are used.

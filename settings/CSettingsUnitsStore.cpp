@@ -1,4 +1,4 @@
-#include "app/CSettingsUnitsStore.h"
+#include "settings/CSettingsUnitsStore.h"
 
 #include <QString>
 

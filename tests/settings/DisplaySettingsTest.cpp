@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "app/DisplaySettings.h"
-#include "tests/app/StoreWriteCounter.h"
-#include "tests/app/TempSettingsStore.h"
+#include "settings/DisplaySettings.h"
+#include "tests/settings/StoreWriteCounter.h"
+#include "tests/settings/TempSettingsStore.h"
 
 namespace {
 

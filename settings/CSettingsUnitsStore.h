@@ -2,7 +2,7 @@
 // Remembers the unit system of the last closed document as "Units Type" under
 // the application's settings key: four raw bytes, little-endian.
 
-#include "app/CRegistryKey.h"
+#include "settings/CRegistryKey.h"
 #include "document/IUnitsStore.h"
 
 class CSettingsUnitsStore : public IUnitsStore {
