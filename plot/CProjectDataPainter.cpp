@@ -2,6 +2,7 @@
 
 #include "settings/DisplaySettings.h"
 #include "model/CHoekBrownModel.h"
+#include "report/ReportValues.h"
 #include "plot/CGraphIcons.h"
 #include "report/FormatResult.h"
 #include "plot/TitleText.h"
@@ -40,13 +41,10 @@ int LineHeight(const QFontMetricsF& fm) {
 
 }  // namespace
 
-std::vector<CProjectDataPainter::Line> CProjectDataPainter::BoxLines(CHoekBrownModel& model, int d, int cy) {
-  double sigci, mi, GSI, D, mb, s, a, c, phi, sigc, sigt, Em, sigcm;
-  model.GetInputs(sigci, mi, GSI, D);
-  model.GetHoekBrownConstants(sigci, mb, s, a);
-  model.FitMohrCoulomb(c, phi);
-  model.GetRockMassParameters(sigc, sigt, Em, sigcm);
-  const std::string u = model.StressUnitLabel(false);
+std::vector<CProjectDataPainter::Line> CProjectDataPainter::BoxLines(const ReportValues& r, int d, int cy) {
+  const double sigci = r.sigci, mi = r.mi, GSI = r.GSI, D = r.D, mb = r.mb, s = r.s, a = r.a, c = r.c, phi = r.phi;
+  const double sigc = r.sigc, sigt = r.sigt, Em = r.Em, sigcm = r.sigcm;
+  const std::string& u = r.stressUnit;
   // The inputs always in their own form; the results follow the decimal places.
   auto in = [](double v) { return FormatResult("%g", v, -1); };
   auto out = [d](const char* format, double v) { return FormatResult(format, v, d); };
@@ -89,7 +87,9 @@ CProjectDataPainter::Layout CProjectDataPainter::ComputeLayout(const Scene& scen
     layout.titleRect = QRect(QPoint((W - w) / 2, h), QPoint(W - 1, 2 * h - 1));
   }
   if (layout.drawBox) {
-    layout.lines = BoxLines(*scene.model, settings.num_decimal_places, cy);
+    ReportValues values;
+    GatherReportValues(*scene.model, 0, values);
+    layout.lines = BoxLines(values, settings.num_decimal_places, cy);
     const bool shearAlone = scene.flags.showShear && !scene.flags.showPrincipal;
     int bandLeft = static_cast<int>(std::floor(0.4 * W));
     if (shearAlone) {

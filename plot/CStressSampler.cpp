@@ -26,7 +26,7 @@ QString Text(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
-CStressSampler::CStressSampler(CChart2D& principal, CChart2D& shear, const PlotFlags& flags, CHoekBrownModel& model,
+CStressSampler::CStressSampler(CChart2D& principal, CChart2D& shear, const PlotFlags& flags, const CHoekBrownModel& model,
                                const DisplaySettings& settings)
     : m_principal(principal), m_shear(shear), m_flags(flags), m_model(model), m_settings(settings) {
   for (Which which : {Which::Principal, Which::Shear}) {
@@ -276,14 +276,10 @@ void CStressSampler::SetReadout(Which which, double x, double y) {
     lines << (m_instC == kLargest ? QStringLiteral("phi=90")
                                   : Text(FormatC("c=%.4g,phi=%.4g", m_instC, m_instPhi * plotmath::kRadToDeg)));
   } else if (m_flags.mcOverlay) {
-    // The fit renews the model's Mohr-Coulomb line, which a closed-form shear
-    // search (a = 0.5) replaces with a tangent.
-    double c, phiDeg;
-    m_model.FitMohrCoulomb(c, phiDeg);
     double mc = y;
     if (y > 0) {
-      if (principal) mc = m_model.McSig1(x);
-      else m_model.McShearAtNormal(x, mc);
+      const MohrCoulombLine line = m_model.FitMohrCoulomb();
+      mc = principal ? line.Sig1AtSig3(x) : line.TauAtSigN(x);
     }
     lines << Text(FormatC(principal ? "HB: sig3=%.4g,sig1=%.4g" : "HB: sign=%.4g,sigtau=%.4g", x, y));
     lines << Text(FormatC(principal ? "MC: sig3=%.4g,sig1=%.4g" : "MC: sign=%.4g,sigtau=%.4g", x, mc));
@@ -295,7 +291,7 @@ void CStressSampler::SetReadout(Which which, double x, double y) {
   area->UseChartFont();
 }
 
-double CStressSampler::ShearAt(double sigN) {
+double CStressSampler::ShearAt(double sigN) const {
   double tau = 0.0;
   m_model.ShearAtNormal(sigN, tau);
   return tau;

@@ -21,7 +21,7 @@ class CStressSampler {
  public:
   enum class Which { Principal, Shear };
 
-  CStressSampler(CChart2D& principal, CChart2D& shear, const PlotFlags& flags, CHoekBrownModel& model,
+  CStressSampler(CChart2D& principal, CChart2D& shear, const PlotFlags& flags, const CHoekBrownModel& model,
                  const DisplaySettings& settings);
 
   bool IsOn() const { return m_on; }
@@ -69,13 +69,13 @@ class CStressSampler {
   void SetSampleLine(Which which, double x, double top);
   void SetTangentLine(Which which, double x);
   void SetReadout(Which which, double x, double y);
-  double ShearAt(double sigN);
+  double ShearAt(double sigN) const;
   int TextAreaId(Which which) const { return which == Which::Principal ? m_principalText : m_shearText; }
 
   CChart2D& m_principal;
   CChart2D& m_shear;
   const PlotFlags& m_flags;
-  CHoekBrownModel& m_model;
+  const CHoekBrownModel& m_model;
   const DisplaySettings& m_settings;
   int m_principalText = 0;
   int m_shearText = 0;

@@ -7,6 +7,7 @@
 #include "plot/CProjectDataPainter.h"
 #include "plot/ColorRef.h"
 #include "plot/PlotMath.h"
+#include "report/AxisTitles.h"
 #include "report/ReportValues.h"
 
 #include <QClipboard>
@@ -142,7 +143,7 @@ void CTessaraView::StyleChart(CChart2D& chart, const QString& xTitle, const QStr
 }
 
 void CTessaraView::PlotPrincipal(int hint) {
-  CHoekBrownModel& model = m_doc->model();
+  const CHoekBrownModel& model = m_doc->model();
   const DisplaySettings& s = *m_settings;
   const int N = PlotPointCount();
   const bool mogi = s.show_mogi != 0;
@@ -161,14 +162,10 @@ void CTessaraView::PlotPrincipal(int hint) {
 
   int set = 1;
   if (m_flags.mcOverlay) {
-    double c, phiDeg;
-    model.FitMohrCoulomb(c, phiDeg);
-    const double phi = phiDeg * plotmath::kDegToRad;
-    const double A = 2 * c * std::cos(phi) / (1 - std::sin(phi));
-    const double k = (1 + std::sin(phi)) / (1 - std::sin(phi));
+    const MohrCoulombLine line = model.FitMohrCoulomb();
     layer.SetPoint(set, 0, sigt, 0.0);
     for (std::size_t i = 0; i < points.size(); ++i)
-      layer.SetPoint(set, static_cast<int>(i) + 1, points[i].sig3, A + k * points[i].sig3);
+      layer.SetPoint(set, static_cast<int>(i) + 1, points[i].sig3, line.Sig1AtSig3(points[i].sig3));
     layer.SetStyle(set, EnvelopeStyle(s.grayscale ? s.mccolor_gray : s.mccolor, s.line_width));
     ++set;
   }
@@ -180,9 +177,8 @@ void CTessaraView::PlotPrincipal(int hint) {
   }
 
   ApplyChartFonts(kPrincipalChart);
-  const QString unit = QString::fromStdString(model.StressUnitLabel(true));
-  StyleChart(m_principal, QStringLiteral("Minor principal stress ") + unit,
-             QStringLiteral("Major principal stress ") + unit);
+  const AxisTitles titles = AxisTitlesOf(model);
+  StyleChart(m_principal, QString::fromStdString(titles.principalX), QString::fromStdString(titles.principalY));
   m_principal.SetData(ChartLayer::Main, layer);
 
   if (reset) {
@@ -194,7 +190,7 @@ void CTessaraView::PlotPrincipal(int hint) {
 }
 
 void CTessaraView::PlotNormalShear(int hint) {
-  CHoekBrownModel& model = m_doc->model();
+  const CHoekBrownModel& model = m_doc->model();
   const DisplaySettings& s = *m_settings;
   const int N = PlotPointCount();
   const int sets = 1 + (m_flags.mcOverlay ? 1 : 0);
@@ -210,18 +206,16 @@ void CTessaraView::PlotNormalShear(int hint) {
     layer.SetPoint(0, static_cast<int>(i) + 1, points[i].sigN, points[i].tau);
   layer.SetStyle(0, EnvelopeStyle(s.grayscale ? s.hbcolor_gray : s.hbcolor, s.line_width));
   if (m_flags.mcOverlay) {
-    double c, phiDeg;
-    model.FitMohrCoulomb(c, phiDeg);
-    const double t = std::tan(phiDeg * plotmath::kDegToRad);
+    const MohrCoulombLine line = model.FitMohrCoulomb();
     layer.SetPoint(1, 0, sigt, 0.0);
     for (std::size_t i = 0; i < points.size(); ++i)
-      layer.SetPoint(1, static_cast<int>(i) + 1, points[i].sigN, c + t * points[i].sigN);
+      layer.SetPoint(1, static_cast<int>(i) + 1, points[i].sigN, line.TauAtSigN(points[i].sigN));
     layer.SetStyle(1, EnvelopeStyle(s.grayscale ? s.mccolor_gray : s.mccolor, s.line_width));
   }
 
   ApplyChartFonts(kShearChart);
-  const QString unit = QString::fromStdString(model.StressUnitLabel(true));
-  StyleChart(m_shear, QStringLiteral("Normal stress ") + unit, QStringLiteral("Shear stress ") + unit);
+  const AxisTitles titles = AxisTitlesOf(model);
+  StyleChart(m_shear, QString::fromStdString(titles.shearX), QString::fromStdString(titles.shearY));
   m_shear.SetData(ChartLayer::Main, layer);
 
   if (reset) {

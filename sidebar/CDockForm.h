@@ -23,6 +23,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QToolButton;
+struct ReportValues;
 
 class CDockForm : public QWidget {
   Q_OBJECT
@@ -79,12 +80,6 @@ class CDockForm : public QWidget {
   void stateChanged();
 
  private:
-  struct Range {
-    double minimum;
-    double maximum;
-    bool aboveMinimum = false;  // the minimum itself is out of range
-  };
-
   QGroupBox* BuildGroup(const QString& title, std::initializer_list<Field> fields);
   void AddRow(QGridLayout* grid, int row, Field field);
   void BuildApplicationGroup(QGroupBox* group);
@@ -94,12 +89,13 @@ class CDockForm : public QWidget {
   // Reads and validates the inputs; on the first failure tells the user, puts the
   // focus there and returns false, leaving the members untouched.
   bool ReadControls();
-  bool ReadField(Field field, const Range& range, double& value);
+  bool ReadField(Field field, double& value);
+  // The results of a snapshot into the fields (unit weight and height aside).
+  void TakeResults(const ReportValues& values);
   void ReadModel();
   void SetReadOnlyLook(QLineEdit* edit, bool readOnly);
   void OnTextEdited();
   void UpdateComputeButton();
-  QString FieldName(Field field) const;
 
   const DisplaySettings* settings_;
   CTessaraDoc* document_ = nullptr;

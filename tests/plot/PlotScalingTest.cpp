@@ -168,9 +168,7 @@ class PlotScalingTest : public QObject {
     double yMax = m.Sig1(X);
     double xMin = m.GetSigt();
     if (surface && mc) {
-      double c, phi;
-      m.FitMohrCoulomb(c, phi);
-      yMax = std::max(yMax, m.McSig1(X));
+      yMax = std::max(yMax, m.FitMohrCoulomb().Sig1AtSig3(X));
     }
     if (!surface) {
       yMax = CHoekBrownModel(30, 40, 100, 0).Sig1(X);

@@ -112,9 +112,9 @@ class PlotViewTest : public QObject {
     QCOMPARE(data.Y(2, 1), S);
     for (int i = 2; i < 11; ++i) QVERIFY(!data.IsSet(2, i));
     // The Mohr-Coulomb line over the same sig3.
-    double c, phi;
-    f.doc.model().FitMohrCoulomb(c, phi);
-    const double p = phi * 3.14159265358979323846 / 180.0;
+    const MohrCoulombLine line = f.doc.model().FitMohrCoulomb();
+    const double c = line.cohesion;
+    const double p = line.phi;
     QVERIFY(std::fabs(data.Y(1, 10) - (2 * c * std::cos(p) / (1 - std::sin(p)) +
                                         (1 + std::sin(p)) / (1 - std::sin(p)) * f.Sig3Max())) < 1e-9);
     // The normal-shear chart has no Mogi line.

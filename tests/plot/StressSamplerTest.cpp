@@ -377,13 +377,12 @@ class StressSamplerTest : public QObject {
     Press(f.view.get(), Pixel(f.view->PrincipalChart(), 4.0, 1.0));
     const double x = f.view->Sampler().PrincipalSample();
     CHoekBrownModel& m = f.doc.model();
-    double c, phi, tau = 0;
-    m.FitMohrCoulomb(c, phi);
+    const MohrCoulombLine line = m.FitMohrCoulomb();
     const double sigN = m.NormalStress(x);
-    m.McShearAtNormal(sigN, tau);
+    const double tau = line.TauAtSigN(sigN);
     QCOMPARE(f.view->Sampler().ReadoutLines(Which::Principal),
              (QStringList{C(FormatC("HB: sig3=%.4g,sig1=%.4g", x, m.Sig1(x))),
-                          C(FormatC("MC: sig3=%.4g,sig1=%.4g", x, m.McSig1(x)))}));
+                          C(FormatC("MC: sig3=%.4g,sig1=%.4g", x, line.Sig1AtSig3(x)))}));
     QCOMPARE(f.view->Sampler().ReadoutLines(Which::Shear),
              (QStringList{C(FormatC("HB: sign=%.4g,sigtau=%.4g", sigN, m.ShearStress(x))),
                           C(FormatC("MC: sign=%.4g,sigtau=%.4g", sigN, tau))}));
