@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResizeEvent>
 
 #include <cstdlib>
 #include <memory>
@@ -28,12 +29,14 @@ struct HeavyView {
     doc.setUpdateHint(CTessaraDoc::kHintResetAxes);
     view = std::make_unique<CTessaraView>(&doc, &settings);
     view->resize(1920, 1080);
-    view->ToggleMohrCoulomb();
+    QResizeEvent resize(view->size(), QSize());
+    QCoreApplication::sendEvent(view.get(), &resize);
+    view->scene().ToggleMohrCoulomb();
     view->OnUpdate();
   }
   void Paint() {
     QPainter painter(&image);
-    view->Draw(painter, image.rect());
+    view->scene().Draw(painter);
   }
   void Mouse(QEvent::Type type, const QPointF& pos, Qt::MouseButton button, Qt::MouseButtons buttons) {
     QMouseEvent event(type, pos, view->mapToGlobal(pos), button, buttons, Qt::NoModifier);
@@ -70,9 +73,9 @@ BENCHMARK(BM_ReplotAndRepaint)->Unit(benchmark::kMillisecond);
 // normal-stress search on the other chart), alternating between the two charts.
 void BM_SamplerDragStep(benchmark::State& state) {
   HeavyView v;
-  v.view->InstantaneousSamplerCommand();
-  const CChart2D& p = v.view->PrincipalChart();
-  const CChart2D& s = v.view->ShearChart();
+  v.view->scene().InstantaneousSamplerCommand();
+  const CChart2D& p = v.view->scene().PrincipalChart();
+  const CChart2D& s = v.view->scene().ShearChart();
   const QPointF start = *p.DataToPixel(1.0, 1.0);
   v.Mouse(QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
   int step = 0;

@@ -466,7 +466,7 @@ void CDockForm::UpdateLabels() {
 }
 
 void CDockForm::CopyData() {
-  if (view_) view_->ExportData(false);
+  if (view_) view_->CopyData();
 }
 
 void CDockForm::OnTextEdited() {

@@ -527,7 +527,7 @@ class MainFrameTest : public QObject {
     Start();
     QApplication::clipboard()->clear();
     Trigger(ID_COPY_DATA);
-    const int points = Frame()->activeChild()->view()->PlotPointCount();
+    const int points = Frame()->activeChild()->view()->scene().PlotPointCount();
     QCOMPARE(QApplication::clipboard()->text(), QString::fromStdString(CopyDataText(ActiveDoc().model(), points)));
   }
 

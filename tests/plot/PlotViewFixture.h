@@ -14,7 +14,7 @@ struct PlotViewFixture {
   explicit PlotViewFixture(int width = 1000, int height = 600) {
     doc.setUpdateHint(CTessaraDoc::kHintResetAxes);
     view = std::make_unique<CTessaraView>(&doc, &settings);
-    view->resize(width, height);
+    Resize(width, height);
     view->OnUpdate();
   }
 

@@ -90,14 +90,14 @@ class ViewCommandsTest : public QObject {
     QVERIFY(!commands.Action(ID_PLOT_BOTH)->isChecked());
 
     commands.Action(ID_LOCK_AXES)->trigger();
-    QVERIFY(f.view->AxesLocked());
+    QVERIFY(f.view->scene().AxesLocked());
     for (int id : {ID_ZOOM_IN, ID_ZOOM_OUT, ID_ZOOM_EXTENTS, ID_ZOOM_SURFACE})
       QVERIFY(!commands.Action(id)->isEnabled());
 
     // A change made on the view itself reaches the actions through its signal.
-    f.view->ToggleMohrCoulomb();
+    f.view->scene().ToggleMohrCoulomb();
     QVERIFY(commands.Action(ID_MOHR_COULOMB)->isChecked());
-    f.view->InstantaneousSamplerCommand();
+    f.view->scene().InstantaneousSamplerCommand();
     QVERIFY(commands.Action(ID_INSTANTANEOUS_SAMPLER)->isChecked());
     QVERIFY(!commands.Action(ID_STRESS_SAMPLER)->isChecked());
 
@@ -142,7 +142,7 @@ class ViewCommandsTest : public QObject {
     QAction* instantaneous = menu->actions().last();
     QCOMPARE(instantaneous->data().toInt(), int(ID_INSTANTANEOUS_SAMPLER));
     instantaneous->trigger();
-    QVERIFY(f.view->Sampler().IsInstantaneous());
+    QVERIFY(f.view->scene().Sampler().IsInstantaneous());
     QVERIFY(instantaneous->isChecked());
   }
 

@@ -427,7 +427,7 @@ class DockFormTest : public QObject {
     form_->Attach(nullptr, doc_.get(), false);
     form_->Attach(&view, doc_.get(), true);
     form_->CopyDataButton()->click();
-    const std::string expected = CopyDataText(doc_->model(), view.PlotPointCount());
+    const std::string expected = CopyDataText(doc_->model(), view.scene().PlotPointCount());
     QCOMPARE(clipboard->text(), QString::fromStdString(expected));
     QVERIFY(clipboard->text().startsWith(QStringLiteral("Hoek Brown Classification\r\n")));
   }
