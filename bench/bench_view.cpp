@@ -26,7 +26,7 @@ struct HeavyView {
     settings.num_pts_in_plot_index = 5;
     settings.show_mogi = 1;
     doc.setTitle("Benchmark analysis");
-    doc.setUpdateHint(CTessaraDoc::kHintResetAxes);
+    doc.UpdateAllViews(CTessaraDoc::kHintResetAxes);
     view = std::make_unique<CTessaraView>(&doc, &settings);
     view->resize(1920, 1080);
     QResizeEvent resize(view->size(), QSize());

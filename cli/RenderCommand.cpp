@@ -114,7 +114,7 @@ int RunRender(const CliWords& words) {
   CTessaraDoc doc;
   const std::string& path = args.Positional()[0];
   if (!doc.Load(path, error)) return Failure("cannot open " + path + ": " + error);
-  doc.setUpdateHint(CTessaraDoc::kHintResetAxes);
+  doc.UpdateAllViews(CTessaraDoc::kHintResetAxes);
 
   const std::unique_ptr<QGuiApplication> app = MakeApplication();
   // The screen's resolution, in whole dots per inch as the view has it, so text

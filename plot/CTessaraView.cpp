@@ -1,6 +1,7 @@
 #include "plot/CTessaraView.h"
 
 #include "commands/CommandIds.h"
+#include "document/CTessaraDoc.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -20,11 +21,15 @@ CTessaraView::CTessaraView(CTessaraDoc* doc, const DisplaySettings* settings, QW
     FollowDrag();
     emit commandStateChanged();
   });
+  doc->AddObserver(this);
 }
 
-CTessaraView::~CTessaraView() = default;
+CTessaraView::~CTessaraView() { document()->RemoveObserver(this); }
 
 void CTessaraView::OnUpdate() { scene_.OnUpdate(); }
+
+// The scene reads the hint from the document, which holds it while it tells.
+void CTessaraView::OnDocumentChanged(CTessaraDoc&, int) { scene_.OnUpdate(); }
 
 void CTessaraView::paintEvent(QPaintEvent*) {
   QPainter painter(this);

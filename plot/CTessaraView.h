@@ -2,7 +2,10 @@
 // The plot view: the widget that shows one analysis's plot scene on the screen.
 // It owns the scene, lays it out at its own size and resolution, paints it, and
 // passes the samplers' mouse to it; everything the plot shows and every plot
-// command is the scene's.
+// command is the scene's. It observes its document: a change notice replots the
+// scene. It is the target of the view's commands.
+#include "commands/ICommandTarget.h"
+#include "document/IDocumentObserver.h"
 #include "plot/CPlotScene.h"
 
 #include <QWidget>
@@ -12,7 +15,7 @@
 class CTessaraDoc;
 class DisplaySettings;
 
-class CTessaraView : public QWidget {
+class CTessaraView : public QWidget, public ICommandTarget, private IDocumentObserver {
   Q_OBJECT
 
  public:
@@ -24,7 +27,8 @@ class CTessaraView : public QWidget {
   CPlotScene& scene() { return scene_; }
   const CPlotScene& scene() const { return scene_; }
 
-  // Replots the scene after a change of the document or the settings.
+  // Replots the scene after a change of the document or the settings, with the
+  // document's update hint.
   void OnUpdate();
 
   // Copy Data: the report text on the clipboard.
@@ -35,9 +39,9 @@ class CTessaraView : public QWidget {
   // --- Commands ------------------------------------------------------------------
   // The scene's commands and Copy Data, by id from commands/CommandIds.h.
   static bool HandlesCommand(int id);
-  bool ExecuteCommand(int id);
-  bool IsCommandChecked(int id) const;
-  bool IsCommandEnabled(int id) const;
+  bool ExecuteCommand(int id) override;
+  bool IsCommandChecked(int id) const override;
+  bool IsCommandEnabled(int id) const override;
 
  signals:
   // A check mark or enabled state of a command may have changed.
@@ -51,6 +55,7 @@ class CTessaraView : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  void OnDocumentChanged(CTessaraDoc& document, int hint) override;
   void FollowDrag();
 
   CPlotScene scene_;

@@ -8,6 +8,7 @@
 #include <cstring>
 
 const char CRegistryKey::kSettingsPath[] = "Software\\Brenvik\\Quarzel 1.0\\Settings";
+const char CRegistryKey::kAppKeyPath[] = "Software\\Brenvik\\Quarzel 1.0";
 
 CRegistryKey::CRegistryKey() = default;
 

@@ -22,6 +22,8 @@ class CRegistryKey {
 
   // The key of the application's settings (display settings, units, working directory).
   static const char kSettingsPath[];
+  // The application's own key: the window state and the recent-file list.
+  static const char kAppKeyPath[];
 
   // The current user's store (QSettings' native user scope).
   CRegistryKey();

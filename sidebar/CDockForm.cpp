@@ -20,6 +20,7 @@
 #include "widgets/CShellOpen.h"
 #include "widgets/CUserMessages.h"
 #include "settings/DisplaySettings.h"
+#include "commands/CommandIds.h"
 #include "document/CTessaraDoc.h"
 #include "model/CNumericLocale.h"
 #include "model/InputRanges.h"
@@ -299,8 +300,7 @@ void CDockForm::Refresh() {
   ReadModel();
   WriteControls();
   ShowResults();
-  document_->setUpdateHint(CTessaraDoc::kHintResetAxes);
-  if (updateViews_) updateViews_(document_);
+  document_->UpdateAllViews(CTessaraDoc::kHintResetAxes);
   UpdateLabels();
   document_->model().SetDirty(false);
   UpdateComputeButton();
@@ -319,9 +319,7 @@ void CDockForm::Apply(int hint) {
   TakeResults(v);
   WriteControls();
   ShowResults();
-  document_->setUpdateHint(hint);
-  if (updateViews_) updateViews_(document_);
-  document_->setUpdateHint(CTessaraDoc::kHintResetAxes);
+  document_->UpdateAllViews(hint);
   UpdateLabels();
   model.SetDirty(false);
   UpdateComputeButton();
@@ -479,3 +477,15 @@ void CDockForm::OnTextEdited() {
 }
 
 void CDockForm::UpdateComputeButton() { computeButton_->setEnabled(document_ && document_->model().IsDirty()); }
+
+bool CDockForm::ExecuteCommand(int id) {
+  if (!IsCommandEnabled(id)) return false;
+  Apply(CTessaraDoc::kHintKeepAxes);
+  return true;
+}
+
+bool CDockForm::IsCommandEnabled(int id) const {
+  return id == ID_COMPUTE && document_ && document_->model().IsDirty();
+}
+
+bool CDockForm::IsCommandChecked(int) const { return false; }

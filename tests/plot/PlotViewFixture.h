@@ -12,7 +12,7 @@
 
 struct PlotViewFixture {
   explicit PlotViewFixture(int width = 1000, int height = 600) {
-    doc.setUpdateHint(CTessaraDoc::kHintResetAxes);
+    doc.UpdateAllViews(CTessaraDoc::kHintResetAxes);
     view = std::make_unique<CTessaraView>(&doc, &settings);
     Resize(width, height);
     view->OnUpdate();

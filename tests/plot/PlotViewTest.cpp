@@ -175,8 +175,8 @@ class PlotViewTest : public QObject {
     // sigci changes every envelope, so every axis would change.
     f.doc.model().SetInputs(60, 10, 50, 0);
     f.doc.model().SetApplication(0, 0, 0.026, 50);
-    f.doc.setUpdateHint(hint);
-    f.view->OnUpdate();
+    // The document tells its view, with the hint.
+    f.doc.UpdateAllViews(hint);
     QCOMPARE(f.view->scene().PrincipalChart().AxisMax(ChartAxisId::Y) != before, axesChange);
     QCOMPARE(f.view->scene().ShearChart().AxisMax(ChartAxisId::X) != shearBefore, axesChange);
     // The data are renewed either way.

@@ -1,8 +1,10 @@
-// The view commands as actions: ids, texts, states and routing to the target view.
-#include "PlotViewFixture.h"
+// The command table's actions: ids, texts, states and routing to the target,
+// shown with the plot view's commands.
+#include "tests/plot/PlotViewFixture.h"
 
+#include "app/CCommandActions.h"
 #include "commands/CommandIds.h"
-#include "plot/CViewCommands.h"
+#include "commands/CommandTable.h"
 
 #include "report/ReportValues.h"
 
@@ -10,9 +12,12 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTest>
 
-class ViewCommandsTest : public QObject {
+#include <algorithm>
+
+class CommandActionsTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -49,8 +54,6 @@ class ViewCommandsTest : public QObject {
                            << "Instantaneous MC Sampler" << true;
     QTest::newRow("41013") << int(ID_COPY_DATA) << "Copy &Data"
                            << "Copy the contents of the controls in the sidebar to the clipboard" << "Copy Data" << false;
-    QTest::newRow("41012") << int(ID_EXCEL) << "Excel" << "Export Data to Excel and create plots of the data" << "Excel"
-                           << false;
   }
   void actionTexts() {
     QFETCH(int, id);
@@ -58,7 +61,7 @@ class ViewCommandsTest : public QObject {
     QFETCH(QString, statusTip);
     QFETCH(QString, toolTip);
     QFETCH(bool, checkable);
-    CViewCommands commands;
+    CCommandActions commands;
     QAction* action = commands.Action(id);
     QVERIFY(action);
     QCOMPARE(action->data().toInt(), id);
@@ -70,19 +73,40 @@ class ViewCommandsTest : public QObject {
     QVERIFY(!action->isEnabled());  // no view yet
   }
 
-  void noChartCopyHere() {
-    CViewCommands commands;
-    QVERIFY(!commands.Action(ID_EDIT_COPY));
-    QCOMPARE(commands.Actions().size(), 13);
+  // Commands not built yet have their rows but no action, and no place in a list.
+  void laterCommandsHaveRowsOnly() {
+    CCommandActions commands;
+    for (int id : {int(ID_EXCEL), int(ID_EDIT_COPY), int(ID_EXPORT_IMAGE), int(ID_FILE_PRINT),
+                   int(ID_DISPLAY_OPTIONS), int(ID_GRAYSCALE), int(ID_USE_LAB_DATA), int(ID_FILE_PAGE_SETUP)}) {
+      const CommandRow* row = FindCommand(id);
+      QVERIFY(row);
+      QVERIFY(!row->built);
+      QVERIFY(!commands.Action(id));
+      std::vector<int> listed = ToolBarIds();
+      for (const MenuSpec& menu : DocumentMenus()) listed.insert(listed.end(), menu.ids.begin(), menu.ids.end());
+      for (const ContextMenuEntry& entry : ContextMenuEntries()) listed.push_back(entry.id);
+      QVERIFY(std::find(listed.begin(), listed.end(), id) == listed.end());
+    }
+    const CommandRow* excel = FindCommand(ID_EXCEL);
+    QCOMPARE(QString::fromLatin1(excel->statusTip), QStringLiteral("Export Data to Excel and create plots of the data"));
+    QCOMPARE(QString::fromLatin1(excel->toolTip), QStringLiteral("Excel"));
+    QVERIFY(excel->target == CommandTarget::kView);
+    // Every built row has its action, every id one row.
+    int built = 0;
+    for (const CommandRow& row : CommandRows()) {
+      built += row.built ? 1 : 0;
+      QCOMPARE(FindCommand(row.id), &row);
+    }
+    QCOMPARE(commands.Actions().size(), built);
   }
 
   void statesFollowTheTarget() {
     PlotViewFixture f;
-    CViewCommands commands;
-    commands.SetTarget(f.view.get());
+    CCommandActions commands;
+    commands.SetTarget(CommandTarget::kView, f.view.get(), f.view.get());
+    commands.UpdateStates();
     QVERIFY(commands.Action(ID_PLOT_BOTH)->isChecked());
     QVERIFY(commands.Action(ID_ZOOM_IN)->isEnabled());
-    QVERIFY(!commands.Action(ID_EXCEL)->isEnabled());
 
     commands.Action(ID_PLOT_PRINCIPAL)->trigger();
     QVERIFY(f.view->IsCommandChecked(ID_PLOT_PRINCIPAL));
@@ -94,15 +118,22 @@ class ViewCommandsTest : public QObject {
     for (int id : {ID_ZOOM_IN, ID_ZOOM_OUT, ID_ZOOM_EXTENTS, ID_ZOOM_SURFACE})
       QVERIFY(!commands.Action(id)->isEnabled());
 
-    // A change made on the view itself reaches the actions through its signal.
+    // A change made on the view itself reaches the actions when the states are
+    // asked again (the main window does so on the view's signal).
+    QSignalSpy changed(f.view.get(), &CTessaraView::commandStateChanged);
     f.view->scene().ToggleMohrCoulomb();
-    QVERIFY(commands.Action(ID_MOHR_COULOMB)->isChecked());
+    QCOMPARE(changed.count(), 1);
     f.view->scene().InstantaneousSamplerCommand();
+    commands.UpdateStates();
+    QVERIFY(commands.Action(ID_MOHR_COULOMB)->isChecked());
     QVERIFY(commands.Action(ID_INSTANTANEOUS_SAMPLER)->isChecked());
     QVERIFY(!commands.Action(ID_STRESS_SAMPLER)->isChecked());
 
-    commands.SetTarget(nullptr);
+    commands.SetTarget(CommandTarget::kView, nullptr);
+    commands.UpdateStates();
     for (QAction* a : commands.Actions()) {
+      const CommandRow* row = FindCommand(a->data().toInt());
+      if (row->target != CommandTarget::kView) continue;
       QVERIFY(!a->isEnabled());
       QVERIFY(!a->isChecked());
     }
@@ -110,29 +141,34 @@ class ViewCommandsTest : public QObject {
 
   void clickedCheckMarkComesFromTheView() {
     PlotViewFixture f;
-    CViewCommands commands;
-    commands.SetTarget(f.view.get());
+    CCommandActions commands;
+    commands.SetTarget(CommandTarget::kView, f.view.get(), f.view.get());
+    commands.UpdateStates();
     // Plot Both is checked; clicking it again keeps it checked (it is a mode).
     commands.Action(ID_PLOT_BOTH)->trigger();
     QVERIFY(commands.Action(ID_PLOT_BOTH)->isChecked());
   }
 
   void destroyedTargetDisablesActions() {
-    CViewCommands commands;
+    CCommandActions commands;
     {
       PlotViewFixture f;
-      commands.SetTarget(f.view.get());
+      commands.SetTarget(CommandTarget::kView, f.view.get(), f.view.get());
+      commands.UpdateStates();
+      commands.UpdateStates();
       QVERIFY(commands.Action(ID_ZOOM_IN)->isEnabled());
     }
-    QVERIFY(!commands.Target());
+    QVERIFY(!commands.Target(CommandTarget::kView));
+    commands.UpdateStates();
     QVERIFY(!commands.Action(ID_ZOOM_IN)->isEnabled());
     commands.Action(ID_ZOOM_IN)->trigger();  // harmless
   }
 
   void contextMenu() {
     PlotViewFixture f;
-    CViewCommands commands;
-    commands.SetTarget(f.view.get());
+    CCommandActions commands;
+    commands.SetTarget(CommandTarget::kView, f.view.get(), f.view.get());
+    commands.UpdateStates();
     QWidget parent;
     QMenu* menu = commands.CreateContextMenu(&parent);
     QStringList texts;
@@ -148,8 +184,9 @@ class ViewCommandsTest : public QObject {
 
   void copyDataPutsTheReportOnTheClipboard() {
     PlotViewFixture f;
-    CViewCommands commands;
-    commands.SetTarget(f.view.get());
+    CCommandActions commands;
+    commands.SetTarget(CommandTarget::kView, f.view.get(), f.view.get());
+    commands.UpdateStates();
     commands.Action(ID_COPY_DATA)->trigger();
     const QString text = QGuiApplication::clipboard()->text();
     QCOMPARE(text, QString::fromLatin1(CopyDataText(f.doc.model(), 100).c_str()));
@@ -157,5 +194,5 @@ class ViewCommandsTest : public QObject {
   }
 };
 
-QTEST_MAIN(ViewCommandsTest)
-#include "ViewCommandsTest.moc"
+QTEST_MAIN(CommandActionsTest)
+#include "CommandActionsTest.moc"
