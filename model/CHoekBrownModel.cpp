@@ -267,7 +267,7 @@ bool CHoekBrownModel::ShearAtNormal(double sigN, double& tau, MohrCoulombLine* t
   }
 
   // a = 0.5: the shear strength follows directly from the normal stress
-  // (Hoek 1983, Londe's solution for the original criterion).
+  // (Hoek 1983, Londe's solution for the criterion with a = 0.5).
   double t = kNotComputed;
   if (sigN <= 0) {
     if (s_ == 0)

@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QTest>
 
+#include "tests/QtTestSupport.h"
+
 #include <cmath>
 
 namespace {
@@ -195,7 +197,7 @@ class PlotViewTest : public QObject {
     QVERIFY(f.view->scene().AxesLocked());
     QCOMPARE(f.view->scene().PrincipalChart().Geometry().width(), 560);
     QVERIFY(f.view->scene().PrincipalChart().AxisMax(ChartAxisId::X) >= 15.0);  // fitted to the new envelope
-    QVERIFY(std::fabs(XScale(f.view->scene().PrincipalChart()) / YScale(f.view->scene().PrincipalChart()) - 1) < 0.01);
+    QVERIFY_NEAR(XScale(f.view->scene().PrincipalChart()) / YScale(f.view->scene().PrincipalChart()), 1, 0.01);
   }
 
   void zoomFactor() {
@@ -204,7 +206,7 @@ class PlotViewTest : public QObject {
     f.view->scene().ZoomIn();
     f.view->scene().ZoomIn();
     QCOMPARE(f.view->scene().ZoomFactor(), 0.95 * 0.95);
-    QVERIFY(std::fabs(f.view->scene().ZoomFactor() - 0.9025) < 1e-15);
+    QVERIFY_NEAR(f.view->scene().ZoomFactor(), 0.9025, 1e-15);
     QCOMPARE(f.view->scene().PrincipalExtents().xMax, f.Sig3Max() * 0.95 * 0.95);
     QCOMPARE(f.view->scene().PrincipalExtents().xMin, f.Sigt() * 0.95 * 0.95);
     f.view->scene().ZoomOut();
@@ -307,7 +309,7 @@ class PlotViewTest : public QObject {
     }
     if (mode == kBoth) {
       QCOMPARE(v.ShearChart().AxisStep(ChartAxisId::X), v.PrincipalChart().AxisStep(ChartAxisId::X));
-      QVERIFY(std::fabs(XScale(v.ShearChart()) / XScale(v.PrincipalChart()) - 1) < 0.01);
+      QVERIFY_NEAR(XScale(v.ShearChart()) / XScale(v.PrincipalChart()), 1, 0.01);
     }
   }
 

@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QTest>
 
+#include "tests/QtTestSupport.h"
+
 #include <clocale>
 #include <cmath>
 #include <limits>
@@ -122,7 +124,7 @@ class StressSamplerTest : public QObject {
     const CStressSampler& s = f.view->scene().Sampler();
     QVERIFY(s.IsDragging());
     const double x = s.PrincipalSample();
-    QVERIFY(std::fabs(x - 3.0) < 0.1);
+    QVERIFY_NEAR(x, 3.0, 0.1);
     QCOMPARE(LineX(*f.view, Which::Principal), x);
     QCOMPARE(LineTop(*f.view, Which::Principal), p.AxisMax(ChartAxisId::Y));
     QCOMPARE(s.ShearSample(), f.doc.model().NormalStress(x));
@@ -143,13 +145,13 @@ class StressSamplerTest : public QObject {
     Press(f.view.get(), Pixel(sh, 6.0, 2.0));
     const CStressSampler& s = f.view->scene().Sampler();
     const double sigN = s.ShearSample();
-    QVERIFY(std::fabs(sigN - 6.0) < 0.1);
+    QVERIFY_NEAR(sigN, 6.0, 0.1);
     QCOMPARE(LineTop(*f.view, Which::Shear), sh.AxisMax(ChartAxisId::Y));
     const double sig3 = f.doc.model().Sig3AtNormal(sigN);
     QCOMPARE(s.PrincipalSample(), sig3);
     QCOMPARE(LineTop(*f.view, Which::Principal), f.view->scene().PrincipalChart().DataExtents().yMax);
     // The follower's state of stress matches the sampled one.
-    QVERIFY(std::fabs(f.doc.model().NormalStress(sig3) - sigN) < 1e-6 * 30);
+    QVERIFY_NEAR(f.doc.model().NormalStress(sig3), sigN, 1e-6 * 30);
   }
 
   // Left of the data the sample clamps to sigt: sig1 = 0, the MC line of the
@@ -204,7 +206,7 @@ class StressSamplerTest : public QObject {
     QCOMPARE(o.X(1, 2), f.Sig3Max());
     QCOMPARE(o.Y(1, 2), k * f.Sig3Max() + A);
     // The tangent touches the envelope at the sample.
-    QVERIFY(std::fabs(k * x + A - f.doc.model().Sig1(x)) < 1e-9);
+    QVERIFY_NEAR(k * x + A, f.doc.model().Sig1(x), 1e-9);
     QCOMPARE(o.Style(1).lineColor, QColor(255, 0, 255));
     QCOMPARE(o.Style(1).pattern, LinePattern::Solid);
     QCOMPARE(s.ReadoutLines(Which::Principal).value(1), C(FormatC("c=%.4g,phi=%.4g", c, phi * 57.29577951308232)));
@@ -274,7 +276,7 @@ class StressSamplerTest : public QObject {
     QCOMPARE(f.view->scene().Sampler().PrincipalSample(), pressed);
     Paint(*f.view);
     QVERIFY(!f.view->scene().Sampler().HasPendingMove());
-    QVERIFY(std::fabs(f.view->scene().Sampler().PrincipalSample() - 6.0) < 0.1);
+    QVERIFY_NEAR(f.view->scene().Sampler().PrincipalSample(), 6.0, 0.1);
   }
 
   // The drag passes from one chart to the other; whichever is under the mouse leads.
@@ -285,11 +287,11 @@ class StressSamplerTest : public QObject {
     Drag(f.view.get(), Pixel(f.view->scene().ShearChart(), 8.0, 1.0));
     Paint(*f.view);
     const CStressSampler& s = f.view->scene().Sampler();
-    QVERIFY(std::fabs(s.ShearSample() - 8.0) < 0.1);
+    QVERIFY_NEAR(s.ShearSample(), 8.0, 0.1);
     QCOMPARE(s.PrincipalSample(), f.doc.model().Sig3AtNormal(s.ShearSample()));
     Drag(f.view.get(), Pixel(f.view->scene().PrincipalChart(), 5.0, 1.0));
     Paint(*f.view);
-    QVERIFY(std::fabs(s.PrincipalSample() - 5.0) < 0.1);
+    QVERIFY_NEAR(s.PrincipalSample(), 5.0, 0.1);
     QCOMPARE(s.ShearSample(), f.doc.model().NormalStress(s.PrincipalSample()));
   }
 
@@ -306,13 +308,13 @@ class StressSamplerTest : public QObject {
     QVERIFY(f.view->scene().Sampler().HasPendingMove());
     Paint(*f.view);
     QVERIFY(!f.view->scene().Sampler().HasPendingMove());
-    QVERIFY(std::fabs(f.view->scene().Sampler().PrincipalSample() - 5.0) < 0.1);
+    QVERIFY_NEAR(f.view->scene().Sampler().PrincipalSample(), 5.0, 0.1);
     Press(f.view.get(), Pixel(f.view->scene().PrincipalChart(), 2.0, 1.0));
     Release(f.view.get(), Pixel(f.view->scene().PrincipalChart(), 4.0, 1.0));
     QVERIFY(!f.view->scene().Sampler().IsDragging());
     QVERIFY(!f.view->scene().Sampler().HasPendingMove());
     // The release position is where the drag ended.
-    QVERIFY(std::fabs(f.view->scene().Sampler().PrincipalSample() - 4.0) < 0.1);
+    QVERIFY_NEAR(f.view->scene().Sampler().PrincipalSample(), 4.0, 0.1);
   }
 
   void switchingOffEndsTheDrag() {

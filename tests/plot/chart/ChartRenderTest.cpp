@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QtTest>
 
+#include "tests/QtTestSupport.h"
+
 #include <cmath>
 #include <limits>
 
@@ -235,7 +237,7 @@ void ChartRenderTest::overlayUsesItsOwnYRange() {
   painter.end();
   // Overlay 50 of 0..100 is main 2.5 of 0..5: the same pixel.
   const QPointF p = Map(chart, 3.5, 50.0, ChartLayer::Overlay);
-  QVERIFY(std::fabs(p.y() - Map(chart, 3.5, 2.5).y()) < 1e-9);
+  QVERIFY_NEAR(p.y(), Map(chart, 3.5, 2.5).y(), 1e-9);
   QVERIFY(Near(PixelAt(image, p), kBlue, 30));
   QVERIFY(Near(PixelAt(image, Map(chart, 6.5, 100.0, ChartLayer::Overlay)), kBlue, 30));
   // Automatic again: the overlay follows the Y axis.
@@ -407,7 +409,7 @@ void ChartRenderTest::fontPointsFollowTheResolution() {
   // Text of the same height relative to the picture: a title of 12 pt is 16 px at 96 dpi.
   const QFontMetricsF fm = CChartDevice::Metrics(font, 96.0);
   QVERIFY(fm.height() > 16.0 && fm.height() < 22.0);
-  QVERIFY(std::fabs(CChartDevice::Metrics(font, 192.0).height() - 2 * fm.height()) < 1.0);
+  QVERIFY_NEAR(CChartDevice::Metrics(font, 192.0).height(), 2 * fm.height(), 1.0);
 }
 
 void ChartRenderTest::scaledPainterDrawsLikeTheScreen() {
@@ -451,7 +453,7 @@ void ChartRenderTest::effectiveDpiLeavesOutThePixelRatio() {
   image.setDevicePixelRatio(ratio);
   QPainter painter(&image);
   painter.scale(scale, scale);
-  QVERIFY(std::fabs(CChartDevice::EffectiveDpi(painter) - dpi) < 0.02);
+  QVERIFY_NEAR(CChartDevice::EffectiveDpi(painter), dpi, 0.02);
 }
 
 void ChartRenderTest::unusableDataDrawsSafely() {
