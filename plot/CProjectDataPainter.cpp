@@ -2,6 +2,7 @@
 
 #include "settings/DisplaySettings.h"
 #include "model/CHoekBrownModel.h"
+#include "report/ChartRects.h"
 #include "report/ReportValues.h"
 #include "plot/CGraphIcons.h"
 #include "report/FormatResult.h"
@@ -91,7 +92,8 @@ CProjectDataPainter::Layout CProjectDataPainter::ComputeLayout(const Scene& scen
     GatherReportValues(*scene.model, 0, values);
     layout.lines = BoxLines(values, settings.num_decimal_places, cy);
     const bool shearAlone = scene.flags.showShear && !scene.flags.showPrincipal;
-    int bandLeft = static_cast<int>(std::floor(0.4 * W));
+    // The box is centred over the shear chart's share of the width.
+    int bandLeft = static_cast<int>(std::floor(kPrincipalChartShare * W));
     if (shearAlone) {
       const auto origin = scene.shear->DataToPixel(0.0, 0.0);
       bandLeft = origin && std::fabs(origin->x()) < 1e6 ? static_cast<int>(std::floor(origin->x())) + kOriginGap : 0;

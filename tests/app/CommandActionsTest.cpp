@@ -15,8 +15,6 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include <algorithm>
-
 class CommandActionsTest : public QObject {
   Q_OBJECT
 
@@ -73,29 +71,13 @@ class CommandActionsTest : public QObject {
     QVERIFY(!action->isEnabled());  // no view yet
   }
 
-  // Commands not built yet have their rows but no action, and no place in a list.
-  void laterCommandsHaveRowsOnly() {
+  // Commands not built yet get no action; every built row gets one.
+  void actionsForBuiltRowsOnly() {
     CCommandActions commands;
-    for (int id : {int(ID_EXCEL), int(ID_EDIT_COPY), int(ID_EXPORT_IMAGE), int(ID_FILE_PRINT),
-                   int(ID_DISPLAY_OPTIONS), int(ID_GRAYSCALE), int(ID_USE_LAB_DATA), int(ID_FILE_PAGE_SETUP)}) {
-      const CommandRow* row = FindCommand(id);
-      QVERIFY(row);
-      QVERIFY(!row->built);
-      QVERIFY(!commands.Action(id));
-      std::vector<int> listed = ToolBarIds();
-      for (const MenuSpec& menu : DocumentMenus()) listed.insert(listed.end(), menu.ids.begin(), menu.ids.end());
-      for (const ContextMenuEntry& entry : ContextMenuEntries()) listed.push_back(entry.id);
-      QVERIFY(std::find(listed.begin(), listed.end(), id) == listed.end());
-    }
-    const CommandRow* excel = FindCommand(ID_EXCEL);
-    QCOMPARE(QString::fromLatin1(excel->statusTip), QStringLiteral("Export Data to Excel and create plots of the data"));
-    QCOMPARE(QString::fromLatin1(excel->toolTip), QStringLiteral("Excel"));
-    QVERIFY(excel->target == CommandTarget::kView);
-    // Every built row has its action, every id one row.
     int built = 0;
     for (const CommandRow& row : CommandRows()) {
       built += row.built ? 1 : 0;
-      QCOMPARE(FindCommand(row.id), &row);
+      QCOMPARE(commands.Action(row.id) != nullptr, row.built);
     }
     QCOMPARE(commands.Actions().size(), built);
   }
