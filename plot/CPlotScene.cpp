@@ -393,7 +393,6 @@ bool CPlotScene::HandlesCommand(int id) {
     case ID_LOCK_AXES:
     case ID_STRESS_SAMPLER:
     case ID_INSTANTANEOUS_SAMPLER:
-    case ID_EXCEL:
       return true;
     default:
       return false;
@@ -414,7 +413,6 @@ bool CPlotScene::ExecuteCommand(int id) {
     case ID_LOCK_AXES: ToggleLockAxes(); return true;
     case ID_STRESS_SAMPLER: StressSamplerCommand(); return true;
     case ID_INSTANTANEOUS_SAMPLER: InstantaneousSamplerCommand(); return true;
-    case ID_EXCEL: return false;
     default: return false;
   }
 }
@@ -439,8 +437,6 @@ bool CPlotScene::IsCommandEnabled(int id) const {
     case ID_ZOOM_IN:
     case ID_ZOOM_OUT:
       return !axesLocked_;
-    case ID_EXCEL:
-      return false;  // the spreadsheet export is not built yet
     default:
       return HandlesCommand(id);
   }

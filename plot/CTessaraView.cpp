@@ -87,8 +87,6 @@ void CTessaraView::FollowDrag() {
 
 // --- Commands ------------------------------------------------------------------------
 
-bool CTessaraView::HandlesCommand(int id) { return id == ID_COPY_DATA || CPlotScene::HandlesCommand(id); }
-
 bool CTessaraView::ExecuteCommand(int id) {
   if (id == ID_COPY_DATA) {
     CopyData();

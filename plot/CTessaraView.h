@@ -38,7 +38,6 @@ class CTessaraView : public QWidget, public ICommandTarget, private IDocumentObs
 
   // --- Commands ------------------------------------------------------------------
   // The scene's commands and Copy Data, by id from commands/CommandIds.h.
-  static bool HandlesCommand(int id);
   bool ExecuteCommand(int id) override;
   bool IsCommandChecked(int id) const override;
   bool IsCommandEnabled(int id) const override;
