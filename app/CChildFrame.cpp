@@ -31,6 +31,10 @@ CChildFrame::CChildFrame(std::shared_ptr<COpenDocument> document, DisplaySetting
 CChildFrame::~CChildFrame() {
   // The view goes with the frame; whoever points at it must let go first.
   if (!closingSent_) emit frameClosing(this);
+  // The view observes the document, which this frame may hold last: the view
+  // goes first, while the document it leaves still exists.
+  delete view_;
+  view_ = nullptr;
 }
 
 void CChildFrame::closeEvent(QCloseEvent* event) {

@@ -18,6 +18,8 @@ class CChildFrame : public QMdiSubWindow {
   ~CChildFrame() override;
 
   CTessaraView* view() const { return view_; }
+  // Whether the window has started to close (or to be destroyed).
+  bool IsClosing() const { return closingSent_; }
   COpenDocument* openDocument() const { return document_.get(); }
   const std::shared_ptr<COpenDocument>& sharedDocument() const { return document_; }
 

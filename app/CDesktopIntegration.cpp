@@ -1,6 +1,6 @@
 #include "app/CDesktopIntegration.h"
 
-#include "app/AppResources.h"
+#include "resources/AppResources.h"
 
 #include <QDir>
 #include <QFile>

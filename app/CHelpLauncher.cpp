@@ -4,10 +4,10 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "app/BuildSettings.h"
-#include "app/CShellOpen.h"
-#include "app/CUserMessages.h"
-#include "app/CommandIds.h"
+#include "settings/BuildSettings.h"
+#include "widgets/CShellOpen.h"
+#include "widgets/CUserMessages.h"
+#include "commands/CommandIds.h"
 
 QString CHelpLauncher::ManualFileName(int commandId) {
   switch (commandId) {

@@ -24,35 +24,29 @@
 
 #include <algorithm>
 
-#include "app/AppResources.h"
+#include "resources/AppResources.h"
 #include "app/CAboutDialog.h"
 #include "app/CChildFrame.h"
+#include "app/CCommandActions.h"
+#include "app/CDocumentManager.h"
 #include "app/CHelpLauncher.h"
 #include "app/CMdiLayout.h"
 #include "app/COpenDocument.h"
 #include "app/CProjectSettingsDialog.h"
 #include "app/CRecentFileList.h"
-#include "app/CUserMessages.h"
-#include "app/CommandIds.h"
-#include "app/DisplaySettings.h"
+#include "widgets/CUserMessages.h"
+#include "commands/CommandIds.h"
+#include "settings/DisplaySettings.h"
 #include "document/CTessaraDoc.h"
 #include "plot/CTessaraView.h"
-#include "plot/CViewCommands.h"
 #include "plot/TitleText.h"
 #include "sidebar/CDockForm.h"
 
 namespace {
 
 const QString kAppTitle = QStringLiteral("Quarzel");
-// New documents are named after the document type and numbered, as the platform does.
-const QString kUntitledBase = QStringLiteral("Quarzel");
 const QString kExtension = QStringLiteral(".qzl");
-// The application's own key: the window state and the recent-file list live here.
-const QString kAppKeyPath = QStringLiteral("Software\\Brenvik\\Quarzel 1.0");
-
-QIcon CommandIcon(const QString& name) {
-  return name.isEmpty() ? QIcon() : QIcon(QStringLiteral(":/icons/%1.svg").arg(name));
-}
+const QString kAppKeyPath = QString::fromLatin1(CRegistryKey::kAppKeyPath);
 
 QString DefaultChooser(bool save, QWidget* parent, const QString& caption, const QString& where,
                        const QString& filter) {
@@ -64,7 +58,7 @@ QString DefaultChooser(bool save, QWidget* parent, const QString& caption, const
 
 CMainFrame::CMainFrame(DisplaySettings* settings, IUnitsStore* unitsStore, const CRegistryKey& store,
                        QWidget* parent)
-    : QMainWindow(parent), settings_(settings), unitsStore_(unitsStore), store_(store) {
+    : QMainWindow(parent), settings_(settings), store_(store) {
   InitAppResources();
   setObjectName(QStringLiteral("CMainFrame"));
   setWindowTitle(kAppTitle);
@@ -87,15 +81,9 @@ CMainFrame::CMainFrame(DisplaySettings* settings, IUnitsStore* unitsStore, const
   };
   runDialog_ = [](QDialog& dialog) { return dialog.exec(); };
 
-  recentFiles_ = new CRecentFileList(this);
-  {
-    CRegistryKey key = store_;
-    key.Open(kAppKeyPath, false);
-    if (const auto settingsStore = key.OpenSettings()) recentFiles_->Load(*settingsStore);
-  }
-  connect(recentFiles_, &CRecentFileList::openRequested, this, [this](const QString& path) { OpenDocumentFile(path); });
+  documents_ = new CDocumentManager(unitsStore, store_, this);
+  connect(recentFiles(), &CRecentFileList::openRequested, this, [this](const QString& path) { OpenDocumentFile(path); });
 
-  viewCommands_ = new CViewCommands(this);
   createActions();
   createSideBar();
   createMenus();
@@ -120,81 +108,18 @@ CMainFrame::~CMainFrame() {
   disconnect(dockForm_, nullptr, this, nullptr);
   const QList<CChildFrame*> frames = mdiArea_->findChildren<CChildFrame*>();
   for (CChildFrame* frame : frames) delete frame;
+  // The documents go with their windows, while what they write back to exists.
+  documents_->CloseAll();
 }
 
 // ---------------------------------------------------------------------------
 // Commands
 
-QAction* CMainFrame::addCommand(int id, const QString& text, const QString& prompt, const QString& toolTip,
-                                const QString& icon, void (CMainFrame::*handler)()) {
-  auto* action = new QAction(CommandIcon(icon), text, this);
-  action->setData(id);
-  action->setStatusTip(prompt);
-  action->setToolTip(toolTip);
-  if (handler) connect(action, &QAction::triggered, this, handler);
-  actions_.insert(id, action);
-  return action;
-}
-
 void CMainFrame::createActions() {
-  struct Command {
-    int id;
-    const char* text;
-    const char* prompt;
-    const char* toolTip;
-    const char* icon;
-    QKeySequence::StandardKey key;
-    void (CMainFrame::*handler)();
-  };
-  const QKeySequence::StandardKey none = QKeySequence::UnknownKey;
-  const Command commands[] = {
-      {ID_FILE_NEW, "&New", "Create a new document", "New", "new", QKeySequence::New, &CMainFrame::onFileNew},
-      {ID_FILE_OPEN, "&Open...", "Open an existing document", "Open", "open", QKeySequence::Open,
-       &CMainFrame::onFileOpen},
-      {ID_FILE_CLOSE, "&Close", "Close the active document", "Close", "", none, &CMainFrame::onFileClose},
-      {ID_FILE_SAVE, "&Save", "Save the active document", "Save", "save", QKeySequence::Save,
-       &CMainFrame::onFileSave},
-      {ID_FILE_SAVE_AS, "Save &As...", "Save the active document with a new name", "Save As", "", none,
-       &CMainFrame::onFileSaveAs},
-      // Documents never ask to be saved, so the prompt does not promise it.
-      {ID_APP_EXIT, "E&xit", "Quit the application", "Exit", "", none, nullptr},
-      {ID_SIDE_BAR, "&Side Bar", "Show the data input sidebar", "Show/Hide Side Bar", "side-bar", none,
-       &CMainFrame::onSideBar},
-      {ID_PROJECT_SETTINGS, "Pr&oject Settings...", "Modify the Project Settings", "Project Settings",
-       "project-settings", none, &CMainFrame::onProjectSettings},
-      {ID_COMPUTE, "&Compute", "Compute failure envelope and display", "Compute Failure Envelope", "compute", none,
-       &CMainFrame::onCompute},
-      {ID_WINDOW_NEW, "&New Window", "Open another window for the active document", "New Window", "new-window",
-       none, &CMainFrame::onWindowNew},
-      {ID_WINDOW_CASCADE, "&Cascade", "Arrange windows so they overlap", "Cascade Windows", "cascade", none,
-       &CMainFrame::onWindowCascade},
-      {ID_WINDOW_TILE_HORZ, "Tile &Horizontally", "Arrange windows as non-overlapping tiles", "Tile Horizontally",
-       "tile-horizontal", none, &CMainFrame::onWindowTileHorizontally},
-      {ID_WINDOW_TILE_VERT, "Tile &Vertically", "Arrange windows as non-overlapping tiles", "Tile Vertically",
-       "tile-vertical", none, &CMainFrame::onWindowTileVertically},
-      {ID_HELP_USERS_GUIDE, "Quarzel User's Guide", "Quarzel User's Guide", "Quarzel User's Guide", "help-guide",
-       none, &CMainFrame::onHelpUsersGuide},
-      {ID_HELP_HOEK_BROWN_2002, "Hoek-Brown Criterion 2002", "Hoek-Brown Failure Criterion - 2002 Edition",
-       "Hoek-Brown Criterion 2002", "help-hb2002", none, &CMainFrame::onHelpHoekBrown2002},
-      {ID_HELP_HISTORY, "Hoek-Brown History", "History of the Hoek-Brown Failure Criterion", "Hoek-Brown History",
-       "help-history", none, &CMainFrame::onHelpHistory},
-      {ID_APP_ABOUT, "&About Quarzel...", "Display program information, version number and copyright", "About",
-       "about", none, &CMainFrame::onAbout},
-  };
-  for (const Command& c : commands) {
-    QAction* action = addCommand(c.id, tr(c.text), tr(c.prompt), tr(c.toolTip), QString::fromLatin1(c.icon), c.handler);
-    if (c.key != none) action->setShortcut(c.key);
-  }
-  connect(actions_.value(ID_APP_EXIT), &QAction::triggered, this, &QWidget::close);
-  actions_.value(ID_SIDE_BAR)->setCheckable(true);
-
-  // The view's commands come built from the view layer; the shell only finds them by id.
-  // The spreadsheet export is not offered yet.
-  for (QAction* action : viewCommands_->Actions()) {
-    const int id = action->data().toInt();
-    if (id != 0 && id != ID_EXCEL) actions_.insert(id, action);
-  }
-
+  commands_ = new CCommandActions(this);
+  commands_->SetTarget(CommandTarget::kApplication, this);
+  commands_->SetTarget(CommandTarget::kMainWindow, this);
+  commands_->SetTarget(CommandTarget::kDocument, this);
   // Ctrl+F6 steps through the windows, as in other multiple-document programs.
   auto* next = new QAction(tr("Next Window"), this);
   next->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_F6), QKeySequence(Qt::CTRL | Qt::Key_Tab)});
@@ -203,12 +128,17 @@ void CMainFrame::createActions() {
   addAction(next);
 }
 
-QAction* CMainFrame::action(int id) const { return actions_.value(id, nullptr); }
+QAction* CMainFrame::action(int id) const { return commands_->Action(id); }
 
-void CMainFrame::addToMenu(QMenu* menu, std::initializer_list<int> ids) {
+CRecentFileList* CMainFrame::recentFiles() const { return documents_->recentFiles(); }
+
+void CMainFrame::addToMenu(QMenu* menu, const std::vector<int>& ids) {
   for (int id : ids) {
-    if (id == 0) {
+    if (id == kSeparator) {
       menu->addSeparator();
+    } else if (id == kRecentFilesPlace) {
+      menu->addActions(recentFiles()->Actions());
+      connect(menu, &QMenu::aboutToShow, recentFiles(), &CRecentFileList::Refresh);
     } else if (QAction* a = action(id)) {
       menu->addAction(a);
     }
@@ -217,38 +147,22 @@ void CMainFrame::addToMenu(QMenu* menu, std::initializer_list<int> ids) {
 
 void CMainFrame::createMenus() {
   QMenuBar* bar = menuBar();
-  auto makeMenu = [this, bar](const QString& title, QList<QMenu*>& set) {
-    QMenu* menu = bar->addMenu(title);
-    menu->setSeparatorsCollapsible(true);
-    menu->setToolTipsVisible(false);
-    set.append(menu);
-    return menu;
+  const auto makeMenus = [this, bar](const std::vector<MenuSpec>& specs, QList<QMenu*>& set) {
+    for (const MenuSpec& spec : specs) {
+      QMenu* menu = bar->addMenu(tr(spec.title));
+      menu->setSeparatorsCollapsible(true);
+      menu->setToolTipsVisible(false);
+      addToMenu(menu, spec.ids);
+      if (spec.windowList) addWindowList(menu);
+      set.append(menu);
+    }
   };
+  // The default menu, while no document is open, and the document menu.
+  makeMenus(DefaultMenus(), defaultMenus_);
+  makeMenus(DocumentMenus(), documentMenus_);
+}
 
-  // The default menu, while no document is open.
-  QMenu* file0 = makeMenu(tr("&File"), defaultMenus_);
-  addToMenu(file0, {ID_FILE_NEW, ID_FILE_OPEN, 0});
-  file0->addActions(recentFiles_->Actions());
-  connect(file0, &QMenu::aboutToShow, recentFiles_, &CRecentFileList::Refresh);
-  addToMenu(file0, {0, ID_APP_EXIT});
-  QMenu* help0 = makeMenu(tr("&Help"), defaultMenus_);
-  addToMenu(help0, {ID_APP_ABOUT});
-
-  // The document menu.
-  QMenu* file = makeMenu(tr("&File"), documentMenus_);
-  addToMenu(file, {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_CLOSE, 0, ID_FILE_SAVE, ID_FILE_SAVE_AS, 0});
-  file->addActions(recentFiles_->Actions());
-  connect(file, &QMenu::aboutToShow, recentFiles_, &CRecentFileList::Refresh);
-  addToMenu(file, {0, ID_APP_EXIT});
-  QMenu* edit = makeMenu(tr("&Edit"), documentMenus_);
-  addToMenu(edit, {ID_COPY_DATA});
-  QMenu* view = makeMenu(tr("&View"), documentMenus_);
-  addToMenu(view, {ID_ZOOM_EXTENTS, ID_ZOOM_SURFACE, ID_ZOOM_IN, ID_ZOOM_OUT, ID_LOCK_AXES, 0, ID_SIDE_BAR});
-  QMenu* analysis = makeMenu(tr("&Analysis"), documentMenus_);
-  addToMenu(analysis, {ID_PROJECT_SETTINGS, ID_COMPUTE, 0, ID_PLOT_PRINCIPAL, ID_PLOT_NORMAL_SHEAR, ID_PLOT_BOTH, 0,
-                       ID_MOHR_COULOMB, 0, ID_STRESS_SAMPLER, ID_INSTANTANEOUS_SAMPLER});
-  QMenu* window = makeMenu(tr("&Window"), documentMenus_);
-  addToMenu(window, {ID_WINDOW_NEW, 0, ID_WINDOW_CASCADE, ID_WINDOW_TILE_HORZ, ID_WINDOW_TILE_VERT});
+void CMainFrame::addWindowList(QMenu* window) {
   // The open windows follow, numbered, as the platform lists them.
   auto* windowList = new QActionGroup(window);
   connect(window, &QMenu::aboutToShow, this, [this, window, windowList] {
@@ -271,8 +185,6 @@ void CMainFrame::createMenus() {
       });
     }
   });
-  QMenu* help = makeMenu(tr("&Help"), documentMenus_);
-  addToMenu(help, {ID_HELP_USERS_GUIDE, ID_HELP_HOEK_BROWN_2002, ID_HELP_HISTORY, 0, ID_APP_ABOUT});
 }
 
 void CMainFrame::createToolBar() {
@@ -280,15 +192,10 @@ void CMainFrame::createToolBar() {
   toolBar_->setObjectName(QStringLiteral("StandardToolBar"));
   toolBar_->setIconSize(QSize(20, 20));
   toolBar_->setFloatable(false);
-  const int order[] = {ID_FILE_NEW,       ID_FILE_OPEN,         0, ID_FILE_SAVE,  0, ID_WINDOW_TILE_VERT,   0,
-                       ID_ZOOM_EXTENTS,   ID_ZOOM_SURFACE,      ID_ZOOM_IN,      ID_ZOOM_OUT,          ID_LOCK_AXES,
-                       0,                 ID_PROJECT_SETTINGS,  ID_COMPUTE,      0,                    ID_PLOT_PRINCIPAL,
-                       ID_PLOT_NORMAL_SHEAR, ID_PLOT_BOTH,      0,               ID_MOHR_COULOMB,      0,
-                       ID_STRESS_SAMPLER, ID_INSTANTANEOUS_SAMPLER, 0,           ID_HELP_HOEK_BROWN_2002};
   // A separator only between two groups that both have a command.
   bool pendingSeparator = false;
-  for (int id : order) {
-    if (id == 0) {
+  for (int id : ToolBarIds()) {
+    if (id == kSeparator) {
       pendingSeparator = !toolBar_->actions().isEmpty();
       continue;
     }
@@ -309,7 +216,7 @@ void CMainFrame::createStatusBar() {
 
 void CMainFrame::createSideBar() {
   dockForm_ = new CDockForm(settings_);
-  dockForm_->SetViewUpdater([this](CTessaraDoc* document) { UpdateAllViews(document); });
+  commands_->SetTarget(CommandTarget::kSideBar, dockForm_, dockForm_);
   connect(dockForm_, &CDockForm::stateChanged, this, &CMainFrame::ScheduleCommandStates);
 
   auto* scroll = new QScrollArea;
@@ -362,20 +269,63 @@ void CMainFrame::UpdateCommandStates() {
   commandStatesPending_ = false;
   if (destroying_) return;
   CChildFrame* child = activeChild();
-  const bool hasDocument = child != nullptr;
-  const int documentCommands[] = {ID_FILE_CLOSE,     ID_FILE_SAVE,        ID_FILE_SAVE_AS,
-                                  ID_PROJECT_SETTINGS, ID_WINDOW_NEW,     ID_WINDOW_CASCADE,
-                                  ID_WINDOW_TILE_HORZ, ID_WINDOW_TILE_VERT};
-  for (int id : documentCommands) actions_.value(id)->setEnabled(hasDocument);
-  actions_.value(ID_COMPUTE)->setEnabled(hasDocument && child->openDocument()->doc().model().IsDirty());
-  actions_.value(ID_SIDE_BAR)->setChecked(!sideBar_->isHidden());
-
-  viewCommands_->SetTarget(child ? child->view() : nullptr);
-  viewCommands_->UpdateStates();
+  CTessaraView* view = child ? child->view() : nullptr;
+  commands_->SetTarget(CommandTarget::kView, view, view);
+  commands_->UpdateStates();
 
   const bool anyDocument = !mdiArea_->subWindowList().isEmpty();
   for (QMenu* menu : defaultMenus_) menu->menuAction()->setVisible(!anyDocument);
   for (QMenu* menu : documentMenus_) menu->menuAction()->setVisible(anyDocument);
+}
+
+bool CMainFrame::IsCommandEnabled(int id) const {
+  switch (id) {
+    case ID_FILE_CLOSE:
+    case ID_FILE_SAVE:
+    case ID_FILE_SAVE_AS:
+    case ID_PROJECT_SETTINGS:
+    case ID_WINDOW_NEW:
+    case ID_WINDOW_CASCADE:
+    case ID_WINDOW_TILE_HORZ:
+    case ID_WINDOW_TILE_VERT:
+      return activeChild() != nullptr;
+    case ID_FILE_NEW:
+    case ID_FILE_OPEN:
+    case ID_APP_EXIT:
+    case ID_SIDE_BAR:
+    case ID_HELP_USERS_GUIDE:
+    case ID_HELP_HOEK_BROWN_2002:
+    case ID_HELP_HISTORY:
+    case ID_APP_ABOUT:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool CMainFrame::IsCommandChecked(int id) const { return id == ID_SIDE_BAR && !sideBar_->isHidden(); }
+
+bool CMainFrame::ExecuteCommand(int id) {
+  if (!IsCommandEnabled(id)) return false;
+  switch (id) {
+    case ID_FILE_NEW: NewDocument(); return true;
+    case ID_FILE_OPEN: onFileOpen(); return true;
+    case ID_FILE_CLOSE: CloseDocument(activeChild()); return true;
+    case ID_FILE_SAVE: SaveDocument(activeChild(), false); return true;
+    case ID_FILE_SAVE_AS: SaveDocument(activeChild(), true); return true;
+    case ID_APP_EXIT: close(); return true;
+    case ID_SIDE_BAR: onSideBar(); return true;
+    case ID_PROJECT_SETTINGS: onProjectSettings(); return true;
+    case ID_WINDOW_NEW: NewWindow(activeChild()); return true;
+    case ID_WINDOW_CASCADE: CascadeWindows(); return true;
+    case ID_WINDOW_TILE_HORZ: TileWindows(false); return true;
+    case ID_WINDOW_TILE_VERT: TileWindows(true); return true;
+    case ID_HELP_USERS_GUIDE:
+    case ID_HELP_HOEK_BROWN_2002:
+    case ID_HELP_HISTORY: CHelpLauncher().Open(id); return true;
+    case ID_APP_ABOUT: onAbout(); return true;
+    default: return false;
+  }
 }
 
 // ---------------------------------------------------------------------------
@@ -388,6 +338,10 @@ CChildFrame* CMainFrame::addChild(const std::shared_ptr<COpenDocument>& document
   mdiArea_->addSubWindow(frame);
   connect(frame, &CChildFrame::frameClosing, this, &CMainFrame::onFrameClosing);
   connect(frame->view(), &CTessaraView::commandStateChanged, this, &CMainFrame::ScheduleCommandStates);
+  connect(frame->view(), &QWidget::customContextMenuRequested, this,
+          [this, view = QPointer<CTessaraView>(frame->view())](const QPoint& pos) {
+            if (view) showContextMenu(view, pos);
+          });
   updateCaptions(document.get());
   if (maximised) {
     frame->showMaximized();
@@ -402,34 +356,27 @@ CChildFrame* CMainFrame::addChild(const std::shared_ptr<COpenDocument>& document
   return frame;
 }
 
-CChildFrame* CMainFrame::NewDocument() {
-  auto document = std::make_shared<COpenDocument>(unitsStore_, kUntitledBase + QString::number(++untitledCount_));
-  return addChild(document);
-}
+CChildFrame* CMainFrame::NewDocument() { return addChild(documents_->NewDocument()); }
 
-CChildFrame* CMainFrame::findOpenFile(const QString& path) const {
-  const QString wanted = QFileInfo(path).absoluteFilePath();
+CChildFrame* CMainFrame::frameOf(const COpenDocument* document) const {
   for (CChildFrame* frame : childFrames())
-    if (!frame->openDocument()->path().isEmpty() && frame->openDocument()->path() == wanted) return frame;
+    if (frame->openDocument() == document) return frame;
   return nullptr;
 }
 
 CChildFrame* CMainFrame::OpenDocumentFile(const QString& path) {
-  if (CChildFrame* open = findOpenFile(path)) {
-    mdiArea_->setActiveSubWindow(open);
-    return open;
+  if (const std::shared_ptr<COpenDocument> open = documents_->FindOpen(path)) {
+    CChildFrame* frame = frameOf(open.get());
+    if (frame) mdiArea_->setActiveSubWindow(frame);
+    return frame;
   }
-  auto document = std::make_shared<COpenDocument>(unitsStore_, QString());
   QString error;
-  if (!document->Load(path, error)) {
-    recentFiles_->Remove(path);
-    saveRecentFiles();
+  const std::shared_ptr<COpenDocument> document = documents_->Open(path, error);
+  if (!document) {
     CUserMessages::Show(this, CUserMessages::Kind::Warning,
                         tr("Cannot open \"%1\".\n%2").arg(QDir::toNativeSeparators(path), error));
     return nullptr;
   }
-  recentFiles_->Add(document->path());
-  saveRecentFiles();
   return addChild(document);
 }
 
@@ -445,15 +392,13 @@ bool CMainFrame::SaveDocument(CChildFrame* frame, bool saveAs) {
     if (QFileInfo(path).suffix().isEmpty()) path += kExtension;
   }
   QString error;
-  if (!document->Save(path, error)) {
+  if (!documents_->Save(*document, path, error)) {
     CUserMessages::Show(this, CUserMessages::Kind::Warning,
                         tr("Cannot save \"%1\".\n%2\nThe previous file, if there was one, is unchanged.")
                             .arg(QDir::toNativeSeparators(path), error));
     return false;
   }
   QDir::setCurrent(QFileInfo(document->path()).absolutePath());
-  recentFiles_->Add(document->path());
-  saveRecentFiles();
   updateCaptions(document);
   return true;
 }
@@ -500,9 +445,26 @@ void CMainFrame::changeEvent(QEvent* event) {
   if (event->type() == QEvent::WindowTitleChange) updateMainCaption();
 }
 
-void CMainFrame::UpdateAllViews(CTessaraDoc* document) {
-  for (CChildFrame* frame : childFrames())
-    if (&frame->openDocument()->doc() == document) frame->view()->OnUpdate();
+void CMainFrame::DocumentChanged(CTessaraDoc& document) {
+  // The side bar shows the model again, which tells the views.
+  if (dockForm_->document() == &document)
+    dockForm_->Refresh();
+  else
+    document.UpdateAllViews(CTessaraDoc::kHintResetAxes);
+}
+
+void CMainFrame::RefreshAllViews() {
+  for (const std::shared_ptr<COpenDocument>& document : documents_->Documents())
+    document->doc().UpdateAllViews(CTessaraDoc::kHintResetAxes);
+  dockForm_->ShowResults();
+}
+
+void CMainFrame::showContextMenu(CTessaraView* view, const QPoint& pos) {
+  // The menu works on the active view; a view is active once it was clicked.
+  if (!activeChild() || activeChild()->view() != view) return;
+  QMenu* menu = commands_->CreateContextMenu(view);
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(view->mapToGlobal(pos));
 }
 
 void CMainFrame::onSubWindowActivated(QMdiSubWindow*) {
@@ -525,6 +487,11 @@ void CMainFrame::onFrameClosing(CChildFrame* frame) {
     attached_ = nullptr;
   }
   updateCaptions(frame->openDocument(), frame);
+  // The document closes with its last window.
+  bool othersShowIt = false;
+  for (CChildFrame* other : childFrames())
+    if (other != frame && !other->IsClosing() && other->openDocument() == frame->openDocument()) othersShowIt = true;
+  if (!othersShowIt) documents_->Close(frame->openDocument());
   if (!destroying_)
     QMetaObject::invokeMethod(this, [this] { onSubWindowActivated(nullptr); }, Qt::QueuedConnection);
 }
@@ -566,12 +533,6 @@ void CMainFrame::TileWindows(bool sideBySide) {
   }
 }
 
-void CMainFrame::saveRecentFiles() const {
-  CRegistryKey key = store_;
-  if (!key.Open(kAppKeyPath, true)) return;
-  if (const auto settingsStore = key.OpenSettings()) recentFiles_->Save(*settingsStore);
-}
-
 void CMainFrame::SaveBarState() {
   CRegistryKey key = store_;
   if (key.Open(kAppKeyPath, true)) key.WriteBinary(QString::fromLatin1(kBarStateName), saveState());
@@ -598,6 +559,7 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
   // Closed windows would go later; their documents remember their units as they go.
   const QList<CChildFrame*> closed = mdiArea_->findChildren<CChildFrame*>();
   for (CChildFrame* frame : closed) delete frame;
+  documents_->CloseAll();
   if (settings_) settings_->SaveSettings(store_);
   store.Commit();
   savedAtExit_ = true;
@@ -629,20 +591,12 @@ void CMainFrame::dropEvent(QDropEvent* event) {
 // ---------------------------------------------------------------------------
 // Command handlers
 
-void CMainFrame::onFileNew() { NewDocument(); }
-
 void CMainFrame::onFileOpen() {
   const QString filter = tr(kFileFilter) + QStringLiteral(";;") + tr("All Files (*)");
   const QString path = openChooser_(this, tr("Open"), QDir::currentPath(), filter);
   if (path.isEmpty()) return;
   if (OpenDocumentFile(path)) QDir::setCurrent(QFileInfo(path).absolutePath());
 }
-
-void CMainFrame::onFileClose() { CloseDocument(activeChild()); }
-
-void CMainFrame::onFileSave() { SaveDocument(activeChild(), false); }
-
-void CMainFrame::onFileSaveAs() { SaveDocument(activeChild(), true); }
 
 void CMainFrame::onProjectSettings() {
   CChildFrame* child = activeChild();
@@ -660,37 +614,13 @@ void CMainFrame::onProjectSettings() {
   if (!titleChanged && newUnits == oldUnits) return;
   if (titleChanged) doc.setTitle(dialog.Title().toStdString());
   doc.model().SetUnits(newUnits);
-  if (dockForm_->document() == &doc) {
-    dockForm_->Refresh();
-  } else {
-    doc.setUpdateHint(CTessaraDoc::kHintResetAxes);
-    UpdateAllViews(&doc);
-  }
-}
-
-void CMainFrame::onCompute() {
-  CChildFrame* child = activeChild();
-  if (child && dockForm_->document() == &child->openDocument()->doc()) dockForm_->Apply(CTessaraDoc::kHintKeepAxes);
+  DocumentChanged(doc);
 }
 
 void CMainFrame::onSideBar() {
   sideBar_->setVisible(sideBar_->isHidden());
   UpdateCommandStates();
 }
-
-void CMainFrame::onWindowNew() { NewWindow(activeChild()); }
-
-void CMainFrame::onWindowCascade() { CascadeWindows(); }
-
-void CMainFrame::onWindowTileHorizontally() { TileWindows(false); }
-
-void CMainFrame::onWindowTileVertically() { TileWindows(true); }
-
-void CMainFrame::onHelpUsersGuide() { CHelpLauncher().Open(ID_HELP_USERS_GUIDE); }
-
-void CMainFrame::onHelpHoekBrown2002() { CHelpLauncher().Open(ID_HELP_HOEK_BROWN_2002); }
-
-void CMainFrame::onHelpHistory() { CHelpLauncher().Open(ID_HELP_HISTORY); }
 
 void CMainFrame::onAbout() {
   CAboutDialog dialog(this);

@@ -1,12 +1,14 @@
 #pragma once
-// The main window: the MDI area with one child per plot view, the toolbar, the
-// status bar, the docked side bar and every command of the shell. Actions are
-// built in createActions() and their states set in UpdateCommandStates(), which
-// runs whenever the active window, a document or the side bar changes (for
-// document changes once the event loop is idle again).
+// The main window: the MDI area with one child per plot view, the menus, the
+// toolbar, the status bar and the docked side bar. The menus, toolbar and the
+// plot's context menu are built from the command table; UpdateCommandStates()
+// points the actions at their targets (this window for the application, window
+// and document commands, the active view, the side bar) and asks them for their
+// states. It runs whenever the active window, a document or the side bar changes
+// (for document changes once the event loop is idle again). The open documents
+// and the recent files are the document manager's.
 
 #include <QDialog>
-#include <QHash>
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
@@ -14,16 +16,19 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
-#include "app/CRegistryKey.h"
+#include "commands/ICommandTarget.h"
+#include "settings/CRegistryKey.h"
 
 class CChildFrame;
+class CCommandActions;
 class CDockForm;
+class CDocumentManager;
 class COpenDocument;
 class CRecentFileList;
 class CTessaraDoc;
 class CTessaraView;
-class CViewCommands;
 class DisplaySettings;
 class IUnitsStore;
 class QAction;
@@ -33,7 +38,7 @@ class QMdiSubWindow;
 class QMenu;
 class QToolBar;
 
-class CMainFrame : public QMainWindow {
+class CMainFrame : public QMainWindow, public ICommandTarget {
   Q_OBJECT
 
  public:
@@ -61,8 +66,12 @@ class CMainFrame : public QMainWindow {
   void TileWindows(bool sideBySide);
   void CascadeWindows();
 
-  // Asks every view of `document` to update from its update hint.
-  void UpdateAllViews(CTessaraDoc* document);
+  // A dialog changed `document`'s model or title: the side bar shows it again
+  // when it shows that document, and the document tells its views (axes reset).
+  void DocumentChanged(CTessaraDoc& document);
+  // The display settings changed: every view of every open document replots
+  // with its axes reset, and the side bar formats its results again.
+  void RefreshAllViews();
   void UpdateCommandStates();
   // UpdateCommandStates once control is back in the event loop.
   void ScheduleCommandStates();
@@ -76,8 +85,9 @@ class CMainFrame : public QMainWindow {
   CDockForm* dockForm() const { return dockForm_; }
   QDockWidget* sideBar() const { return sideBar_; }
   QToolBar* toolBar() const { return toolBar_; }
-  CRecentFileList* recentFiles() const { return recentFiles_; }
-  CViewCommands* viewCommands() const { return viewCommands_; }
+  CDocumentManager* documentManager() const { return documents_; }
+  CRecentFileList* recentFiles() const;
+  CCommandActions* commandActions() const { return commands_; }
   // Any command's action by its id, the view's commands included; null when absent.
   QAction* action(int id) const;
   CChildFrame* activeChild() const;
@@ -91,6 +101,12 @@ class CMainFrame : public QMainWindow {
   void SetSaveFileChooser(FileChooser chooser) { saveChooser_ = std::move(chooser); }
   void SetDialogRunner(DialogRunner runner) { runDialog_ = std::move(runner); }
 
+ public:
+  // The application, window and document commands.
+  bool ExecuteCommand(int id) override;
+  bool IsCommandEnabled(int id) const override;
+  bool IsCommandChecked(int id) const override;
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
@@ -103,51 +119,35 @@ class CMainFrame : public QMainWindow {
   void createToolBar();
   void createStatusBar();
   void createSideBar();
-  QAction* addCommand(int id, const QString& text, const QString& prompt, const QString& toolTip,
-                      const QString& icon, void (CMainFrame::*handler)());
-  void addToMenu(QMenu* menu, std::initializer_list<int> ids);
+  void addToMenu(QMenu* menu, const std::vector<int>& ids);
+  void addWindowList(QMenu* window);
 
   CChildFrame* addChild(const std::shared_ptr<COpenDocument>& document);
-  CChildFrame* findOpenFile(const QString& path) const;
+  CChildFrame* frameOf(const COpenDocument* document) const;
   // The windows Cascade and Tile arrange (not minimised), bottom first.
   QList<QMdiSubWindow*> arrangedWindows() const;
   void updateCaptions(const COpenDocument* document, const CChildFrame* leaving = nullptr);
   void updateMainCaption();
   void onSubWindowActivated(QMdiSubWindow* window);
   void onFrameClosing(CChildFrame* frame);
-  void saveRecentFiles() const;
+  void showContextMenu(CTessaraView* view, const QPoint& pos);
   static QStringList droppedFiles(const class QMimeData* data);
 
   // Command handlers.
-  void onFileNew();
   void onFileOpen();
-  void onFileClose();
-  void onFileSave();
-  void onFileSaveAs();
   void onProjectSettings();
-  void onCompute();
   void onSideBar();
-  void onWindowNew();
-  void onWindowCascade();
-  void onWindowTileHorizontally();
-  void onWindowTileVertically();
-  void onHelpUsersGuide();
-  void onHelpHoekBrown2002();
-  void onHelpHistory();
   void onAbout();
 
   DisplaySettings* settings_;
-  IUnitsStore* unitsStore_;
   CRegistryKey store_;
-  int untitledCount_ = 0;
+  CDocumentManager* documents_ = nullptr;
 
   QMdiArea* mdiArea_ = nullptr;
   QDockWidget* sideBar_ = nullptr;
   CDockForm* dockForm_ = nullptr;
   QToolBar* toolBar_ = nullptr;
-  CRecentFileList* recentFiles_ = nullptr;
-  CViewCommands* viewCommands_ = nullptr;
-  QHash<int, QAction*> actions_;
+  CCommandActions* commands_ = nullptr;
   QList<QMenu*> defaultMenus_;
   QList<QMenu*> documentMenus_;
   QPointer<CChildFrame> attached_;

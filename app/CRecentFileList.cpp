@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <QSettings>
 
-#include "app/CommandIds.h"
+#include "commands/CommandIds.h"
 
 namespace {
 const QString kGroup = QStringLiteral("Recent File List");

@@ -1,6 +1,6 @@
 #include "app/CSplashWindow.h"
 
-#include "app/AppResources.h"
+#include "resources/AppResources.h"
 
 #include <QApplication>
 #include <QGuiApplication>

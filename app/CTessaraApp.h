@@ -9,9 +9,9 @@
 
 #include <memory>
 
-#include "app/CRegistryKey.h"
-#include "app/CSettingsUnitsStore.h"
-#include "app/DisplaySettings.h"
+#include "settings/CRegistryKey.h"
+#include "settings/CSettingsUnitsStore.h"
+#include "settings/DisplaySettings.h"
 
 class CMainFrame;
 class CSplashWindow;

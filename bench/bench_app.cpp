@@ -16,7 +16,7 @@
 #include "app/CTessaraApp.h"
 #include "plot/CTessaraView.h"
 #include "sidebar/CDockForm.h"
-#include "sidebar/CDoubleSpinButton.h"
+#include "widgets/CDoubleSpinButton.h"
 
 namespace {
 

@@ -22,10 +22,9 @@ void ApplyCycle(benchmark::State& state, bool withEnvelope) {
     gsi = gsi >= 90 ? 50 : gsi + 1;
     model.SetInputs(30, 10, gsi, 0);
     model.SetApplication(1, 7.5, 0.026, 50);
-    double c, phi;
-    model.FitMohrCoulomb(c, phi);
-    benchmark::DoNotOptimize(c);
-    benchmark::DoNotOptimize(phi);
+    const MohrCoulombLine line = model.FitMohrCoulomb();
+    benchmark::DoNotOptimize(line.cohesion);
+    benchmark::DoNotOptimize(line.phiDegrees);
     if (withEnvelope) {
       CFailureEnvelope envelope(model, 500);
       benchmark::DoNotOptimize(envelope.Points().data());
@@ -81,7 +80,9 @@ void BM_FitLabData(benchmark::State& state) {
     sig1[static_cast<size_t>(i)] = (x + 80 * std::sqrt(15 * x / 80 + 1)) * (1 + 0.02 * std::sin(i * 1.7));
   }
   CHoekBrownModel model;
-  model.SetLabData(n, sig3.data(), sig1.data());
+  LabPairs pairs;
+  for (int i = 0; i < n; ++i) pairs.push_back({sig3[static_cast<size_t>(i)], sig1[static_cast<size_t>(i)]});
+  model.SetLabData(pairs);
   for (auto _ : state) {
     double mi = 0, sigci = 0;
     benchmark::DoNotOptimize(model.FitLabData(mi, sigci));
@@ -97,7 +98,9 @@ void BM_ReadDocumentWithLabLines(benchmark::State& state) {
     sig3[static_cast<size_t>(i)] = i * 0.01;
     sig1[static_cast<size_t>(i)] = 95 + i * 0.037;
   }
-  source.SetLabData(10000, sig3.data(), sig1.data());
+  LabPairs pairs;
+  for (int i = 0; i < 10000; ++i) pairs.push_back({sig3[static_cast<size_t>(i)], sig1[static_cast<size_t>(i)]});
+  source.SetLabData(pairs);
   const std::string text = WriteDocumentText(source, "Benchmark");
   for (auto _ : state) {
     std::istringstream in(text);

@@ -27,7 +27,9 @@ ExcelExportInput LargeWorkbook() {
     sig3[static_cast<size_t>(i)] = 0.01 * i;
     sig1[static_cast<size_t>(i)] = model.Sig1(0.01 * i) * (1 + 0.05 * std::sin(i));
   }
-  model.SetLabData(1000, sig3.data(), sig1.data());
+  LabPairs pairs;
+  for (int i = 0; i < 1000; ++i) pairs.push_back({sig3[static_cast<size_t>(i)], sig1[static_cast<size_t>(i)]});
+  model.SetLabData(pairs);
   ExcelExportInput in;
   GatherExcelExportInput(model, 500, in);
   in.mcOverlay = true;

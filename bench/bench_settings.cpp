@@ -6,7 +6,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
-#include "app/DisplaySettings.h"
+#include "settings/DisplaySettings.h"
 
 namespace {
 

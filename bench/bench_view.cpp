@@ -8,11 +8,12 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResizeEvent>
 
 #include <cstdlib>
 #include <memory>
 
-#include "app/DisplaySettings.h"
+#include "settings/DisplaySettings.h"
 #include "document/CTessaraDoc.h"
 #include "plot/CTessaraView.h"
 
@@ -25,15 +26,17 @@ struct HeavyView {
     settings.num_pts_in_plot_index = 5;
     settings.show_mogi = 1;
     doc.setTitle("Benchmark analysis");
-    doc.setUpdateHint(CTessaraDoc::kHintResetAxes);
+    doc.UpdateAllViews(CTessaraDoc::kHintResetAxes);
     view = std::make_unique<CTessaraView>(&doc, &settings);
     view->resize(1920, 1080);
-    view->ToggleMohrCoulomb();
+    QResizeEvent resize(view->size(), QSize());
+    QCoreApplication::sendEvent(view.get(), &resize);
+    view->scene().ToggleMohrCoulomb();
     view->OnUpdate();
   }
   void Paint() {
     QPainter painter(&image);
-    view->Draw(painter, image.rect());
+    view->scene().Draw(painter);
   }
   void Mouse(QEvent::Type type, const QPointF& pos, Qt::MouseButton button, Qt::MouseButtons buttons) {
     QMouseEvent event(type, pos, view->mapToGlobal(pos), button, buttons, Qt::NoModifier);
@@ -70,9 +73,9 @@ BENCHMARK(BM_ReplotAndRepaint)->Unit(benchmark::kMillisecond);
 // normal-stress search on the other chart), alternating between the two charts.
 void BM_SamplerDragStep(benchmark::State& state) {
   HeavyView v;
-  v.view->InstantaneousSamplerCommand();
-  const CChart2D& p = v.view->PrincipalChart();
-  const CChart2D& s = v.view->ShearChart();
+  v.view->scene().InstantaneousSamplerCommand();
+  const CChart2D& p = v.view->scene().PrincipalChart();
+  const CChart2D& s = v.view->scene().ShearChart();
   const QPointF start = *p.DataToPixel(1.0, 1.0);
   v.Mouse(QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
   int step = 0;

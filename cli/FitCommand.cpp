@@ -62,14 +62,9 @@ int RunFit(const CliWords& words) {
   if (status >= 0) return status;
   if (pairs.size() < 2) return Failure("fewer than 2 test pairs in " + args.Positional()[0]);
 
-  std::vector<double> sig3, sig1;
-  for (const LabPair& p : pairs) {
-    sig3.push_back(p.sig3);
-    sig1.push_back(p.sig1);
-  }
   CHoekBrownModel model;
   model.SetUnits(static_cast<int>(units));
-  model.SetLabData(static_cast<int>(pairs.size()), sig3.data(), sig1.data());
+  model.SetLabData(pairs);
   double mi = 0, sigci = 0;
   const int unfittable = model.FirstUnfittableLabPair();
   if (unfittable >= 0) {

@@ -1,23 +1,25 @@
-// render: the plot view's picture of an analysis as a PNG, drawn by the same
-// routine that paints the screen, with the default display settings.
+// render: the picture of an analysis as a PNG, a plot scene laid out at the
+// picture's size and drawn by the same routine that paints the screen, with the
+// default display settings. No widget is made.
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QImage>
 #include <QImageWriter>
 #include <QPainter>
+#include <QScreen>
 
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
 
-#include "app/DisplaySettings.h"
+#include "settings/DisplaySettings.h"
 #include "cli/CCliArgs.h"
 #include "cli/CFileDescriptorDevice.h"
 #include "cli/CliCommands.h"
 #include "document/CSafeFileWriter.h"
 #include "document/CTessaraDoc.h"
-#include "plot/CTessaraView.h"
+#include "plot/CPlotScene.h"
 
 namespace {
 
@@ -56,16 +58,16 @@ void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& m
   if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "quarzel-cli: %s\n", qPrintable(message));
 }
 
-// A GUI application on the offscreen platform unless the caller chose one: the
-// picture never needs a display and must not depend on one.
-std::unique_ptr<QApplication> MakeApplication() {
+// A GUI application (for the fonts) on the offscreen platform unless the caller
+// chose one: the picture never needs a display and must not depend on one.
+std::unique_ptr<QGuiApplication> MakeApplication() {
   if (QCoreApplication::instance()) return nullptr;
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   qInstallMessageHandler(QuietQtMessages);
   static int argc = 1;
   static char name[] = "quarzel-cli";
   static char* argv[] = {name, nullptr};
-  return std::make_unique<QApplication>(argc, argv);
+  return std::make_unique<QGuiApplication>(argc, argv);
 }
 
 // Writes the picture as PNG into the open file `fd`, with the system's reason
@@ -112,24 +114,28 @@ int RunRender(const CliWords& words) {
   CTessaraDoc doc;
   const std::string& path = args.Positional()[0];
   if (!doc.Load(path, error)) return Failure("cannot open " + path + ": " + error);
-  doc.setUpdateHint(CTessaraDoc::kHintResetAxes);
+  doc.UpdateAllViews(CTessaraDoc::kHintResetAxes);
 
-  const std::unique_ptr<QApplication> app = MakeApplication();
-  CTessaraView view(&doc, &settings);
-  view.resize(width, height);
-  if (plot == "principal") view.PlotPrincipalOnly();
-  else if (plot == "shear") view.PlotNormalShearOnly();
-  if (args.Has("mc")) view.ToggleMohrCoulomb();
-  view.OnUpdate();
+  const std::unique_ptr<QGuiApplication> app = MakeApplication();
+  // The screen's resolution, in whole dots per inch as the view has it, so text
+  // has the size the view shows.
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const int dpiX = screen ? qRound(screen->logicalDotsPerInchX()) : 96;
+  const int dpiY = screen ? qRound(screen->logicalDotsPerInchY()) : 96;
+  CPlotScene scene(&doc, &settings);
+  scene.Layout(QSize(width, height), dpiY);
+  if (plot == "principal") scene.PlotPrincipalOnly();
+  else if (plot == "shear") scene.PlotNormalShearOnly();
+  if (args.Has("mc")) scene.ToggleMohrCoulomb();
+  scene.OnUpdate();
 
   QImage image(width, height, QImage::Format_RGB32);
-  // The picture's resolution is the view's, so text has the size the view shows.
-  image.setDotsPerMeterX(qRound(view.logicalDpiX() / 0.0254));
-  image.setDotsPerMeterY(qRound(view.logicalDpiY() / 0.0254));
+  image.setDotsPerMeterX(qRound(dpiX / 0.0254));
+  image.setDotsPerMeterY(qRound(dpiY / 0.0254));
   image.fill(Qt::white);
   {
     QPainter painter(&image);
-    view.Draw(painter, image.rect());
+    scene.Draw(painter);
   }
 
   const std::string out = args.Text("out", "");

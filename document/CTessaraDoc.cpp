@@ -1,6 +1,9 @@
 #include "document/CTessaraDoc.h"
 
+#include <algorithm>
+
 #include "document/DocumentFile.h"
+#include "document/IDocumentObserver.h"
 #include "document/IUnitsStore.h"
 
 CTessaraDoc::CTessaraDoc(IUnitsStore* unitsStore) : title_(kDefaultProjectTitle), unitsStore_(unitsStore) {
@@ -17,4 +20,23 @@ bool CTessaraDoc::Save(const std::string& path, std::string& error) const {
 
 bool CTessaraDoc::Load(const std::string& path, std::string& error) {
   return LoadDocumentFile(path, model_, title_, error);
+}
+
+void CTessaraDoc::UpdateAllViews(int hint) {
+  updateHint_ = hint;
+  // A copy: an observer may add or remove observers while it is told.
+  const std::vector<IDocumentObserver*> observers = observers_;
+  for (IDocumentObserver* observer : observers)
+    if (std::find(observers_.begin(), observers_.end(), observer) != observers_.end())
+      observer->OnDocumentChanged(*this, hint);
+  updateHint_ = kHintResetAxes;
+}
+
+void CTessaraDoc::AddObserver(IDocumentObserver* observer) {
+  if (observer != nullptr && std::find(observers_.begin(), observers_.end(), observer) == observers_.end())
+    observers_.push_back(observer);
+}
+
+void CTessaraDoc::RemoveObserver(IDocumentObserver* observer) {
+  observers_.erase(std::remove(observers_.begin(), observers_.end(), observer), observers_.end());
 }

@@ -1,12 +1,16 @@
 #pragma once
 // One open analysis: the model, the project title and the update hint that
 // tells plot views what kind of change the last update was. The document holds
-// no widgets; the desktop shell wraps it with its views and commands.
+// no widgets; the desktop shell wraps it with its views and commands. Whoever
+// changes the model tells the document's observers (its views) with
+// UpdateAllViews(hint).
 
 #include <string>
+#include <vector>
 
 #include "model/CHoekBrownModel.h"
 
+class IDocumentObserver;
 class IUnitsStore;
 
 class CTessaraDoc {
@@ -25,8 +29,16 @@ class CTessaraDoc {
   const CHoekBrownModel& model() const { return model_; }
   const std::string& title() const { return title_; }
   void setTitle(const std::string& title) { title_ = title; }
+  // The hint of the change being told; kHintResetAxes once every observer has
+  // been told, so that a view made later plots with fresh axes.
   int updateHint() const { return updateHint_; }
-  void setUpdateHint(int hint) { updateHint_ = hint; }
+
+  // Tells every observer, in the order they were added, that the document
+  // changed with `hint`. The only writer of updateHint().
+  void UpdateAllViews(int hint);
+  // An observer must remove itself before it goes; adding one twice adds it once.
+  void AddObserver(IDocumentObserver* observer);
+  void RemoveObserver(IDocumentObserver* observer);
 
   bool Save(const std::string& path, std::string& error) const;
   bool Load(const std::string& path, std::string& error);
@@ -36,4 +48,5 @@ class CTessaraDoc {
   std::string title_;
   int updateHint_ = kHintKeepAxes;
   IUnitsStore* unitsStore_;
+  std::vector<IDocumentObserver*> observers_;
 };

@@ -163,16 +163,7 @@ void ReadDocument(std::istream& in, CHoekBrownModel& model, std::string& title) 
   int n;
   if (values.NextInt(n) && n > 0) {
     const LabPairs pairs = ReadLabLines(lines, n);
-    if (!pairs.empty()) {
-      std::vector<double> sig3, sig1;
-      sig3.reserve(pairs.size());
-      sig1.reserve(pairs.size());
-      for (const LabPair& p : pairs) {
-        sig3.push_back(p.sig3);
-        sig1.push_back(p.sig1);
-      }
-      model.SetLabData(static_cast<int>(pairs.size()), sig3.data(), sig1.data());
-    }
+    if (!pairs.empty()) model.SetLabData(pairs);
   }
 }
 

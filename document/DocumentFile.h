@@ -6,7 +6,7 @@
 #include <istream>
 #include <string>
 
-#include "document/LabPair.h"
+#include "model/LabPair.h"
 
 class CHoekBrownModel;
 class CLineReader;

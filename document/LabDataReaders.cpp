@@ -8,7 +8,7 @@
 #include "document/CLineReader.h"
 #include "document/DocumentFile.h"
 #include "model/CNumericLocale.h"
-#include "model/UnitSystem.h"
+#include "model/UnitFactors.h"
 
 const char* const kCorevexNotIntactTriaxialMessage = "Error, Only Corevex files with intact\ntriaxial data can be read";
 const char* const kCorevexNoDataMessage = "Error, This Corevex file does not\ncontain any triaxial data.";
@@ -168,19 +168,20 @@ std::string CorevexUnitsQuestion(const std::string& unitWord, int currentUnits) 
 }
 
 double CorevexConversionFactor(int corevexUnit, int currentUnits) {
+  using namespace quarzel;
   switch (currentUnits) {
-    case quarzel::kUnitsMPa:
-      if (corevexUnit == kCorevexPsi) return 0.006894757293178307;
-      if (corevexUnit == kCorevexKsi) return 6.894757293178307;
+    case kUnitsMPa:
+      if (corevexUnit == kCorevexPsi) return kMPaPerPsi;
+      if (corevexUnit == kCorevexKsi) return kUnitFactors[kUnitsKsi].toMPa;
       break;
-    case quarzel::kUnitsKsf:
-      if (corevexUnit == kCorevexMPa) return 20.88543427;  // as the model turns a modulus into ksf
-      if (corevexUnit == kCorevexKsi) return 144.0;
-      if (corevexUnit == kCorevexPsi) return 0.144;
+    case kUnitsKsf:
+      if (corevexUnit == kCorevexMPa) return kUnitFactors[kUnitsKsf].fromMPa;  // as the model turns a modulus into ksf
+      if (corevexUnit == kCorevexKsi) return kKsfPerKsi;
+      if (corevexUnit == kCorevexPsi) return kKsfPerPsi;
       break;
-    case quarzel::kUnitsKsi:
-      if (corevexUnit == kCorevexMPa) return 0.14503773773;
-      if (corevexUnit == kCorevexPsi) return 0.001;
+    case kUnitsKsi:
+      if (corevexUnit == kCorevexMPa) return kUnitFactors[kUnitsKsi].fromMPa;
+      if (corevexUnit == kCorevexPsi) return kKsiPerPsi;
       break;
     default:
       break;

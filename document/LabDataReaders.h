@@ -26,7 +26,7 @@
 #include <istream>
 #include <string>
 
-#include "document/LabPair.h"
+#include "model/LabPair.h"
 
 // File kinds, from the lower-cased extension of the chosen file.
 enum LabFileKind : int {

@@ -13,7 +13,7 @@ using namespace quarzel;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   const auto input = static_cast<UncertainInput>(data[0] % kInputCount);
-  const InputRange& range = kInputRanges[input];
+  const InputInterval range = ValidRange(input);
   // An analysis value inside the range, or just outside it.
   const double analysisValue = range.minimum + (range.maximum > 1e6 ? 1e3 : range.maximum - range.minimum) *
                                                    (static_cast<double>(data[0] / kInputCount) / 60.0 - 0.02);

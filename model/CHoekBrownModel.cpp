@@ -1,6 +1,9 @@
 #include "model/CHoekBrownModel.h"
 
 #include <cmath>
+#include <cstddef>
+
+#include "model/UnitFactors.h"
 
 using namespace quarzel;
 
@@ -15,21 +18,18 @@ constexpr double kSearchGuard = 0.9999;
 constexpr double kSearchTolerance = 1e-9;
 constexpr int kSearchStepCap = 200;
 
-// Per unit system: defaults, and the factors taking sigci to MPa, MPa to the
-// stress unit (for Em), and gamma*H to the stress unit.
+// Per unit system: the defaults of a new analysis and the unit labels.
 struct UnitDefaults {
   double sigci, gamma, H;
-  double toMPa, fromMPa, weightTimesLength;
   const char* stress;
   const char* length;
   const char* unitWeight;
 };
 
-// ksi: gamma*H in kip/ft3*ft gives ksf; 0.00694444444 (not the exact 1/144) makes it ksi.
 constexpr UnitDefaults kUnitDefaults[3] = {
-    {30, 0.026, 50, 1, 1, 1, "MPa", "m", "MN/m3"},
-    {600, 0.166, 150, 0.0478802588958568, 20.88543427, 1, "ksf", "ft", "kip/ft3"},
-    {4, 0.166, 150, 6.894757293178307, 0.14503773773, 0.00694444444, "ksi", "ft", "kip/ft3"},
+    {30, 0.026, 50, "MPa", "m", "MN/m3"},
+    {600, 0.166, 150, "ksf", "ft", "kip/ft3"},
+    {4, 0.166, 150, "ksi", "ft", "kip/ft3"},
 };
 
 const UnitDefaults& Defaults(int units) { return kUnitDefaults[IsValidUnitSystem(units) ? units : 0]; }
@@ -82,7 +82,7 @@ void CHoekBrownModel::Compute() {
   sigt_ = -s_ * sigci_ / mb_;
   sigc_ = sigci_ * std::pow(s_, a_);
 
-  const UnitDefaults& u = Defaults(units_);
+  const UnitFactors& u = FactorsOf(units_);
   const double x = sigci_ * u.toMPa;
   double E = x < 100 ? std::sqrt(x * 0.01) * std::pow(10.0, (GSI_ - 10) * 0.025)
                      : std::pow(10.0, (GSI_ - 10) * 0.025);
@@ -94,15 +94,12 @@ void CHoekBrownModel::Compute() {
 
   // The General rule whatever the application: callers follow with SetApplication.
   sig3max_ = sigci_ * 0.25;
-  mcPhi_ = kNotComputed;
-  mcC_ = kNotComputed;
-  lastSig3_ = 0;
   dirty_ = true;
 }
 
 // sig3max for tunnels and slopes after Hoek, Carranza-Torres and Corkum (2002).
 void CHoekBrownModel::UpdateSig3max() {
-  const double f = units_ == kUnitsKsi ? 0.00694444444 : 1;
+  const double f = FactorsOf(units_).weightTimesLength;
   const double r = sigcm_ / (gamma_ * H_ * f);
   switch (application_) {
     case kGeneral:
@@ -159,42 +156,44 @@ std::string CHoekBrownModel::UnitWeightLabel(bool withParentheses) const {
   return Label(Defaults(units_).unitWeight, withParentheses);
 }
 
-void CHoekBrownModel::SetLabData(int n, const double* sig3, const double* sig1) {
-  if (n <= 0) {
+void CHoekBrownModel::SetLabData(const LabPairs& pairs) {
+  if (pairs.empty()) {
     labSig3_.clear();
     labSig3_.shrink_to_fit();
     labSig1_.clear();
     labSig1_.shrink_to_fit();
-    labCount_ = 0;
     return;
   }
-  if (sig3 == nullptr || sig1 == nullptr) return;
-  // assign() reuses the arrays when they are large enough, so capacity only grows.
-  labSig3_.assign(sig3, sig3 + n);
-  labSig1_.assign(sig1, sig1 + n);
-  labCount_ = n;
+  // resize() keeps the capacity when it is large enough, so capacity only grows.
+  labSig3_.resize(pairs.size());
+  labSig1_.resize(pairs.size());
+  for (std::size_t i = 0; i < pairs.size(); ++i) {
+    labSig3_[i] = pairs[i].sig3;
+    labSig1_[i] = pairs[i].sig1;
+  }
 }
 
-int CHoekBrownModel::GetLabData(double* sig3, double* sig1) const {
-  for (int i = 0; i < labCount_; ++i) {
-    sig3[i] = labSig3_[static_cast<size_t>(i)];
-    sig1[i] = labSig1_[static_cast<size_t>(i)];
-  }
-  return labCount_;
+LabPairs CHoekBrownModel::GetLabData() const {
+  LabPairs pairs(labSig3_.size());
+  for (std::size_t i = 0; i < pairs.size(); ++i) pairs[i] = {labSig3_[i], labSig1_[i]};
+  return pairs;
 }
 
 // Equivalent Mohr-Coulomb parameters over sigt < sig3 < sig3max
 // (Hoek, Carranza-Torres and Corkum 2002, equations 13 and 14).
-void CHoekBrownModel::FitMohrCoulomb(double& c, double& phiDegrees) {
+MohrCoulombLine CHoekBrownModel::FitMohrCoulomb() const {
   const double x = sig3max_ / sigci_;
   const double P = std::pow(x * mb_ + s_, a_ - 1);
   const double k = (1 + a_) * (2 + a_);
   const double cohesion = sigci_ * ((1 + 2 * a_) * s_ + (1 - a_) * mb_ * x) * P / (k * std::sqrt(1 + 6 * a_ * mb_ * P / k));
   const double phi = std::asin(6 * a_ * mb_ * P / (2 * k + 6 * a_ * mb_ * P));
-  mcC_ = cohesion;
-  mcPhi_ = phi;
-  c = cohesion;
-  phiDegrees = phi * (180 / kPi);
+  MohrCoulombLine line;
+  line.cohesion = cohesion;
+  line.phiDegrees = phi * (180 / kPi);
+  // The line's own angle is the reported one in radians, so that the plots,
+  // their axes and the readouts draw the line the reports describe.
+  line.phi = line.phiDegrees * (kPi / 180);
+  return line;
 }
 
 double CHoekBrownModel::Slope(double x) const { return 1 + a_ * mb_ * std::pow(T(x), a_ - 1); }
@@ -218,14 +217,14 @@ double CHoekBrownModel::ShearStress(double x) const {
   return (S - x) * std::sqrt(d) / (d + 1);
 }
 
-// Finds the sig3 whose failure plane carries sigN; on success leaves it in lastSig3.
+// Finds the sig3 whose failure plane carries sigN; on success leaves it in sig3.
 // `atTension` tells the caller that sigN lies at or below the tensile cut-off,
 // where the shear strength is 0 by definition.
-bool CHoekBrownModel::SecantSearch(double sigN, bool& atTension) {
+bool CHoekBrownModel::SecantSearch(double sigN, double& sig3, bool& atTension) const {
   const double tol = sigci_ * kSearchTolerance;
   atTension = !(sigN > kSearchGuard * sigt_);
   if (atTension) {
-    lastSig3_ = sigt_;
+    sig3 = sigt_;
     return true;
   }
   const double x0 = sigN;
@@ -251,23 +250,24 @@ bool CHoekBrownModel::SecantSearch(double sigN, bool& atTension) {
     }
     if (k > kSearchStepCap) return false;
   }
-  lastSig3_ = x;
+  sig3 = x;
   return true;
 }
 
-bool CHoekBrownModel::ShearAtNormal(double sigN, double& tau) {
+bool CHoekBrownModel::ShearAtNormal(double sigN, double& tau, MohrCoulombLine* tangent) const {
   if (a_ != 0.5) {
     bool atTension = false;
-    if (!SecantSearch(sigN, atTension)) return false;
+    double sig3 = 0;
+    if (!SecantSearch(sigN, sig3, atTension)) return false;
     // At the cut-off the result is 0 itself, not ShearStress(sigt): with
     // degenerate constants (sigt 0 or positive) ShearStress's guard does not
     // catch sigt and would give NaN or a non-zero value.
-    tau = atTension ? 0 : ShearStress(lastSig3_);
+    tau = atTension ? 0 : ShearStress(sig3);
     return true;
   }
 
   // a = 0.5: the shear strength follows directly from the normal stress
-  // (Hoek 1983, Londe's solution for the original criterion).
+  // (Hoek 1983, Londe's solution for the criterion with a = 0.5).
   double t = kNotComputed;
   if (sigN <= 0) {
     if (s_ == 0)
@@ -286,21 +286,19 @@ bool CHoekBrownModel::ShearAtNormal(double sigN, double& tau) {
   const double cosTheta = std::cos(theta);
   const double phiI = std::atan(1 / std::sqrt(4 * h * (cosTheta * cosTheta) - 1));
   t = (1 / std::tan(phiI) - std::cos(phiI)) * sigci_ * mb_ * 0.125;
-  mcPhi_ = phiI;
-  mcC_ = t - sigN * std::tan(phiI);
+  if (tangent != nullptr) {
+    tangent->phi = phiI;
+    tangent->phiDegrees = phiI * (180 / kPi);
+    tangent->cohesion = t - sigN * std::tan(phiI);
+  }
   tau = t;
   return true;
 }
 
-double CHoekBrownModel::Sig3AtNormal(double sigN) {
+double CHoekBrownModel::Sig3AtNormal(double sigN) const {
   bool atTension = false;
-  return SecantSearch(sigN, atTension) ? lastSig3_ : kNotComputed;
-}
-
-void CHoekBrownModel::McShearAtNormal(double sigN, double& tau) const { tau = mcC_ + sigN * std::tan(mcPhi_); }
-
-double CHoekBrownModel::McSig1(double x) const {
-  return 2 * mcC_ * std::cos(mcPhi_) / (1 - std::sin(mcPhi_)) + (1 + std::sin(mcPhi_)) / (1 - std::sin(mcPhi_)) * x;
+  double sig3 = 0;
+  return SecantSearch(sigN, sig3, atTension) ? sig3 : kNotComputed;
 }
 
 void CHoekBrownModel::InstantaneousMohrCoulomb(double x, double& c, double& phi) const {

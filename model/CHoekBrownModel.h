@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "model/LabPair.h"
+#include "model/MohrCoulombLine.h"
 #include "model/UnitSystem.h"
 
 class CHoekBrownModel {
@@ -45,16 +47,16 @@ class CHoekBrownModel {
   void SetDirty(bool dirty) { dirty_ = dirty; }
   bool IsDirty() const { return dirty_; }
 
-  // Laboratory triaxial pairs (sig3, sig1), in the order given.
-  void SetLabData(int n, const double* sig3, const double* sig1);
-  int GetLabData(double* sig3, double* sig1) const;
-  int GetLabCount() const { return labCount_; }
+  // Laboratory triaxial pairs (sig3, sig1), in the order given. The arrays
+  // only grow, so a smaller set reuses them; an empty set frees them.
+  void SetLabData(const LabPairs& pairs);
+  LabPairs GetLabData() const;
+  int GetLabCount() const { return static_cast<int>(labSig3_.size()); }
   const std::vector<double>& LabSig3() const { return labSig3_; }
   const std::vector<double>& LabSig1() const { return labSig1_; }
 
-  // Equivalent Mohr-Coulomb line over sigt < sig3 < sig3max. c in the stress
-  // unit, phi in degrees; also caches the line (phi in radians).
-  void FitMohrCoulomb(double& c, double& phiDegrees);
+  // The equivalent Mohr-Coulomb line over sigt < sig3 < sig3max.
+  MohrCoulombLine FitMohrCoulomb() const;
 
   // Point evaluators on the envelope.
   double Sig1(double sig3) const;
@@ -62,21 +64,15 @@ class CHoekBrownModel {
   double ShearStress(double sig3) const;
 
   // Shear strength at a normal stress: closed form when a is exactly 0.5, else a
-  // secant search for sig3. False (tau untouched) when the search fails.
-  bool ShearAtNormal(double sigN, double& tau);
+  // secant search for sig3. False (tau untouched) when the search fails. The
+  // closed form also gives the tangent line at that point, into *tangent when
+  // given (untouched at and below the tensile cut-off, and by the search).
+  bool ShearAtNormal(double sigN, double& tau, MohrCoulombLine* tangent = nullptr) const;
   // The sig3 whose failure plane carries sigN, or kNotComputed when the search fails.
-  double Sig3AtNormal(double sigN);
-
-  // The current Mohr-Coulomb line (from FitMohrCoulomb or the closed form above).
-  void McShearAtNormal(double sigN, double& tau) const;
-  double McSig1(double sig3) const;
-  double McCohesion() const { return mcC_; }
-  double McPhiRadians() const { return mcPhi_; }
+  double Sig3AtNormal(double sigN) const;
 
   // Tangent to the envelope at sig3: cohesion and friction angle in radians.
   void InstantaneousMohrCoulomb(double sig3, double& c, double& phi) const;
-
-  double LastSig3() const { return lastSig3_; }
 
   // Fits mi and sigci to the laboratory pairs (intact rock, s = 1, a = 0.5) by
   // Levenberg-Marquardt. False, out-parameters untouched, for fewer than two
@@ -93,7 +89,7 @@ class CHoekBrownModel {
   void UpdateSig3max();
   double T(double x) const { return x * mb_ / sigci_ + s_; }
   double Slope(double x) const;
-  bool SecantSearch(double sigN, bool& atTension);
+  bool SecantSearch(double sigN, double& sig3, bool& atTension) const;
 
   double mi_ = 10;
   double GSI_ = 50;
@@ -110,12 +106,8 @@ class CHoekBrownModel {
   double sig3max_ = 0;
   double gamma_ = 0.026;
   double H_ = 50;
-  double mcPhi_ = quarzel::kNotComputed;
-  double mcC_ = quarzel::kNotComputed;
-  int labCount_ = 0;
   std::vector<double> labSig3_;
   std::vector<double> labSig1_;
-  double lastSig3_ = 0;
   int units_ = quarzel::kUnitsMPa;
   bool dirty_ = true;
 };

@@ -81,7 +81,7 @@ class CMarquardt {
 }  // namespace
 
 int CHoekBrownModel::FirstUnfittableLabPair() const {
-  for (int i = 0; i < labCount_; ++i) {
+  for (int i = 0; i < GetLabCount(); ++i) {
     const double sig3 = labSig3_[static_cast<size_t>(i)];
     const double deviator = labSig1_[static_cast<size_t>(i)] - sig3;
     if (!std::isfinite(sig3) || !std::isfinite(deviator * deviator)) return i;
@@ -90,7 +90,7 @@ int CHoekBrownModel::FirstUnfittableLabPair() const {
 }
 
 bool CHoekBrownModel::FitLabData(double& mi, double& sigci) const {
-  const int n = labCount_;
+  const int n = GetLabCount();
   if (n < 2) return false;
   // A NaN or infinite term keeps chisq from ever settling.
   if (FirstUnfittableLabPair() >= 0) return false;

@@ -15,7 +15,7 @@
 
 #include <optional>
 
-#include "app/CRegistryKey.h"
+#include "settings/CRegistryKey.h"
 #include "pagesetup/AutoFormats.h"
 #include "pagesetup/PageLayout.h"
 

@@ -18,7 +18,7 @@
 
 #include "pagesetup/CPageSetupPrompts.h"
 #include "pagesetup/PageSetupResources.h"
-#include "sidebar/CDoubleSpinButton.h"
+#include "widgets/CDoubleSpinButton.h"
 
 namespace {
 

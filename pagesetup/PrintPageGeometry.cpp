@@ -4,6 +4,8 @@
 #include <climits>
 #include <cmath>
 
+#include "report/ChartRects.h"
+
 namespace {
 
 // Truncation toward zero as a C conversion does, kept inside int (NaN gives 0).
@@ -60,18 +62,8 @@ PrintPageGeometry ComputePrintPageGeometry(const PageLayout& layout, const Print
   page.viewport.height = page.printerHeight;
   KeepOneScale(page.viewport, page.windowWidth, page.windowHeight, resolution);
 
-  const int W = page.windowWidth;
-  const int H = page.windowHeight;
-  page.principal = {0, 0, W, H};
-  page.shear = {0, 0, W, H};
-  if (showPrincipal && showShear) {
-    const int split = Truncate(std::floor(kPrincipalChartShare * W));
-    page.principal.width = split;
-    page.shear = {split, 0, W - split, H};
-  } else if (showPrincipal) {
-    page.shear.width = 0;
-  } else {
-    page.principal.width = 0;
-  }
+  const ChartRects charts = LayOutChartRects(page.windowWidth, page.windowHeight, showPrincipal, showShear);
+  page.principal = {charts.principal.x, charts.principal.y, charts.principal.width, charts.principal.height};
+  page.shear = {charts.shear.x, charts.shear.y, charts.shear.width, charts.shear.height};
   return page;
 }

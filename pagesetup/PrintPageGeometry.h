@@ -46,8 +46,6 @@ struct PrintPageGeometry {
 
 // A printed page never asks for more points per envelope than this.
 constexpr int kMaxPrintPointCount = 100000;
-// The principal chart's share of the width when both charts are shown.
-constexpr double kPrincipalChartShare = 0.4;
 
 PrintPageGeometry ComputePrintPageGeometry(const PageLayout& layout, const PrintResolution& resolution,
                                            int plotPointCount, bool showPrincipal, bool showShear);

@@ -43,13 +43,13 @@ CGraphIcons::CGraphIcons() {
   const QByteArray shear = Load(":/plot/icons/graph-shear.svg");
   const QByteArray artwork[kCount] = {principal, shear, BlueToBlack(principal), BlueToBlack(shear)};
   for (int i = 0; i < kCount; ++i) {
-    m_icons[i] = Render(artwork[i]);
-    m_sharp[i] = Render(artwork[i], 2);
+    icons_[i] = Render(artwork[i]);
+    sharp_[i] = Render(artwork[i], 2);
   }
 }
 
 const QImage& CGraphIcons::Icon(int index, double pixelsPerUnit) const {
   static const QImage none;
   if (index < 0 || index >= kCount) return none;
-  return pixelsPerUnit > 1.0 ? m_sharp[index] : m_icons[index];
+  return pixelsPerUnit > 1.0 ? sharp_[index] : icons_[index];
 }

@@ -20,6 +20,6 @@ class CGraphIcons {
 
  private:
   CGraphIcons();
-  QImage m_icons[kCount];
-  QImage m_sharp[kCount];
+  QImage icons_[kCount];
+  QImage sharp_[kCount];
 };

@@ -46,7 +46,7 @@ double TickAtOrAbove(double value, double step) { return std::trunc(value / step
 
 }  // namespace
 
-PlotExtents CPlotScaling::PrincipalExtents(CHoekBrownModel& model, bool zoomToSurface, bool mcOverlay,
+PlotExtents CPlotScaling::PrincipalExtents(const CHoekBrownModel& model, bool zoomToSurface, bool mcOverlay,
                                            double zoomFactor) {
   PlotExtents e;
   e.xMin = kLargest;
@@ -56,12 +56,7 @@ PlotExtents CPlotScaling::PrincipalExtents(CHoekBrownModel& model, bool zoomToSu
   if (zoomToSurface) {
     const CHoekBrownModel scratch = ScratchModel(model);
     TakeMax(e.yMax, scratch.Sig1(X));
-    if (mcOverlay) {
-      double c, phiDeg;
-      model.FitMohrCoulomb(c, phiDeg);
-      const double phi = phiDeg * plotmath::kDegToRad;
-      TakeMax(e.yMax, 2 * c * std::cos(phi) / (1 - std::sin(phi)) + (1 + std::sin(phi)) / (1 - std::sin(phi)) * X);
-    }
+    if (mcOverlay) TakeMax(e.yMax, model.FitMohrCoulomb().Sig1AtSig3(X));
     TakeMax(e.xMax, X);
     TakeMin(e.xMin, scratch.GetSigt());
   } else {
@@ -81,7 +76,7 @@ PlotExtents CPlotScaling::PrincipalExtents(CHoekBrownModel& model, bool zoomToSu
   return e;
 }
 
-PlotExtents CPlotScaling::ShearExtents(CHoekBrownModel& model, bool zoomToSurface, bool mcOverlay, double zoomFactor,
+PlotExtents CPlotScaling::ShearExtents(const CHoekBrownModel& model, bool zoomToSurface, bool mcOverlay, double zoomFactor,
                                        std::optional<double> principalYMax) {
   PlotExtents e;
   e.xMin = kLargest;
@@ -93,11 +88,7 @@ PlotExtents CPlotScaling::ShearExtents(CHoekBrownModel& model, bool zoomToSurfac
     const double sigN = scratch.NormalStress(X);
     TakeMax(e.xMax, sigN);
     TakeMax(e.yMax, scratch.ShearStress(X));
-    if (mcOverlay) {
-      double c, phiDeg;
-      model.FitMohrCoulomb(c, phiDeg);
-      TakeMax(e.yMax, c + std::tan(phiDeg * plotmath::kDegToRad) * sigN);
-    }
+    if (mcOverlay) TakeMax(e.yMax, model.FitMohrCoulomb().TauAtSigN(sigN));
     TakeMin(e.xMin, scratch.GetSigt());
   } else {
     const double sigci = Sigci(model);

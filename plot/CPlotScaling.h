@@ -26,11 +26,11 @@ class CPlotScaling {
 
   // Extents of the principal chart (sig3 across, sig1 up). zoomToSurface: the current
   // envelope up to sig3max; otherwise every envelope possible for the current sigci.
-  static PlotExtents PrincipalExtents(CHoekBrownModel& model, bool zoomToSurface, bool mcOverlay, double zoomFactor);
+  static PlotExtents PrincipalExtents(const CHoekBrownModel& model, bool zoomToSurface, bool mcOverlay, double zoomFactor);
   // Extents of the normal-shear chart. principalYMax: the principal chart's Y axis
   // maximum when that chart is shown (Y then starts there and the zoom factor, which
   // the principal chart already carries, is not applied again).
-  static PlotExtents ShearExtents(CHoekBrownModel& model, bool zoomToSurface, bool mcOverlay, double zoomFactor,
+  static PlotExtents ShearExtents(const CHoekBrownModel& model, bool zoomToSurface, bool mcOverlay, double zoomFactor,
                                   std::optional<double> principalYMax);
 
   // Bounds that give one data unit the same length on both axes in the chart's

@@ -1,9 +1,11 @@
 #include "plot/CProjectDataPainter.h"
 
-#include "app/DisplaySettings.h"
+#include "settings/DisplaySettings.h"
 #include "model/CHoekBrownModel.h"
+#include "report/ChartRects.h"
+#include "report/ReportValues.h"
 #include "plot/CGraphIcons.h"
-#include "plot/FormatResult.h"
+#include "report/FormatResult.h"
 #include "plot/TitleText.h"
 #include "plot/chart/CChart2D.h"
 
@@ -40,13 +42,10 @@ int LineHeight(const QFontMetricsF& fm) {
 
 }  // namespace
 
-std::vector<CProjectDataPainter::Line> CProjectDataPainter::BoxLines(CHoekBrownModel& model, int d, int cy) {
-  double sigci, mi, GSI, D, mb, s, a, c, phi, sigc, sigt, Em, sigcm;
-  model.GetInputs(sigci, mi, GSI, D);
-  model.GetHoekBrownConstants(sigci, mb, s, a);
-  model.FitMohrCoulomb(c, phi);
-  model.GetRockMassParameters(sigc, sigt, Em, sigcm);
-  const std::string u = model.StressUnitLabel(false);
+std::vector<CProjectDataPainter::Line> CProjectDataPainter::BoxLines(const ReportValues& r, int d, int cy) {
+  const double sigci = r.sigci, mi = r.mi, GSI = r.GSI, D = r.D, mb = r.mb, s = r.s, a = r.a, c = r.c, phi = r.phi;
+  const double sigc = r.sigc, sigt = r.sigt, Em = r.Em, sigcm = r.sigcm;
+  const std::string& u = r.stressUnit;
   // The inputs always in their own form; the results follow the decimal places.
   auto in = [](double v) { return FormatResult("%g", v, -1); };
   auto out = [d](const char* format, double v) { return FormatResult(format, v, d); };
@@ -89,9 +88,12 @@ CProjectDataPainter::Layout CProjectDataPainter::ComputeLayout(const Scene& scen
     layout.titleRect = QRect(QPoint((W - w) / 2, h), QPoint(W - 1, 2 * h - 1));
   }
   if (layout.drawBox) {
-    layout.lines = BoxLines(*scene.model, settings.num_decimal_places, cy);
+    ReportValues values;
+    GatherReportValues(*scene.model, 0, values);
+    layout.lines = BoxLines(values, settings.num_decimal_places, cy);
     const bool shearAlone = scene.flags.showShear && !scene.flags.showPrincipal;
-    int bandLeft = static_cast<int>(std::floor(0.4 * W));
+    // The box is centred over the shear chart's share of the width.
+    int bandLeft = static_cast<int>(std::floor(kPrincipalChartShare * W));
     if (shearAlone) {
       const auto origin = scene.shear->DataToPixel(0.0, 0.0);
       bandLeft = origin && std::fabs(origin->x()) < 1e6 ? static_cast<int>(std::floor(origin->x())) + kOriginGap : 0;

@@ -13,6 +13,7 @@
 
 class CChart2D;
 class CHoekBrownModel;
+struct ReportValues;
 class DisplaySettings;
 class QPainter;
 
@@ -20,7 +21,7 @@ class CProjectDataPainter {
  public:
   // Everything the painters read.
   struct Scene {
-    CHoekBrownModel* model = nullptr;  // the fit renews its cached Mohr-Coulomb line
+    const CHoekBrownModel* model = nullptr;
     std::string title;
     const DisplaySettings* settings = nullptr;
     const CChart2D* principal = nullptr;
@@ -52,7 +53,7 @@ class CProjectDataPainter {
   // Where everything goes, without drawing.
   static Layout ComputeLayout(const Scene& scene);
   // The box's lines and their tops for line height cy.
-  static std::vector<Line> BoxLines(CHoekBrownModel& model, int decimals, int cy);
+  static std::vector<Line> BoxLines(const ReportValues& values, int decimals, int cy);
   // Top-left corner of a chart's icon; false when the chart is not shown or unmappable.
   static bool IconPosition(const CChart2D& chart, QPoint& topLeft);
 };

@@ -1,6 +1,6 @@
 #include "plot/CStressSampler.h"
 
-#include "app/DisplaySettings.h"
+#include "settings/DisplaySettings.h"
 #include "model/CHoekBrownModel.h"
 #include "model/CNumericLocale.h"
 #include "plot/ColorRef.h"
@@ -26,13 +26,13 @@ QString Text(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
-CStressSampler::CStressSampler(CChart2D& principal, CChart2D& shear, const PlotFlags& flags, CHoekBrownModel& model,
+CStressSampler::CStressSampler(CChart2D& principal, CChart2D& shear, const PlotFlags& flags, const CHoekBrownModel& model,
                                const DisplaySettings& settings)
-    : m_principal(principal), m_shear(shear), m_flags(flags), m_model(model), m_settings(settings) {
+    : principal_(principal), shear_(shear), flags_(flags), model_(model), settings_(settings) {
   for (Which which : {Which::Principal, Which::Shear}) {
     CChart2D& chart = Chart(which);
     const int id = chart.AddTextArea();
-    (which == Which::Principal ? m_principalText : m_shearText) = id;
+    (which == Which::Principal ? principalText_ : shearText_) = id;
     CChartTextArea* area = chart.TextArea(id);
     area->SetBackground(FromColorRef(kReadoutBackground));
     area->SetBorder(QColor(0x80, 0x80, 0x80), 1.0);
@@ -42,7 +42,7 @@ CStressSampler::CStressSampler(CChart2D& principal, CChart2D& shear, const PlotF
 }
 
 QStringList CStressSampler::ReadoutLines(Which which) const {
-  const CChart2D& chart = which == Which::Principal ? m_principal : m_shear;
+  const CChart2D& chart = which == Which::Principal ? principal_ : shear_;
   const CChartTextArea* area = chart.TextArea(TextAreaId(which));
   return area ? area->Lines() : QStringList();
 }
@@ -50,95 +50,95 @@ QStringList CStressSampler::ReadoutLines(Which which) const {
 // --- Commands ----------------------------------------------------------------------
 
 void CStressSampler::StressSamplerCommand() {
-  if (m_instantaneous) {
+  if (instantaneous_) {
     SwitchOff();
-    m_instantaneous = false;
+    instantaneous_ = false;
   }
-  if (m_on) SwitchOff();
+  if (on_) SwitchOff();
   else SwitchOn();
 }
 
 void CStressSampler::InstantaneousSamplerCommand() {
-  if (m_on && !m_instantaneous) SwitchOff();
-  m_instantaneous = !m_instantaneous;
-  if (m_instantaneous) SwitchOn();
+  if (on_ && !instantaneous_) SwitchOff();
+  instantaneous_ = !instantaneous_;
+  if (instantaneous_) SwitchOn();
   else SwitchOff();
 }
 
 void CStressSampler::SwitchOn() {
-  m_on = true;
+  on_ = true;
   for (Which which : {Which::Principal, Which::Shear}) {
     CChart2D& chart = Chart(which);
     const ChartExtents data = chart.DataExtents();
     const double top = chart.AxisMax(ChartAxisId::Y);
     const double x = data.valid ? (data.xMin + data.xMax) * 0.5 : 0.0;
-    (which == Which::Principal ? m_principalSample : m_shearSample) = x;
+    (which == Which::Principal ? principalSample_ : shearSample_) = x;
     CreateOverlay(which);
     chart.SetOverlayYRange(0.0, top);
     SetSampleLine(which, x, top);
-    if (m_instantaneous) SetTangentLine(which, x);
-    SetReadout(which, x, which == Which::Principal ? m_model.Sig1(x) : ShearAt(x));
+    if (instantaneous_) SetTangentLine(which, x);
+    SetReadout(which, x, which == Which::Principal ? model_.Sig1(x) : ShearAt(x));
   }
 }
 
 void CStressSampler::SwitchOff() {
-  m_movePending = false;
-  m_dragging = false;
+  movePending_ = false;
+  dragging_ = false;
   for (Which which : {Which::Principal, Which::Shear}) {
     CChart2D& chart = Chart(which);
     chart.ClearData(ChartLayer::Overlay);
     chart.ResetOverlayYRange();
     if (CChartTextArea* area = chart.TextArea(TextAreaId(which))) area->ClearLines();
   }
-  m_on = false;
+  on_ = false;
 }
 
 // --- Mouse -------------------------------------------------------------------------
 
 bool CStressSampler::Press(const QPointF& pos) {
-  if (!m_on) return false;
-  m_dragging = SampleAt(pos);
-  return m_dragging;
+  if (!on_) return false;
+  dragging_ = SampleAt(pos);
+  return dragging_;
 }
 
 void CStressSampler::SetPendingMove(const QPointF& pos) {
-  if (!m_on || !m_dragging) return;
-  m_pendingPoint = pos;
-  m_movePending = true;
+  if (!on_ || !dragging_) return;
+  pendingPoint_ = pos;
+  movePending_ = true;
 }
 
 void CStressSampler::ProcessPendingMove() {
-  if (!m_movePending) return;
-  m_movePending = false;
-  if (m_on) SampleAt(m_pendingPoint);
+  if (!movePending_) return;
+  movePending_ = false;
+  if (on_) SampleAt(pendingPoint_);
 }
 
-void CStressSampler::EndDrag() { m_dragging = false; }
+void CStressSampler::EndDrag() { dragging_ = false; }
 
 // Samples at a pixel: the principal chart first, then the normal-shear chart, so a
 // drag can pass from one chart to the other. False when neither plot area has it.
 bool CStressSampler::SampleAt(const QPointF& pos) {
-  if (m_flags.showPrincipal) {
-    const auto pick = m_principal.PixelToData(pos);
+  if (flags_.showPrincipal) {
+    const auto pick = principal_.PixelToData(pos);
     if (pick && pick->inPlotArea) {
-      const ChartExtents data = m_principal.DataExtents();
+      const ChartExtents data = principal_.DataExtents();
       const double x = data.valid ? std::clamp(pick->x, data.xMin, data.xMax) : pick->x;
-      if (x != m_principalSample) {
-        m_principalSample = x;
-        const double sig1 = m_model.Sig1(x);
-        SetSampleLine(Which::Principal, x, m_principal.AxisMax(ChartAxisId::Y));
+      if (x != principalSample_) {
+        principalSample_ = x;
+        const double sig1 = model_.Sig1(x);
+        SetSampleLine(Which::Principal, x, principal_.AxisMax(ChartAxisId::Y));
         SetTangentLine(Which::Principal, x);
         SetReadout(Which::Principal, x, sig1);
-        if (m_flags.showShear) {
+        if (flags_.showShear) {
           double sigN = x;
           double tau = 0.0;
           if (sig1 > 0) {
-            sigN = m_model.NormalStress(x);
-            tau = m_model.ShearStress(x);
+            sigN = model_.NormalStress(x);
+            tau = model_.ShearStress(x);
           }
-          m_shearSample = sigN;
+          shearSample_ = sigN;
           // The following line ends at the envelope's top, not at the axis maximum.
-          SetSampleLine(Which::Shear, sigN, m_shear.DataExtents().yMax);
+          SetSampleLine(Which::Shear, sigN, shear_.DataExtents().yMax);
           SetTangentLine(Which::Shear, sigN);
           SetReadout(Which::Shear, sigN, tau);
         }
@@ -146,28 +146,28 @@ bool CStressSampler::SampleAt(const QPointF& pos) {
       return true;
     }
   }
-  if (m_flags.showShear) {
-    const auto pick = m_shear.PixelToData(pos);
+  if (flags_.showShear) {
+    const auto pick = shear_.PixelToData(pos);
     if (pick && pick->inPlotArea) {
-      const ChartExtents data = m_shear.DataExtents();
+      const ChartExtents data = shear_.DataExtents();
       const double x = data.valid ? std::clamp(pick->x, data.xMin, data.xMax) : pick->x;
-      if (x != m_shearSample) {
+      if (x != shearSample_) {
         const double tau = ShearAt(x);
-        m_shearSample = x;
-        SetSampleLine(Which::Shear, x, m_shear.AxisMax(ChartAxisId::Y));
+        shearSample_ = x;
+        SetSampleLine(Which::Shear, x, shear_.AxisMax(ChartAxisId::Y));
         SetTangentLine(Which::Shear, x);
         SetReadout(Which::Shear, x, tau);
-        if (m_flags.showPrincipal) {
+        if (flags_.showPrincipal) {
           double sig3 = x;
           double sig1 = 0.0;
           if (tau != 0.0) {
-            sig3 = m_model.Sig3AtNormal(x);
-            sig1 = m_model.Sig1(sig3);
+            sig3 = model_.Sig3AtNormal(x);
+            sig1 = model_.Sig1(sig3);
           }
           // A failed search leaves the principal sample where it was.
           if (sig3 != kLargest) {
-            m_principalSample = sig3;
-            SetSampleLine(Which::Principal, sig3, m_principal.DataExtents().yMax);
+            principalSample_ = sig3;
+            SetSampleLine(Which::Principal, sig3, principal_.DataExtents().yMax);
             SetTangentLine(Which::Principal, sig3);
             SetReadout(Which::Principal, sig3, sig1);
           }
@@ -182,17 +182,17 @@ bool CStressSampler::SampleAt(const QPointF& pos) {
 // --- Refresh after a replot ----------------------------------------------------------
 
 void CStressSampler::Refresh(Which which) {
-  if (!m_on) return;
-  const bool shown = which == Which::Principal ? m_flags.showPrincipal : m_flags.showShear;
+  if (!on_) return;
+  const bool shown = which == Which::Principal ? flags_.showPrincipal : flags_.showShear;
   CChart2D& chart = Chart(which);
   if (!shown || chart.Data(ChartLayer::Overlay).IsEmpty()) return;
   const ChartExtents data = chart.DataExtents();
   const double top = chart.AxisMax(ChartAxisId::Y);
   chart.SetOverlayYRange(0.0, top);
-  double& sample = which == Which::Principal ? m_principalSample : m_shearSample;
+  double& sample = which == Which::Principal ? principalSample_ : shearSample_;
   if (data.valid) sample = std::clamp(sample, data.xMin, data.xMax);
   const double x = sample;
-  const double y = which == Which::Principal ? m_model.Sig1(x) : ShearAt(x);
+  const double y = which == Which::Principal ? model_.Sig1(x) : ShearAt(x);
   SetSampleLine(which, x, top);
   SetTangentLine(which, x);
   SetReadout(which, x, y);
@@ -201,7 +201,7 @@ void CStressSampler::Refresh(Which which) {
 // --- Overlay content -----------------------------------------------------------------
 
 void CStressSampler::CreateOverlay(Which which) {
-  CChartData data(m_instantaneous ? 2 : 1, m_instantaneous ? 3 : 2);
+  CChartData data(instantaneous_ ? 2 : 1, instantaneous_ ? 3 : 2);
   ChartDataStyle line;
   line.pattern = LinePattern::DashDot;
   line.lineColor = Qt::black;
@@ -218,44 +218,44 @@ void CStressSampler::SetSampleLine(Which which, double x, double top) {
 }
 
 void CStressSampler::SetTangentLine(Which which, double x) {
-  if (!m_instantaneous) return;
+  if (!instantaneous_) return;
   CChart2D& chart = Chart(which);
   if (chart.Data(ChartLayer::Overlay).SetCount() < 2) return;
   ChartDataStyle style;
-  // Pattern 2 of the chart library: a solid line.
+  // The tangent is a solid line, the sample line dash-dotted.
   style.pattern = LinePattern::Solid;
-  style.lineColor = FromColorRef(m_settings.grayscale ? kTangentColorGray : kTangentColor);
+  style.lineColor = FromColorRef(settings_.grayscale ? kTangentColorGray : kTangentColor);
   style.lineWidth = 1.0;
   style.point = PointStyle::None;
   chart.SetDataStyle(ChartLayer::Overlay, 1, style);
 
-  const double sigt = m_model.GetSigt();
-  const double sig3max = m_model.GetSig3max();
+  const double sigt = model_.GetSigt();
+  const double sig3max = model_.GetSig3max();
   const double T = sigt * kTensionFactor;
   double pts[3][2];
   if (x < T) {
     // Left of the tensile strength the tangent is vertical: phi = 90 degrees.
-    m_instC = kLargest;
-    m_instPhi = plotmath::kPi * 0.5;
-    const double top = which == Which::Principal ? m_model.Sig1(sig3max) : m_model.ShearStress(sig3max);
+    instC_ = kLargest;
+    instPhi_ = plotmath::kPi * 0.5;
+    const double top = which == Which::Principal ? model_.Sig1(sig3max) : model_.ShearStress(sig3max);
     pts[0][0] = sigt, pts[0][1] = 0.0;
     pts[1][0] = sigt, pts[1][1] = 0.0;
     pts[2][0] = sigt, pts[2][1] = top;
   } else if (which == Which::Principal) {
-    m_model.InstantaneousMohrCoulomb(x, m_instC, m_instPhi);
-    const double k = (1 + std::sin(m_instPhi)) / (1 - std::sin(m_instPhi));
-    const double A = 2 * m_instC * std::cos(m_instPhi) / (1 - std::sin(m_instPhi));
+    model_.InstantaneousMohrCoulomb(x, instC_, instPhi_);
+    const double k = (1 + std::sin(instPhi_)) / (1 - std::sin(instPhi_));
+    const double A = 2 * instC_ * std::cos(instPhi_) / (1 - std::sin(instPhi_));
     pts[0][0] = sigt, pts[0][1] = 0.0;
     pts[1][0] = sigt, pts[1][1] = k * sigt + A;
     pts[2][0] = sig3max, pts[2][1] = k * sig3max + A;
   } else {
-    const double sig3 = m_model.Sig3AtNormal(x);
-    m_model.InstantaneousMohrCoulomb(sig3, m_instC, m_instPhi);
-    const double t = std::tan(m_instPhi);
-    const double N = m_model.NormalStress(sig3max);
+    const double sig3 = model_.Sig3AtNormal(x);
+    model_.InstantaneousMohrCoulomb(sig3, instC_, instPhi_);
+    const double t = std::tan(instPhi_);
+    const double N = model_.NormalStress(sig3max);
     pts[0][0] = sigt, pts[0][1] = 0.0;
-    pts[1][0] = sigt, pts[1][1] = sigt * t + m_instC;
-    pts[2][0] = N, pts[2][1] = N * t + m_instC;
+    pts[1][0] = sigt, pts[1][1] = sigt * t + instC_;
+    pts[2][0] = N, pts[2][1] = N * t + instC_;
   }
   for (int i = 0; i < 3; ++i) chart.SetPoint(ChartLayer::Overlay, 1, i, pts[i][0], pts[i][1]);
 }
@@ -263,27 +263,23 @@ void CStressSampler::SetTangentLine(Which which, double x) {
 void CStressSampler::SetReadout(Which which, double x, double y) {
   CChart2D& chart = Chart(which);
   CChartTextArea* area = chart.TextArea(TextAreaId(which));
-  if (!m_on || !area || chart.Data(ChartLayer::Overlay).IsEmpty()) return;
-  area->SetBackground(FromColorRef(m_settings.grayscale ? kReadoutBackgroundGray : kReadoutBackground));
+  if (!on_ || !area || chart.Data(ChartLayer::Overlay).IsEmpty()) return;
+  area->SetBackground(FromColorRef(settings_.grayscale ? kReadoutBackgroundGray : kReadoutBackground));
   const ChartExtents data = chart.DataExtents();
   area->SetPlacement(data.valid && data.xMax * 0.5 < x ? TextPlacement::AboveLeft : TextPlacement::BelowRight);
 
   const bool principal = which == Which::Principal;
   const char* pair = principal ? "sig3=%.4g,sig1=%.4g" : "sign=%.4g,sigtau=%.4g";
   QStringList lines;
-  if (m_instantaneous) {
+  if (instantaneous_) {
     lines << Text(FormatC(pair, x, y));
-    lines << (m_instC == kLargest ? QStringLiteral("phi=90")
-                                  : Text(FormatC("c=%.4g,phi=%.4g", m_instC, m_instPhi * plotmath::kRadToDeg)));
-  } else if (m_flags.mcOverlay) {
-    // The fit renews the model's Mohr-Coulomb line, which a closed-form shear
-    // search (a = 0.5) replaces with a tangent.
-    double c, phiDeg;
-    m_model.FitMohrCoulomb(c, phiDeg);
+    lines << (instC_ == kLargest ? QStringLiteral("phi=90")
+                                  : Text(FormatC("c=%.4g,phi=%.4g", instC_, instPhi_ * plotmath::kRadToDeg)));
+  } else if (flags_.mcOverlay) {
     double mc = y;
     if (y > 0) {
-      if (principal) mc = m_model.McSig1(x);
-      else m_model.McShearAtNormal(x, mc);
+      const MohrCoulombLine line = model_.FitMohrCoulomb();
+      mc = principal ? line.Sig1AtSig3(x) : line.TauAtSigN(x);
     }
     lines << Text(FormatC(principal ? "HB: sig3=%.4g,sig1=%.4g" : "HB: sign=%.4g,sigtau=%.4g", x, y));
     lines << Text(FormatC(principal ? "MC: sig3=%.4g,sig1=%.4g" : "MC: sign=%.4g,sigtau=%.4g", x, mc));
@@ -295,8 +291,8 @@ void CStressSampler::SetReadout(Which which, double x, double y) {
   area->UseChartFont();
 }
 
-double CStressSampler::ShearAt(double sigN) {
+double CStressSampler::ShearAt(double sigN) const {
   double tau = 0.0;
-  m_model.ShearAtNormal(sigN, tau);
+  model_.ShearAtNormal(sigN, tau);
   return tau;
 }

@@ -21,25 +21,25 @@ class CStressSampler {
  public:
   enum class Which { Principal, Shear };
 
-  CStressSampler(CChart2D& principal, CChart2D& shear, const PlotFlags& flags, CHoekBrownModel& model,
+  CStressSampler(CChart2D& principal, CChart2D& shear, const PlotFlags& flags, const CHoekBrownModel& model,
                  const DisplaySettings& settings);
 
-  bool IsOn() const { return m_on; }
-  bool IsInstantaneous() const { return m_instantaneous; }
-  bool IsDragging() const { return m_dragging; }
-  bool HasPendingMove() const { return m_movePending; }
-  double PrincipalSample() const { return m_principalSample; }
-  double ShearSample() const { return m_shearSample; }
+  bool IsOn() const { return on_; }
+  bool IsInstantaneous() const { return instantaneous_; }
+  bool IsDragging() const { return dragging_; }
+  bool HasPendingMove() const { return movePending_; }
+  double PrincipalSample() const { return principalSample_; }
+  double ShearSample() const { return shearSample_; }
   // Cohesion and friction angle (radians) of the last tangent line; a cohesion of
   // the largest double marks a friction angle of 90 degrees.
-  double InstCohesion() const { return m_instC; }
-  double InstPhi() const { return m_instPhi; }
+  double InstCohesion() const { return instC_; }
+  double InstPhi() const { return instPhi_; }
   // The readout lines now shown on a chart (empty when off).
   QStringList ReadoutLines(Which which) const;
 
   // Check marks of the two commands.
-  bool StressSamplerChecked() const { return m_on && !m_instantaneous; }
-  bool InstantaneousSamplerChecked() const { return m_instantaneous; }
+  bool StressSamplerChecked() const { return on_ && !instantaneous_; }
+  bool InstantaneousSamplerChecked() const { return instantaneous_; }
 
   // The two commands: each starts its mode, switches from the other mode, or ends
   // its own running mode.
@@ -63,30 +63,30 @@ class CStressSampler {
   void Refresh(Which which);
 
  private:
-  CChart2D& Chart(Which which) { return which == Which::Principal ? m_principal : m_shear; }
+  CChart2D& Chart(Which which) { return which == Which::Principal ? principal_ : shear_; }
   bool SampleAt(const QPointF& pos);
   void CreateOverlay(Which which);
   void SetSampleLine(Which which, double x, double top);
   void SetTangentLine(Which which, double x);
   void SetReadout(Which which, double x, double y);
-  double ShearAt(double sigN);
-  int TextAreaId(Which which) const { return which == Which::Principal ? m_principalText : m_shearText; }
+  double ShearAt(double sigN) const;
+  int TextAreaId(Which which) const { return which == Which::Principal ? principalText_ : shearText_; }
 
-  CChart2D& m_principal;
-  CChart2D& m_shear;
-  const PlotFlags& m_flags;
-  CHoekBrownModel& m_model;
-  const DisplaySettings& m_settings;
-  int m_principalText = 0;
-  int m_shearText = 0;
+  CChart2D& principal_;
+  CChart2D& shear_;
+  const PlotFlags& flags_;
+  const CHoekBrownModel& model_;
+  const DisplaySettings& settings_;
+  int principalText_ = 0;
+  int shearText_ = 0;
 
-  bool m_on = false;
-  bool m_instantaneous = false;
-  bool m_dragging = false;
-  bool m_movePending = false;
-  QPointF m_pendingPoint;
-  double m_principalSample = 0.0;
-  double m_shearSample = 0.0;
-  double m_instC = 0.0;
-  double m_instPhi = 0.0;
+  bool on_ = false;
+  bool instantaneous_ = false;
+  bool dragging_ = false;
+  bool movePending_ = false;
+  QPointF pendingPoint_;
+  double principalSample_ = 0.0;
+  double shearSample_ = 0.0;
+  double instC_ = 0.0;
+  double instPhi_ = 0.0;
 };

@@ -51,8 +51,8 @@ void CExcelReport::WriteBlock() {
 }
 
 ChartPlacement CExcelReport::PlacementAfter(int chartsOnSheet) {
-  // The offset is truncated toward zero as the original integer conversion did;
-  // for the counts that occur it is 275 points a chart.
+  // The offset is truncated toward zero to whole points; for the counts that
+  // occur it is 275 points a chart.
   const long long t = static_cast<long long>(chartsOnSheet * 250 * -1.1);
   ChartPlacement p;
   p.left = 150.0;

@@ -5,6 +5,7 @@
 
 #include "model/CFailureEnvelope.h"
 #include "model/CHoekBrownModel.h"
+#include "report/AxisTitles.h"
 #include "report/CExcelReport.h"
 
 namespace {
@@ -180,15 +181,15 @@ class CWorkbookWriter {
 
 }  // namespace
 
-bool GatherExcelExportInput(CHoekBrownModel& model, int plotPointCount, ExcelExportInput& input) {
+bool GatherExcelExportInput(const CHoekBrownModel& model, int plotPointCount, ExcelExportInput& input) {
   if (!GatherReportValues(model, plotPointCount, input.values)) return false;
   input.labSig3 = model.LabSig3();
   input.labSig1 = model.LabSig1();
-  const std::string unit = model.StressUnitLabel(true);
-  input.principalXTitle = "Minor principal stress " + unit;
-  input.principalYTitle = "Major principal stress " + unit;
-  input.shearXTitle = "Normal stress " + unit;
-  input.shearYTitle = "Shear stress " + unit;
+  const AxisTitles titles = AxisTitlesOf(model);
+  input.principalXTitle = titles.principalX;
+  input.principalYTitle = titles.principalY;
+  input.shearXTitle = titles.shearX;
+  input.shearYTitle = titles.shearY;
   return true;
 }
 

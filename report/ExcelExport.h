@@ -31,7 +31,7 @@ struct ExcelExportInput {
 // Mohr-Coulomb line on the way, as GatherReportValues does) and the axis
 // titles the plot view gives its charts; the plot flags keep their defaults.
 // False, with nothing to export, for an application outside 0..3.
-bool GatherExcelExportInput(CHoekBrownModel& model, int plotPointCount, ExcelExportInput& input);
+bool GatherExcelExportInput(const CHoekBrownModel& model, int plotPointCount, ExcelExportInput& input);
 
 // Writes the workbook through the driver. The envelope tables have
 // values.envelopeCount + 1 rows: the tension point, then the envelope of

@@ -6,11 +6,13 @@
 #include "model/CHoekBrownModel.h"
 #include "model/CNumericLocale.h"
 
-bool GatherReportValues(CHoekBrownModel& model, int plotPointCount, ReportValues& v) {
+bool GatherReportValues(const CHoekBrownModel& model, int plotPointCount, ReportValues& v) {
   model.GetInputs(v.sigci, v.mi, v.GSI, v.D);
   double sigci;
   model.GetHoekBrownConstants(sigci, v.mb, v.s, v.a);
-  model.FitMohrCoulomb(v.c, v.phi);
+  const MohrCoulombLine line = model.FitMohrCoulomb();
+  v.c = line.cohesion;
+  v.phi = line.phiDegrees;
   model.GetRockMassParameters(v.sigc, v.sigt, v.Em, v.sigcm);
   model.GetApplication(v.application, v.sig3max, v.gamma, v.H);
   v.phiRadians = v.phi * 3.141592653589793 * 0.005555555555555556;
@@ -77,7 +79,7 @@ std::string CopyDataText(const ReportValues& v) {
   return t;
 }
 
-std::string CopyDataText(CHoekBrownModel& model, int plotPointCount) {
+std::string CopyDataText(const CHoekBrownModel& model, int plotPointCount) {
   ReportValues values;
   if (!GatherReportValues(model, plotPointCount, values)) return std::string();
   return CopyDataText(values);

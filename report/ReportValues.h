@@ -20,9 +20,10 @@ struct ReportValues {
   int envelopeCount = 0;    // plot point count - 1
 };
 
-// Gathers the values; fits the model's Mohr-Coulomb line on the way. Returns
-// false, and reports nothing, for an application outside 0..3.
-bool GatherReportValues(CHoekBrownModel& model, int plotPointCount, ReportValues& values);
+// Gathers the values, the equivalent Mohr-Coulomb line among them. Returns
+// false for an application outside 0..3: every number is gathered then, but the
+// application's name and height label stay empty and nothing is reported.
+bool GatherReportValues(const CHoekBrownModel& model, int plotPointCount, ReportValues& values);
 
 // The values the Copy Data text shows that are not finite, as "name value"
 // in the text's order ("sigt -inf", "c nan"); empty when every one is finite.
@@ -33,4 +34,4 @@ std::vector<std::string> NonFiniteValues(const ReportValues& values);
 std::string CopyDataText(const ReportValues& values);
 
 // Both steps; an empty string when the application is outside 0..3.
-std::string CopyDataText(CHoekBrownModel& model, int plotPointCount);
+std::string CopyDataText(const CHoekBrownModel& model, int plotPointCount);

@@ -15,23 +15,24 @@
 #include <limits>
 #include <string>
 
-#include "app/AppResources.h"
-#include "app/BuildSettings.h"
-#include "app/CShellOpen.h"
-#include "app/CUserMessages.h"
-#include "app/DisplaySettings.h"
+#include "resources/AppResources.h"
+#include "settings/BuildSettings.h"
+#include "widgets/CShellOpen.h"
+#include "widgets/CUserMessages.h"
+#include "settings/DisplaySettings.h"
+#include "commands/CommandIds.h"
 #include "document/CTessaraDoc.h"
 #include "model/CNumericLocale.h"
+#include "model/InputRanges.h"
+#include "report/ReportValues.h"
 #include "plot/CTessaraView.h"
-#include "plot/FormatResult.h"
+#include "report/FormatResult.h"
 #include "plot/PlotResources.h"
-#include "sidebar/CDoubleSpinButton.h"
+#include "widgets/CDoubleSpinButton.h"
 
 namespace {
 
 constexpr double kLargest = std::numeric_limits<double>::max();
-// The validation bound of the open ranges: this decimal literal, a little below the largest double.
-constexpr double kUpperBound = 1.79769313486231e308;
 
 struct FieldInfo {
   const char* label;
@@ -75,7 +76,18 @@ bool ParseNumber(const QString& text, double& value) {
   return true;
 }
 
-QString BoundText(double bound) { return QString::fromStdString(TidyExponent(FormatC("%g", bound))); }
+// The range table's name for a field the user types.
+InputField InputFieldOf(CDockForm::Field field) {
+  switch (field) {
+    case CDockForm::kGSI: return InputField::kGSI;
+    case CDockForm::kMi: return InputField::kMi;
+    case CDockForm::kD: return InputField::kD;
+    case CDockForm::kSig3max: return InputField::kSig3max;
+    case CDockForm::kGamma: return InputField::kUnitWeight;
+    case CDockForm::kH: return InputField::kHeight;
+    default: return InputField::kSigci;
+  }
+}
 
 }  // namespace
 
@@ -257,13 +269,30 @@ void CDockForm::Attach(CTessaraView* view, CTessaraDoc* document, bool activate)
   emit stateChanged();
 }
 
+void CDockForm::TakeResults(const ReportValues& v) {
+  values_[kSigci] = v.sigci;
+  values_[kMb] = v.mb;
+  values_[kS] = v.s;
+  values_[kA] = v.a;
+  values_[kSigc] = v.sigc;
+  values_[kSigt] = v.sigt;
+  values_[kEm] = v.Em;
+  values_[kSigcm] = v.sigcm;
+  values_[kC] = v.c;
+  values_[kPhi] = v.phi;
+  values_[kSig3max] = v.sig3max;
+  application_ = v.application;
+}
+
 void CDockForm::ReadModel() {
-  CHoekBrownModel& model = document_->model();
-  model.GetInputs(values_[kSigci], values_[kMi], values_[kGSI], values_[kD]);
-  model.GetApplication(application_, values_[kSig3max], values_[kGamma], values_[kH]);
-  model.GetHoekBrownConstants(values_[kSigci], values_[kMb], values_[kS], values_[kA]);
-  model.GetRockMassParameters(values_[kSigc], values_[kSigt], values_[kEm], values_[kSigcm]);
-  model.FitMohrCoulomb(values_[kC], values_[kPhi]);
+  ReportValues v;
+  GatherReportValues(document_->model(), 0, v);
+  values_[kMi] = v.mi;
+  values_[kGSI] = v.GSI;
+  values_[kD] = v.D;
+  values_[kGamma] = v.gamma;
+  values_[kH] = v.H;
+  TakeResults(v);
 }
 
 void CDockForm::Refresh() {
@@ -271,8 +300,7 @@ void CDockForm::Refresh() {
   ReadModel();
   WriteControls();
   ShowResults();
-  document_->setUpdateHint(CTessaraDoc::kHintResetAxes);
-  if (updateViews_) updateViews_(document_);
+  document_->UpdateAllViews(CTessaraDoc::kHintResetAxes);
   UpdateLabels();
   document_->model().SetDirty(false);
   UpdateComputeButton();
@@ -285,16 +313,13 @@ void CDockForm::Apply(int hint) {
   CHoekBrownModel& model = document_->model();
   model.SetInputs(values_[kSigci], values_[kMi], values_[kGSI], values_[kD]);
   model.SetApplication(application_, values_[kSig3max], values_[kGamma], values_[kH]);
-  double gamma = 0, H = 0;
-  model.GetHoekBrownConstants(values_[kSigci], values_[kMb], values_[kS], values_[kA]);
-  model.GetRockMassParameters(values_[kSigc], values_[kSigt], values_[kEm], values_[kSigcm]);
-  model.FitMohrCoulomb(values_[kC], values_[kPhi]);
-  model.GetApplication(application_, values_[kSig3max], gamma, H);
+  // The results; unit weight and height stay as typed.
+  ReportValues v;
+  GatherReportValues(model, 0, v);
+  TakeResults(v);
   WriteControls();
   ShowResults();
-  document_->setUpdateHint(hint);
-  if (updateViews_) updateViews_(document_);
-  document_->setUpdateHint(CTessaraDoc::kHintResetAxes);
+  document_->UpdateAllViews(hint);
   UpdateLabels();
   model.SetDirty(false);
   UpdateComputeButton();
@@ -324,27 +349,20 @@ void CDockForm::WriteControls() {
   applicationList_->setCurrentIndex(application_);
 }
 
-QString CDockForm::FieldName(Field field) const {
-  return field == kH ? labels_[kH]->text() : QString::fromLatin1(kFields[field].label);
-}
-
-bool CDockForm::ReadField(Field field, const Range& range, double& value) {
+bool CDockForm::ReadField(Field field, double& value) {
   QLineEdit* edit = edits_[field];
-  const QString name = FieldName(field);
-  QString rule;
-  if (range.aboveMinimum)
-    rule = tr("Please enter a number greater than %1.").arg(BoundText(range.minimum));
-  else if (range.maximum >= kUpperBound)
-    rule = tr("Please enter a number of at least %1.").arg(BoundText(range.minimum));
-  else
-    rule = tr("Please enter a number from %1 to %2.").arg(BoundText(range.minimum), BoundText(range.maximum));
+  const InputField input = InputFieldOf(field);
+  const std::string name = InputFieldName(input, applicationList_->currentIndex());
+  const InputRange& range = RangeOf(input);
+  const QString rule = QString::fromStdString(RangeRule(range));
 
   double parsed = 0;
   QString problem;
+  const std::string typed = edit->text().trimmed().toStdString();
   if (!ParseNumber(edit->text(), parsed))
-    problem = tr("%1: \"%2\" is not a number.").arg(name, edit->text().trimmed());
-  else if (!(parsed >= range.minimum && parsed <= range.maximum) || (range.aboveMinimum && !(parsed > range.minimum)))
-    problem = tr("%1: %2 is out of range.").arg(name, edit->text().trimmed());
+    problem = QString::fromStdString(NotANumberText(name, typed));
+  else if (!InRange(range, parsed))
+    problem = QString::fromStdString(OutOfRangeText(name, typed));
   if (problem.isEmpty()) {
     value = parsed;
     return true;
@@ -356,26 +374,17 @@ bool CDockForm::ReadField(Field field, const Range& range, double& value) {
 }
 
 bool CDockForm::ReadControls() {
-  static const Range kSigciRange{1e-7, kUpperBound};
-  static const Range kGsiRange{5, 100};
-  static const Range kMiRange{5, 40};
-  static const Range kDRange{0, 1};
-  static const Range kPositive{0, kUpperBound};
-  // A confining-stress range must have a length: 0 or less leaves the Mohr-Coulomb
-  // fit nothing to fit.
-  static const Range kAboveZero{0, kUpperBound, true};
-
   std::array<double, kFieldCount> read = values_;
   const int application = applicationList_->currentIndex();
-  if (!ReadField(kSigci, kSigciRange, read[kSigci]) || !ReadField(kGSI, kGsiRange, read[kGSI]) ||
-      !ReadField(kMi, kMiRange, read[kMi]) || !ReadField(kD, kDRange, read[kD]))
+  if (!ReadField(kSigci, read[kSigci]) || !ReadField(kGSI, read[kGSI]) || !ReadField(kMi, read[kMi]) ||
+      !ReadField(kD, read[kD]))
     return false;
   // The rule of General, Tunnels and Slopes replaces sig3max, so only a typed one
   // (Custom) is read; unit weight and depth count only where they are shown.
   const bool custom = application != 0 && application != 1 && application != 2;
-  if (custom && !ReadField(kSig3max, kAboveZero, read[kSig3max])) return false;
+  if (custom && !ReadField(kSig3max, read[kSig3max])) return false;
   const bool withHeight = application == 1 || application == 2;
-  if (withHeight && (!ReadField(kGamma, kPositive, read[kGamma]) || !ReadField(kH, kPositive, read[kH])))
+  if (withHeight && (!ReadField(kGamma, read[kGamma]) || !ReadField(kH, read[kH])))
     return false;
   values_ = read;
   application_ = application;
@@ -455,7 +464,7 @@ void CDockForm::UpdateLabels() {
 }
 
 void CDockForm::CopyData() {
-  if (view_) view_->ExportData(false);
+  if (view_) view_->CopyData();
 }
 
 void CDockForm::OnTextEdited() {
@@ -468,3 +477,15 @@ void CDockForm::OnTextEdited() {
 }
 
 void CDockForm::UpdateComputeButton() { computeButton_->setEnabled(document_ && document_->model().IsDirty()); }
+
+bool CDockForm::ExecuteCommand(int id) {
+  if (!IsCommandEnabled(id)) return false;
+  Apply(CTessaraDoc::kHintKeepAxes);
+  return true;
+}
+
+bool CDockForm::IsCommandEnabled(int id) const {
+  return id == ID_COMPUTE && document_ && document_->model().IsDirty();
+}
+
+bool CDockForm::IsCommandChecked(int) const { return false; }

@@ -4,6 +4,8 @@
 // results back, formats them and asks the document's views to redraw. It points
 // at that document and view without owning them.
 
+#include "commands/ICommandTarget.h"
+
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -23,8 +25,9 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QToolButton;
+struct ReportValues;
 
-class CDockForm : public QWidget {
+class CDockForm : public QWidget, public ICommandTarget {
   Q_OBJECT
 
  public:
@@ -38,21 +41,23 @@ class CDockForm : public QWidget {
     kFieldCount
   };
 
-  // Asks every view of a document to update itself from its update hint.
-  using ViewUpdater = std::function<void(CTessaraDoc* document)>;
-
   explicit CDockForm(const DisplaySettings* settings, QWidget* parent = nullptr);
   ~CDockForm() override;
 
-  void SetViewUpdater(ViewUpdater updater) { updateViews_ = std::move(updater); }
-
   // A view was activated (activate) or deactivated with its document.
   void Attach(CTessaraView* view, CTessaraDoc* document, bool activate);
-  // Shows the document's model; the views update with axes reset.
+  // Shows the document's model; the document tells its views, axes reset.
   void Refresh();
   // Validates the form, writes it into the model and shows the results; the
-  // views update with `hint`. A field that fails leaves the model as it was.
+  // document tells its views with `hint`. A field that fails leaves the model
+  // as it was.
   void Apply(int hint);
+
+  // Compute, the side bar's command: Apply with the axes kept, while the shown
+  // analysis has changes not yet computed.
+  bool ExecuteCommand(int id) override;
+  bool IsCommandEnabled(int id) const override;
+  bool IsCommandChecked(int id) const override;
   // Formats the ten result fields with the decimal-places setting.
   void ShowResults();
   // Visibility, labels and spin ranges for the application and the unit system.
@@ -79,12 +84,6 @@ class CDockForm : public QWidget {
   void stateChanged();
 
  private:
-  struct Range {
-    double minimum;
-    double maximum;
-    bool aboveMinimum = false;  // the minimum itself is out of range
-  };
-
   QGroupBox* BuildGroup(const QString& title, std::initializer_list<Field> fields);
   void AddRow(QGridLayout* grid, int row, Field field);
   void BuildApplicationGroup(QGroupBox* group);
@@ -94,17 +93,17 @@ class CDockForm : public QWidget {
   // Reads and validates the inputs; on the first failure tells the user, puts the
   // focus there and returns false, leaving the members untouched.
   bool ReadControls();
-  bool ReadField(Field field, const Range& range, double& value);
+  bool ReadField(Field field, double& value);
+  // The results of a snapshot into the fields (unit weight and height aside).
+  void TakeResults(const ReportValues& values);
   void ReadModel();
   void SetReadOnlyLook(QLineEdit* edit, bool readOnly);
   void OnTextEdited();
   void UpdateComputeButton();
-  QString FieldName(Field field) const;
 
   const DisplaySettings* settings_;
   CTessaraDoc* document_ = nullptr;
   QPointer<CTessaraView> view_;
-  ViewUpdater updateViews_;
 
   std::array<double, kFieldCount> values_{};
   int application_ = 0;

@@ -17,7 +17,9 @@ void CSampleAnalysis::Run(const InputValues& in, OutputValues& out) {
   double sigci = 0;
   model_.GetHoekBrownConstants(sigci, out[kOutputMb], out[kOutputS], out[kOutputA]);
   model_.GetRockMassParameters(out[kOutputSigc], out[kOutputSigt], out[kOutputEm], out[kOutputSigcm]);
-  model_.FitMohrCoulomb(out[kOutputC], out[kOutputPhi]);
+  const MohrCoulombLine line = model_.FitMohrCoulomb();
+  out[kOutputC] = line.cohesion;
+  out[kOutputPhi] = line.phiDegrees;
   out[kOutputSig3max] = model_.GetSig3max();
 }
 

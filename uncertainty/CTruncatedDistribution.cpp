@@ -22,7 +22,7 @@ double TriangularCdf(double x, double a, double c, double b) {
 
 CTruncatedDistribution::CTruncatedDistribution(UncertainInput input, const InputDistribution& d, double analysisValue)
     : kind_(d.kind), value_(analysisValue) {
-  const InputRange interval = SamplingInterval(input, d);
+  const InputInterval interval = SamplingInterval(input, d);
   lo_ = interval.minimum;
   hi_ = interval.maximum;
   switch (kind_) {

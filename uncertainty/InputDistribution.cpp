@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/CNumericLocale.h"
+#include "model/InputRanges.h"
 
 namespace quarzel {
 
@@ -33,8 +34,8 @@ namespace {
 
 std::string Number(double v) { return FormatC("%.15g", v); }
 
-std::string RangeText(const InputRange& range) {
-  if (range.maximum >= std::numeric_limits<double>::max()) return "at least " + Number(range.minimum);
+std::string RangeText(const InputInterval& range) {
+  if (range.maximum >= kNoUpperBound) return "at least " + Number(range.minimum);
   return Number(range.minimum) + " to " + Number(range.maximum);
 }
 
@@ -43,13 +44,20 @@ bool Fail(UncertainInput input, const std::string& text, std::string& error) {
   return false;
 }
 
-bool Inside(double v, const InputRange& r) { return v >= r.minimum && v <= r.maximum; }
+bool Inside(double v, const InputInterval& r) { return v >= r.minimum && v <= r.maximum; }
 
 }  // namespace
 
+InputInterval ValidRange(UncertainInput input) {
+  static const InputField kFields[kInputCount] = {InputField::kSigci, InputField::kGSI, InputField::kMi,
+                                                  InputField::kD};
+  const ::InputRange& range = RangeOf(kFields[input]);
+  return InputInterval{range.minimum, range.maximum};
+}
+
 bool ValidateDistribution(UncertainInput input, const InputDistribution& d, double analysisValue,
                           std::string& error) {
-  const InputRange& valid = kInputRanges[input];
+  const InputInterval valid = ValidRange(input);
   const bool normalFamily = d.kind == DistributionKind::kNormal || d.kind == DistributionKind::kTruncatedNormal ||
                             d.kind == DistributionKind::kLognormal;
   const bool bounded = d.kind == DistributionKind::kTruncatedNormal || d.kind == DistributionKind::kUniform ||
@@ -79,7 +87,7 @@ bool ValidateDistribution(UncertainInput input, const InputDistribution& d, doub
   if (bounded && !std::isfinite(d.maximum - d.minimum))
     return Fail(input, "the range " + Number(d.minimum) + " to " + Number(d.maximum) + " is too wide.", error);
 
-  const InputRange interval = SamplingInterval(input, d);
+  const InputInterval interval = SamplingInterval(input, d);
   if (!(interval.minimum < interval.maximum))
     return Fail(input, "the range " + Number(d.minimum) + " to " + Number(d.maximum) +
                            " lies outside its valid range (" + RangeText(valid) + ").", error);
@@ -101,8 +109,8 @@ bool ValidateDistribution(UncertainInput input, const InputDistribution& d, doub
   return true;
 }
 
-InputRange SamplingInterval(UncertainInput input, const InputDistribution& d) {
-  InputRange r = kInputRanges[input];
+InputInterval SamplingInterval(UncertainInput input, const InputDistribution& d) {
+  InputInterval r = ValidRange(input);
   if (d.kind == DistributionKind::kTruncatedNormal || d.kind == DistributionKind::kUniform ||
       d.kind == DistributionKind::kTriangular) {
     r.minimum = std::max(r.minimum, d.minimum);

@@ -42,7 +42,7 @@ bool ValidateDistribution(UncertainInput input, const InputDistribution& distrib
 
 // The part of the input's valid range a distribution is sampled on: the valid
 // range, cut further to MIN..MAX for the bounded kinds.
-InputRange SamplingInterval(UncertainInput input, const InputDistribution& distribution);
+InputInterval SamplingInterval(UncertainInput input, const InputDistribution& distribution);
 
 // The mean mu and standard deviation sigma of ln(X) for a lognormal X with the
 // given mean and standard deviation: sigma^2 = ln(1 + (sd/mean)^2),

@@ -24,17 +24,16 @@ enum UncertainOutput : int {
 };
 
 // Closed interval of values an input may take.
-struct InputRange {
+struct InputInterval {
   double minimum;
   double maximum;
 };
 
 constexpr const char* kInputNames[kInputCount] = {"sigci", "GSI", "mi", "D"};
 
-// The side bar's ranges: sigci at least 1e-7 (in any unit system), GSI 5 to
-// 100, mi 5 to 40, D 0 to 1.
-constexpr InputRange kInputRanges[kInputCount] = {
-    {1e-7, std::numeric_limits<double>::max()}, {5, 100}, {5, 40}, {0, 1}};
+// The values an input may take: the side bar's ranges from the model's one
+// table (sigci at least 1e-7 in any unit system, GSI 5 to 100, mi 5 to 40, D 0 to 1).
+InputInterval ValidRange(UncertainInput input);
 
 constexpr const char* kOutputNames[kOutputCount] = {"mb",   "s",    "a",     "c",  "phi",
                                                     "sigt", "sigc", "sigcm", "Em", "sig3max"};

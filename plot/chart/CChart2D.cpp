@@ -39,9 +39,9 @@ double MaxLabelWidth(const QFontMetricsF& fm, const std::vector<double>& ticks, 
 
 void CChart2D::SetGeometry(const QRect& area, double dpi) {
   if (!std::isfinite(dpi) || dpi < 1.0) dpi = CChartDevice::kDefaultDpi;
-  if (area == m_area && dpi == m_dpi) return;
-  m_area = area;
-  m_dpi = dpi;
+  if (area == area_ && dpi == dpi_) return;
+  area_ = area;
+  dpi_ = dpi;
   Invalidate();
 }
 
@@ -51,7 +51,7 @@ void CChart2D::Draw(QPainter& painter, const QRect& area) {
   CChartRenderer::Draw(painter, *this, Layout());
 }
 
-void CChart2D::Draw(QPainter& painter) { Draw(painter, m_area); }
+void CChart2D::Draw(QPainter& painter) { Draw(painter, area_); }
 
 // --- Data ------------------------------------------------------------------------
 
@@ -62,7 +62,7 @@ void CChart2D::SetData(ChartLayer layer, const CChartData& data) {
 
 void CChart2D::ClearData(ChartLayer layer) { SetData(layer, CChartData()); }
 
-const CChartData& CChart2D::Data(ChartLayer layer) const { return layer == ChartLayer::Main ? m_main : m_overlay; }
+const CChartData& CChart2D::Data(ChartLayer layer) const { return layer == ChartLayer::Main ? main_ : overlay_; }
 
 bool CChart2D::SetPoint(ChartLayer layer, int set, int index, double x, double y) {
   const bool ok = DataRef(layer).SetPoint(set, index, x, y);
@@ -83,8 +83,8 @@ bool CChart2D::SetDataStyle(ChartLayer layer, int set, const ChartDataStyle& sty
 ChartDataStyle CChart2D::DataStyle(ChartLayer layer, int set) const { return Data(layer).Style(set); }
 
 ChartExtents CChart2D::DataExtents() const {
-  if (!m_extents) m_extents = m_main.Extents();
-  return *m_extents;
+  if (!extents_) extents_ = main_.Extents();
+  return *extents_;
 }
 
 // --- Axes ------------------------------------------------------------------------
@@ -141,8 +141,8 @@ void CChart2D::ResetAxis(ChartAxisId axis) {
 }
 
 void CChart2D::ResetLayout() {
-  m_xAxis.ResetScale();
-  m_yAxis.ResetScale();
+  xAxis_.ResetScale();
+  yAxis_.ResetScale();
   SetMarginsAuto();
   Invalidate();
 }
@@ -151,7 +151,7 @@ ChartScale CChart2D::AxisScale(ChartAxisId axis) const {
   return axis == ChartAxisId::X ? Layout().XScale() : Layout().YScale();
 }
 
-const CChartAxis& CChart2D::Axis(ChartAxisId axis) const { return axis == ChartAxisId::X ? m_xAxis : m_yAxis; }
+const CChartAxis& CChart2D::Axis(ChartAxisId axis) const { return axis == ChartAxisId::X ? xAxis_ : yAxis_; }
 
 void CChart2D::SetAxisTitle(ChartAxisId axis, const QString& title) {
   if (Axis(axis).Title() == title) return;
@@ -166,14 +166,14 @@ void CChart2D::SetGridSpacing(ChartAxisId axis, double spacing) { AxisRef(axis).
 void CChart2D::SetAxisLineWidth(ChartAxisId axis, double width) { AxisRef(axis).SetLineWidth(width); }
 
 void CChart2D::SetOverlayYRange(double min, double max) {
-  m_overlayYMin = min;
-  m_overlayYMax = max;
+  overlayYMin_ = min;
+  overlayYMax_ = max;
   Invalidate();
 }
 
 void CChart2D::ResetOverlayYRange() {
-  m_overlayYMin.reset();
-  m_overlayYMax.reset();
+  overlayYMin_.reset();
+  overlayYMax_.reset();
   Invalidate();
 }
 
@@ -184,66 +184,66 @@ double CChart2D::OverlayYMax() const { return Layout().OverlayYMax(); }
 // --- Frame and margins -------------------------------------------------------------
 
 void CChart2D::SetFont(const ChartFont& font) {
-  if (font == m_font) return;
-  m_font = font;
+  if (font == font_) return;
+  font_ = font;
   Invalidate();
 }
 
 void CChart2D::SetMargins(const QMargins& margins) {
-  m_margins = {std::clamp(margins.left(), 0, kMaxMargin), std::clamp(margins.right(), 0, kMaxMargin),
+  margins_ = {std::clamp(margins.left(), 0, kMaxMargin), std::clamp(margins.right(), 0, kMaxMargin),
                std::clamp(margins.top(), 0, kMaxMargin), std::clamp(margins.bottom(), 0, kMaxMargin)};
   Invalidate();
 }
 
 void CChart2D::SetMargin(ChartSide side, int pixels) {
-  m_margins[static_cast<std::size_t>(SideIndex(side))] = std::clamp(pixels, 0, kMaxMargin);
+  margins_[static_cast<std::size_t>(SideIndex(side))] = std::clamp(pixels, 0, kMaxMargin);
   Invalidate();
 }
 
 void CChart2D::SetMarginAuto(ChartSide side) {
-  m_margins[static_cast<std::size_t>(SideIndex(side))].reset();
+  margins_[static_cast<std::size_t>(SideIndex(side))].reset();
   Invalidate();
 }
 
 void CChart2D::SetMarginsAuto() {
-  for (auto& m : m_margins) m.reset();
+  for (auto& m : margins_) m.reset();
   Invalidate();
 }
 
 // --- Text areas --------------------------------------------------------------------
 
 int CChart2D::AddTextArea() {
-  const int id = m_nextTextArea++;
-  m_textAreas.emplace(id, CChartTextArea());
+  const int id = nextTextArea_++;
+  textAreas_.emplace(id, CChartTextArea());
   return id;
 }
 
 CChartTextArea* CChart2D::TextArea(int id) {
-  const auto it = m_textAreas.find(id);
-  return it == m_textAreas.end() ? nullptr : &it->second;
+  const auto it = textAreas_.find(id);
+  return it == textAreas_.end() ? nullptr : &it->second;
 }
 
 const CChartTextArea* CChart2D::TextArea(int id) const {
-  const auto it = m_textAreas.find(id);
-  return it == m_textAreas.end() ? nullptr : &it->second;
+  const auto it = textAreas_.find(id);
+  return it == textAreas_.end() ? nullptr : &it->second;
 }
 
-void CChart2D::RemoveTextArea(int id) { m_textAreas.erase(id); }
+void CChart2D::RemoveTextArea(int id) { textAreas_.erase(id); }
 
 // --- Layout ------------------------------------------------------------------------
 
 const CChartLayout& CChart2D::Layout() const {
-  if (!m_layout) m_layout = LayoutFor(m_area, m_dpi);
-  return *m_layout;
+  if (!layout_) layout_ = LayoutFor(area_, dpi_);
+  return *layout_;
 }
 
 CChartLayout CChart2D::LayoutFor(const QRect& area, double dpi) const {
-  const ChartMetrics m(m_font, dpi);
+  const ChartMetrics m(font_, dpi);
   const ChartExtents ext = DataExtents();
-  const bool xTitle = !m_xAxis.Title().isEmpty();
-  const bool yTitle = !m_yAxis.Title().isEmpty();
+  const bool xTitle = !xAxis_.Title().isEmpty();
+  const bool yTitle = !yAxis_.Title().isEmpty();
   auto margin = [&](ChartSide side, double computed) {
-    const auto& fixed = m_margins[static_cast<std::size_t>(SideIndex(side))];
+    const auto& fixed = margins_[static_cast<std::size_t>(SideIndex(side))];
     return fixed ? *fixed : CeilPixels(computed);
   };
 
@@ -252,7 +252,7 @@ CChartLayout CChart2D::LayoutFor(const QRect& area, double dpi) const {
   const int bottom = margin(ChartSide::Bottom, m.pad + m.tick + m.labelGap + m.labelHeight +
                                                    (xTitle ? m.titleGap + m.labelHeight : 0.0));
   const int plotHeight = std::max(1, area.height() - top - bottom);
-  const ChartScale y = m_yAxis.Resolve(ext.yMin, ext.yMax, ext.valid, plotHeight / m.unit);
+  const ChartScale y = yAxis_.Resolve(ext.yMin, ext.yMax, ext.valid, plotHeight / m.unit);
   const double yLabels = MaxLabelWidth(m.fm, CTickEngine::Ticks(y.min, y.max, y.step), y.decimals);
   const double leftForY =
       m.pad + (yTitle ? m.labelHeight + m.titleGap : 0.0) + yLabels + m.labelGap + m.tick;
@@ -264,7 +264,7 @@ CChartLayout CChart2D::LayoutFor(const QRect& area, double dpi) const {
   ChartScale x;
   for (int pass = 0; pass < 3; ++pass) {
     const int plotWidth = std::max(1, area.width() - left - right);
-    x = m_xAxis.Resolve(ext.xMin, ext.xMax, ext.valid, plotWidth / m.unit);
+    x = xAxis_.Resolve(ext.xMin, ext.xMax, ext.valid, plotWidth / m.unit);
     const std::vector<double> ticks = CTickEngine::Ticks(x.min, x.max, x.step);
     double overLeft = 0.0;
     double overRight = 0.0;
@@ -283,9 +283,9 @@ CChartLayout CChart2D::LayoutFor(const QRect& area, double dpi) const {
   }
 
   CChartLayout layout(area, QMargins(left, top, right, bottom), dpi);
-  x = m_xAxis.Resolve(ext.xMin, ext.xMax, ext.valid, layout.PlotArea().width() / m.unit);
-  double overlayMin = m_overlayYMin.value_or(y.min);
-  double overlayMax = m_overlayYMax.value_or(y.max);
+  x = xAxis_.Resolve(ext.xMin, ext.xMax, ext.valid, layout.PlotArea().width() / m.unit);
+  double overlayMin = overlayYMin_.value_or(y.min);
+  double overlayMax = overlayYMax_.value_or(y.max);
   if (!CTickEngine::IsUsableSpan(overlayMin, overlayMax)) {
     overlayMin = y.min;
     overlayMax = y.max;

@@ -1,7 +1,7 @@
 #pragma once
 // One 2-D XY chart, drawn with QPainter into any paint device (widget, QImage,
-// printer). It is not a widget: its owner gives it an area (as the original sized a
-// hidden chart window) and draws it with Draw(); see CChartWidget for a widget.
+// printer). It is not a widget: its owner gives it an area and draws it with
+// Draw(); see CChartWidget for a widget.
 //
 // Axis scales, ticks, decimals and margins are automatic until set explicitly and
 // are resolved lazily for the current area, so reading them back gives what the
@@ -37,8 +37,8 @@ class CChart2D {
   // The area the chart is laid out in, in pixels of the coordinate system it will be
   // drawn in, and that system's resolution (for font points and 96-dpi lengths).
   void SetGeometry(const QRect& area, double dpi = CChartDevice::kDefaultDpi);
-  const QRect& Geometry() const { return m_area; }
-  double Dpi() const { return m_dpi; }
+  const QRect& Geometry() const { return area_; }
+  double Dpi() const { return dpi_; }
 
   // --- Drawing --------------------------------------------------------------
   // Draws at area; the area and the painter's effective resolution become the
@@ -98,17 +98,17 @@ class CChart2D {
 
   // --- Frame ----------------------------------------------------------------
   void SetFont(const ChartFont& font);
-  const ChartFont& Font() const { return m_font; }
+  const ChartFont& Font() const { return font_; }
   // Frame the whole plot area (the axes are always drawn).
-  void SetPlotBorder(bool on) { m_border = on; }
-  bool PlotBorder() const { return m_border; }
+  void SetPlotBorder(bool on) { border_ = on; }
+  bool PlotBorder() const { return border_; }
   // Fill of the whole area; transparent leaves what is beneath.
-  void SetBackground(const QColor& c) { m_background = c; }
-  const QColor& Background() const { return m_background; }
-  void SetAxisColor(const QColor& c) { m_axisColor = c; }
-  const QColor& AxisColor() const { return m_axisColor; }
-  void SetGridColor(const QColor& c) { m_gridColor = c; }
-  const QColor& GridColor() const { return m_gridColor; }
+  void SetBackground(const QColor& c) { background_ = c; }
+  const QColor& Background() const { return background_; }
+  void SetAxisColor(const QColor& c) { axisColor_ = c; }
+  const QColor& AxisColor() const { return axisColor_; }
+  void SetGridColor(const QColor& c) { gridColor_ = c; }
+  const QColor& GridColor() const { return gridColor_; }
 
   // --- Margins (pixels between the area's edges and the plot area) ----------
   void SetMargins(const QMargins& margins);
@@ -126,7 +126,7 @@ class CChart2D {
   CChartTextArea* TextArea(int id);
   const CChartTextArea* TextArea(int id) const;
   void RemoveTextArea(int id);
-  const std::map<int, CChartTextArea>& TextAreas() const { return m_textAreas; }
+  const std::map<int, CChartTextArea>& TextAreas() const { return textAreas_; }
 
   // --- Mapping ------------------------------------------------------------------
   std::optional<QPointF> DataToPixel(double x, double y, ChartLayer layer = ChartLayer::Main) const {
@@ -143,32 +143,32 @@ class CChart2D {
   static QString FormatTickLabel(double value, int decimals);
 
  private:
-  CChartAxis& AxisRef(ChartAxisId axis) { return axis == ChartAxisId::X ? m_xAxis : m_yAxis; }
-  CChartData& DataRef(ChartLayer layer) { return layer == ChartLayer::Main ? m_main : m_overlay; }
-  void Invalidate() { m_layout.reset(); }
+  CChartAxis& AxisRef(ChartAxisId axis) { return axis == ChartAxisId::X ? xAxis_ : yAxis_; }
+  CChartData& DataRef(ChartLayer layer) { return layer == ChartLayer::Main ? main_ : overlay_; }
+  void Invalidate() { layout_.reset(); }
   void InvalidateData() {
-    m_extents.reset();
-    m_layout.reset();
+    extents_.reset();
+    layout_.reset();
   }
 
-  QRect m_area{0, 0, 640, 480};
-  double m_dpi = CChartDevice::kDefaultDpi;
-  CChartData m_main;
-  CChartData m_overlay;
-  CChartAxis m_xAxis;
-  CChartAxis m_yAxis;
-  std::optional<double> m_overlayYMin;
-  std::optional<double> m_overlayYMax;
-  ChartFont m_font;
-  bool m_border = false;
-  QColor m_background = Qt::white;
-  QColor m_axisColor = QColor(0x20, 0x20, 0x20);
-  QColor m_gridColor = QColor(0xD4, 0xD4, 0xD4);
+  QRect area_{0, 0, 640, 480};
+  double dpi_ = CChartDevice::kDefaultDpi;
+  CChartData main_;
+  CChartData overlay_;
+  CChartAxis xAxis_;
+  CChartAxis yAxis_;
+  std::optional<double> overlayYMin_;
+  std::optional<double> overlayYMax_;
+  ChartFont font_;
+  bool border_ = false;
+  QColor background_ = Qt::white;
+  QColor axisColor_ = QColor(0x20, 0x20, 0x20);
+  QColor gridColor_ = QColor(0xD4, 0xD4, 0xD4);
   // Left, right, top, bottom; empty = automatic.
-  std::array<std::optional<int>, 4> m_margins{};
-  std::map<int, CChartTextArea> m_textAreas;
-  int m_nextTextArea = 1;
+  std::array<std::optional<int>, 4> margins_{};
+  std::map<int, CChartTextArea> textAreas_;
+  int nextTextArea_ = 1;
 
-  mutable std::optional<ChartExtents> m_extents;
-  mutable std::optional<CChartLayout> m_layout;
+  mutable std::optional<ChartExtents> extents_;
+  mutable std::optional<CChartLayout> layout_;
 };

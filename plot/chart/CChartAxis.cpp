@@ -14,10 +14,10 @@ bool UsableValue(const std::optional<double>& v) {
 }  // namespace
 
 void CChartAxis::ResetScale() {
-  m_min.reset();
-  m_max.reset();
-  m_step.reset();
-  m_decimals.reset();
+  min_.reset();
+  max_.reset();
+  step_.reset();
+  decimals_.reset();
 }
 
 ChartScale CChartAxis::Resolve(double dataLo, double dataHi, bool hasData, double pixelLength) const {
@@ -42,10 +42,10 @@ ChartScale CChartAxis::Resolve(double dataLo, double dataHi, bool hasData, doubl
     }
   }
 
-  const bool minSet = UsableValue(m_min);
-  const bool maxSet = UsableValue(m_max);
-  double lo = minSet ? *m_min : dataLo;
-  double hi = maxSet ? *m_max : dataHi;
+  const bool minSet = UsableValue(min_);
+  const bool maxSet = UsableValue(max_);
+  double lo = minSet ? *min_ : dataLo;
+  double hi = maxSet ? *max_ : dataHi;
   // One explicit end beyond the data: the automatic end moves past it.
   if (minSet && !maxSet && hi <= lo) hi = lo + std::max(std::fabs(lo), 1.0);
   if (maxSet && !minSet && lo >= hi) lo = hi - std::max(std::fabs(hi), 1.0);
@@ -55,12 +55,12 @@ ChartScale CChartAxis::Resolve(double dataLo, double dataHi, bool hasData, doubl
   if (!CTickEngine::IsUsableSpan(lo, hi) || lo >= hi) return fallback;
 
   ChartScale scale;
-  const bool stepSet = m_step && std::isfinite(*m_step) && *m_step > 0.0;
-  scale.step = stepSet ? *m_step : CTickEngine::StepFor(lo, hi, maxSteps);
+  const bool stepSet = step_ && std::isfinite(*step_) && *step_ > 0.0;
+  scale.step = stepSet ? *step_ : CTickEngine::StepFor(lo, hi, maxSteps);
   scale.min = minSet ? lo : CTickEngine::SnapZero(CTickEngine::FloorToStep(lo, scale.step), scale.step);
   scale.max = maxSet ? hi : CTickEngine::SnapZero(CTickEngine::CeilToStep(hi, scale.step), scale.step);
   if (!CTickEngine::IsUsableSpan(scale.min, scale.max) || scale.max <= scale.min) return fallback;
-  scale.decimals = m_decimals ? std::clamp(*m_decimals, 0, CTickEngine::kMaxDecimals)
+  scale.decimals = decimals_ ? std::clamp(*decimals_, 0, CTickEngine::kMaxDecimals)
                               : CTickEngine::DecimalsForStep(scale.step);
   scale.fallback = dataFallback && !(minSet && maxSet);
   return scale;

@@ -10,34 +10,34 @@
 
 class CChartAxis {
  public:
-  void SetMin(double value) { m_min = value; }
-  void SetMax(double value) { m_max = value; }
-  void SetStep(double value) { m_step = value; }
-  void SetDecimals(int value) { m_decimals = value; }
-  void SetMinAuto() { m_min.reset(); }
-  void SetMaxAuto() { m_max.reset(); }
-  void SetStepAuto() { m_step.reset(); }
-  void SetDecimalsAuto() { m_decimals.reset(); }
+  void SetMin(double value) { min_ = value; }
+  void SetMax(double value) { max_ = value; }
+  void SetStep(double value) { step_ = value; }
+  void SetDecimals(int value) { decimals_ = value; }
+  void SetMinAuto() { min_.reset(); }
+  void SetMaxAuto() { max_.reset(); }
+  void SetStepAuto() { step_.reset(); }
+  void SetDecimalsAuto() { decimals_.reset(); }
   // All four automatic.
   void ResetScale();
 
-  const std::optional<double>& ExplicitMin() const { return m_min; }
-  const std::optional<double>& ExplicitMax() const { return m_max; }
-  const std::optional<double>& ExplicitStep() const { return m_step; }
-  const std::optional<int>& ExplicitDecimals() const { return m_decimals; }
+  const std::optional<double>& ExplicitMin() const { return min_; }
+  const std::optional<double>& ExplicitMax() const { return max_; }
+  const std::optional<double>& ExplicitStep() const { return step_; }
+  const std::optional<int>& ExplicitDecimals() const { return decimals_; }
 
-  void SetTitle(const QString& title) { m_title = title; }
-  const QString& Title() const { return m_title; }
+  void SetTitle(const QString& title) { title_ = title; }
+  const QString& Title() const { return title_; }
 
-  void SetGridVisible(bool on) { m_grid = on; }
-  bool GridVisible() const { return m_grid; }
+  void SetGridVisible(bool on) { grid_ = on; }
+  bool GridVisible() const { return grid_; }
   // Distance between grid lines in data units; 0 (or unusable) = at every tick.
-  void SetGridSpacing(double spacing) { m_gridSpacing = spacing; }
-  double GridSpacing() const { return m_gridSpacing; }
+  void SetGridSpacing(double spacing) { gridSpacing_ = spacing; }
+  double GridSpacing() const { return gridSpacing_; }
 
   // Axis line width in pixels at 96 dpi.
-  void SetLineWidth(double width) { m_lineWidth = width; }
-  double LineWidth() const { return m_lineWidth; }
+  void SetLineWidth(double width) { lineWidth_ = width; }
+  double LineWidth() const { return lineWidth_; }
 
   // Resolves the scale for data spanning dataLo..dataHi (hasData false: no data) on an
   // axis pixelLength device-independent pixels long. Unusable explicit values are
@@ -45,12 +45,12 @@ class CChartAxis {
   ChartScale Resolve(double dataLo, double dataHi, bool hasData, double pixelLength) const;
 
  private:
-  std::optional<double> m_min;
-  std::optional<double> m_max;
-  std::optional<double> m_step;
-  std::optional<int> m_decimals;
-  QString m_title;
-  bool m_grid = false;
-  double m_gridSpacing = 0.0;
-  double m_lineWidth = 1.0;
+  std::optional<double> min_;
+  std::optional<double> max_;
+  std::optional<double> step_;
+  std::optional<int> decimals_;
+  QString title_;
+  bool grid_ = false;
+  double gridSpacing_ = 0.0;
+  double lineWidth_ = 1.0;
 };

@@ -10,45 +10,45 @@ constexpr double kUnset = std::numeric_limits<double>::quiet_NaN();
 
 CChartData::CChartData(int sets, int points) {
   const int setCount = std::clamp(sets, 0, kMaxSets);
-  m_points = std::clamp(points, 0, kMaxPoints);
-  m_sets.resize(static_cast<std::size_t>(setCount));
-  for (Set& s : m_sets) {
-    s.x.assign(static_cast<std::size_t>(m_points), kUnset);
-    s.y.assign(static_cast<std::size_t>(m_points), kUnset);
+  points_ = std::clamp(points, 0, kMaxPoints);
+  sets_.resize(static_cast<std::size_t>(setCount));
+  for (Set& s : sets_) {
+    s.x.assign(static_cast<std::size_t>(points_), kUnset);
+    s.y.assign(static_cast<std::size_t>(points_), kUnset);
   }
 }
 
 bool CChartData::Valid(int set, int index) const {
-  return set >= 0 && set < SetCount() && index >= 0 && index < m_points;
+  return set >= 0 && set < SetCount() && index >= 0 && index < points_;
 }
 
 bool CChartData::SetPoint(int set, int index, double x, double y) {
   if (!Valid(set, index)) return false;
-  m_sets[static_cast<std::size_t>(set)].x[static_cast<std::size_t>(index)] = x;
-  m_sets[static_cast<std::size_t>(set)].y[static_cast<std::size_t>(index)] = y;
+  sets_[static_cast<std::size_t>(set)].x[static_cast<std::size_t>(index)] = x;
+  sets_[static_cast<std::size_t>(set)].y[static_cast<std::size_t>(index)] = y;
   return true;
 }
 
 bool CChartData::SetX(int set, int index, double x) {
   if (!Valid(set, index)) return false;
-  m_sets[static_cast<std::size_t>(set)].x[static_cast<std::size_t>(index)] = x;
+  sets_[static_cast<std::size_t>(set)].x[static_cast<std::size_t>(index)] = x;
   return true;
 }
 
 bool CChartData::SetY(int set, int index, double y) {
   if (!Valid(set, index)) return false;
-  m_sets[static_cast<std::size_t>(set)].y[static_cast<std::size_t>(index)] = y;
+  sets_[static_cast<std::size_t>(set)].y[static_cast<std::size_t>(index)] = y;
   return true;
 }
 
 bool CChartData::UnsetPoint(int set, int index) { return SetPoint(set, index, kUnset, kUnset); }
 
 double CChartData::X(int set, int index) const {
-  return Valid(set, index) ? m_sets[static_cast<std::size_t>(set)].x[static_cast<std::size_t>(index)] : kUnset;
+  return Valid(set, index) ? sets_[static_cast<std::size_t>(set)].x[static_cast<std::size_t>(index)] : kUnset;
 }
 
 double CChartData::Y(int set, int index) const {
-  return Valid(set, index) ? m_sets[static_cast<std::size_t>(set)].y[static_cast<std::size_t>(index)] : kUnset;
+  return Valid(set, index) ? sets_[static_cast<std::size_t>(set)].y[static_cast<std::size_t>(index)] : kUnset;
 }
 
 bool CChartData::IsUsable(double v) { return std::isfinite(v) && std::fabs(v) <= kMaxCoordinate; }
@@ -57,18 +57,18 @@ bool CChartData::IsSet(int set, int index) const { return IsUsable(X(set, index)
 
 bool CChartData::SetStyle(int set, const ChartDataStyle& style) {
   if (set < 0 || set >= SetCount()) return false;
-  m_sets[static_cast<std::size_t>(set)].style = style;
+  sets_[static_cast<std::size_t>(set)].style = style;
   return true;
 }
 
 ChartDataStyle CChartData::Style(int set) const {
   if (set < 0 || set >= SetCount()) return ChartDataStyle{};
-  return m_sets[static_cast<std::size_t>(set)].style;
+  return sets_[static_cast<std::size_t>(set)].style;
 }
 
 ChartExtents CChartData::Extents() const {
   ChartExtents e;
-  for (const Set& s : m_sets) {
+  for (const Set& s : sets_) {
     for (std::size_t i = 0; i < s.x.size(); ++i) {
       const double x = s.x[i];
       const double y = s.y[i];

@@ -19,9 +19,9 @@ class CChartData {
   // Negative counts become 0; counts above the bounds are clamped.
   CChartData(int sets, int points);
 
-  int SetCount() const { return static_cast<int>(m_sets.size()); }
-  int PointCount() const { return m_points; }
-  bool IsEmpty() const { return m_sets.empty() || m_points == 0; }
+  int SetCount() const { return static_cast<int>(sets_.size()); }
+  int PointCount() const { return points_; }
+  bool IsEmpty() const { return sets_.empty() || points_ == 0; }
 
   // False (and nothing changes) for an index out of range.
   bool SetPoint(int set, int index, double x, double y);
@@ -50,6 +50,6 @@ class CChartData {
   };
   bool Valid(int set, int index) const;
 
-  std::vector<Set> m_sets;
-  int m_points = 0;
+  std::vector<Set> sets_;
+  int points_ = 0;
 };

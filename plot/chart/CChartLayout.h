@@ -27,20 +27,20 @@ class CChartLayout {
   // Sets the axis scales and rebuilds the maps and ticks.
   void SetScales(const ChartScale& x, const ChartScale& y, double overlayYMin, double overlayYMax);
 
-  const QRect& Area() const { return m_area; }
-  const QRect& PlotArea() const { return m_plot; }
-  const QMargins& Margins() const { return m_margins; }
-  double Dpi() const { return m_dpi; }
-  const ChartScale& XScale() const { return m_x; }
-  const ChartScale& YScale() const { return m_y; }
-  double OverlayYMin() const { return m_overlayYMin; }
-  double OverlayYMax() const { return m_overlayYMax; }
-  const std::vector<double>& XTicks() const { return m_xTicks; }
-  const std::vector<double>& YTicks() const { return m_yTicks; }
+  const QRect& Area() const { return area_; }
+  const QRect& PlotArea() const { return plot_; }
+  const QMargins& Margins() const { return margins_; }
+  double Dpi() const { return dpi_; }
+  const ChartScale& XScale() const { return x_; }
+  const ChartScale& YScale() const { return y_; }
+  double OverlayYMin() const { return overlayYMin_; }
+  double OverlayYMax() const { return overlayYMax_; }
+  const std::vector<double>& XTicks() const { return xTicks_; }
+  const std::vector<double>& YTicks() const { return yTicks_; }
 
-  const CScaleMap& XMap() const { return m_xMap; }
+  const CScaleMap& XMap() const { return xMap_; }
   const CScaleMap& YMap(ChartLayer layer = ChartLayer::Main) const {
-    return layer == ChartLayer::Main ? m_yMap : m_overlayYMap;
+    return layer == ChartLayer::Main ? yMap_ : overlayYMap_;
   }
 
   // Data to pixel; empty when a coordinate cannot be mapped.
@@ -50,17 +50,17 @@ class CChartLayout {
   bool InPlotArea(const QPointF& pixel) const;
 
  private:
-  QRect m_area;
-  QRect m_plot;
-  QMargins m_margins;
-  double m_dpi = 96.0;
-  ChartScale m_x;
-  ChartScale m_y;
-  double m_overlayYMin = 0.0;
-  double m_overlayYMax = 1.0;
-  std::vector<double> m_xTicks;
-  std::vector<double> m_yTicks;
-  CScaleMap m_xMap;
-  CScaleMap m_yMap;
-  CScaleMap m_overlayYMap;
+  QRect area_;
+  QRect plot_;
+  QMargins margins_;
+  double dpi_ = 96.0;
+  ChartScale x_;
+  ChartScale y_;
+  double overlayYMin_ = 0.0;
+  double overlayYMax_ = 1.0;
+  std::vector<double> xTicks_;
+  std::vector<double> yTicks_;
+  CScaleMap xMap_;
+  CScaleMap yMap_;
+  CScaleMap overlayYMap_;
 };

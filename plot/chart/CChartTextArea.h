@@ -12,60 +12,60 @@
 class CChartTextArea {
  public:
   void SetAnchor(double x, double y) {
-    m_x = x;
-    m_y = y;
+    x_ = x;
+    y_ = y;
   }
-  double AnchorX() const { return m_x; }
-  double AnchorY() const { return m_y; }
+  double AnchorX() const { return x_; }
+  double AnchorY() const { return y_; }
 
-  void SetPlacement(TextPlacement placement) { m_placement = placement; }
-  TextPlacement Placement() const { return m_placement; }
+  void SetPlacement(TextPlacement placement) { placement_ = placement; }
+  TextPlacement Placement() const { return placement_; }
 
   // No lines: nothing is drawn.
-  void SetLines(const QStringList& lines) { m_lines = lines; }
-  void ClearLines() { m_lines.clear(); }
-  const QStringList& Lines() const { return m_lines; }
+  void SetLines(const QStringList& lines) { lines_ = lines; }
+  void ClearLines() { lines_.clear(); }
+  const QStringList& Lines() const { return lines_; }
 
-  void SetVisible(bool on) { m_visible = on; }
-  bool IsVisible() const { return m_visible; }
+  void SetVisible(bool on) { visible_ = on; }
+  bool IsVisible() const { return visible_; }
 
-  void SetBackground(const QColor& c) { m_background = c; }
-  const QColor& Background() const { return m_background; }
-  void SetTextColor(const QColor& c) { m_textColor = c; }
-  const QColor& TextColor() const { return m_textColor; }
+  void SetBackground(const QColor& c) { background_ = c; }
+  const QColor& Background() const { return background_; }
+  void SetTextColor(const QColor& c) { textColor_ = c; }
+  const QColor& TextColor() const { return textColor_; }
   // Border colour and width (pixels at 96 dpi; 0 = none).
   void SetBorder(const QColor& c, double width) {
-    m_borderColor = c;
-    m_borderWidth = width;
+    borderColor_ = c;
+    borderWidth_ = width;
   }
-  const QColor& BorderColor() const { return m_borderColor; }
-  double BorderWidth() const { return m_borderWidth; }
+  const QColor& BorderColor() const { return borderColor_; }
+  double BorderWidth() const { return borderWidth_; }
 
   // Distance from the anchor to the box's corner, along both axes (pixels at 96 dpi).
-  void SetGap(double pixels) { m_gap = pixels; }
-  double Gap() const { return m_gap; }
+  void SetGap(double pixels) { gap_ = pixels; }
+  double Gap() const { return gap_; }
 
   // Shift the box into the plot area where it would cross an edge (a readout near
   // an axis stays whole); off by default.
-  void SetKeepInPlotArea(bool on) { m_keepInPlotArea = on; }
-  bool KeepInPlotArea() const { return m_keepInPlotArea; }
+  void SetKeepInPlotArea(bool on) { keepInPlotArea_ = on; }
+  bool KeepInPlotArea() const { return keepInPlotArea_; }
 
   // Own font; without one the chart's font is used.
-  void SetFont(const ChartFont& font) { m_font = font; }
-  void UseChartFont() { m_font.reset(); }
-  const std::optional<ChartFont>& Font() const { return m_font; }
+  void SetFont(const ChartFont& font) { font_ = font; }
+  void UseChartFont() { font_.reset(); }
+  const std::optional<ChartFont>& Font() const { return font_; }
 
  private:
-  double m_x = 0.0;
-  double m_y = 0.0;
-  TextPlacement m_placement = TextPlacement::BelowRight;
-  QStringList m_lines;
-  bool m_visible = true;
-  QColor m_background = Qt::white;
-  QColor m_textColor = Qt::black;
-  QColor m_borderColor = QColor(0x60, 0x60, 0x60);
-  double m_borderWidth = 1.0;
-  double m_gap = 0.0;
-  bool m_keepInPlotArea = false;
-  std::optional<ChartFont> m_font;
+  double x_ = 0.0;
+  double y_ = 0.0;
+  TextPlacement placement_ = TextPlacement::BelowRight;
+  QStringList lines_;
+  bool visible_ = true;
+  QColor background_ = Qt::white;
+  QColor textColor_ = Qt::black;
+  QColor borderColor_ = QColor(0x60, 0x60, 0x60);
+  double borderWidth_ = 1.0;
+  double gap_ = 0.0;
+  bool keepInPlotArea_ = false;
+  std::optional<ChartFont> font_;
 };

@@ -9,19 +9,19 @@ CChartWidget::CChartWidget(QWidget* parent) : QWidget(parent) {
 
 // rect() follows resize() at once, while resize events of a hidden widget wait
 // until it is shown: syncing on access keeps mapping queries right in between.
-void CChartWidget::SyncGeometry() const { m_chart.SetGeometry(rect(), logicalDpiY()); }
+void CChartWidget::SyncGeometry() const { chart_.SetGeometry(rect(), logicalDpiY()); }
 
 CChart2D& CChartWidget::Chart() {
   SyncGeometry();
-  return m_chart;
+  return chart_;
 }
 
 const CChart2D& CChartWidget::Chart() const {
   SyncGeometry();
-  return m_chart;
+  return chart_;
 }
 
 void CChartWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  m_chart.Draw(painter, rect());
+  chart_.Draw(painter, rect());
 }

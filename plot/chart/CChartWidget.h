@@ -25,5 +25,5 @@ class CChartWidget : public QWidget {
   void SyncGeometry() const;
 
   // Mutable: reading the chart first brings its area up to the widget's size.
-  mutable CChart2D m_chart;
+  mutable CChart2D chart_;
 };

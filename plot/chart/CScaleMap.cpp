@@ -6,38 +6,38 @@
 
 void CScaleMap::SetScaleInterval(double s1, double s2) {
   if (CTickEngine::IsUsableSpan(s1, s2)) {
-    m_s1 = s1;
-    m_s2 = s2;
+    s1_ = s1;
+    s2_ = s2;
   } else {
-    m_s1 = 0.0;
-    m_s2 = 1.0;
+    s1_ = 0.0;
+    s2_ = 1.0;
   }
   UpdateFactor();
 }
 
 void CScaleMap::SetPaintInterval(double p1, double p2) {
   if (std::isfinite(p1) && std::isfinite(p2)) {
-    m_p1 = p1;
-    m_p2 = p2;
+    p1_ = p1;
+    p2_ = p2;
   } else {
-    m_p1 = 0.0;
-    m_p2 = 0.0;
+    p1_ = 0.0;
+    p2_ = 0.0;
   }
   UpdateFactor();
 }
 
-void CScaleMap::UpdateFactor() { m_factor = (m_p2 - m_p1) / (m_s2 - m_s1); }
+void CScaleMap::UpdateFactor() { factor_ = (p2_ - p1_) / (s2_ - s1_); }
 
 std::optional<double> CScaleMap::Transform(double s) const {
   if (!std::isfinite(s)) return std::nullopt;
-  const double p = m_p1 + (s - m_s1) * m_factor;
+  const double p = p1_ + (s - s1_) * factor_;
   if (!std::isfinite(p)) return std::nullopt;
   return p;
 }
 
 std::optional<double> CScaleMap::InvTransform(double p) const {
-  if (!std::isfinite(p) || m_factor == 0.0) return std::nullopt;
-  const double s = m_s1 + (p - m_p1) / m_factor;
+  if (!std::isfinite(p) || factor_ == 0.0) return std::nullopt;
+  const double s = s1_ + (p - p1_) / factor_;
   if (!std::isfinite(s)) return std::nullopt;
   return s;
 }

@@ -15,12 +15,12 @@ class CScaleMap {
   // A non-finite pixel interval becomes 0..0, for which nothing can be inverted.
   void SetPaintInterval(double p1, double p2);
 
-  double S1() const { return m_s1; }
-  double S2() const { return m_s2; }
-  double P1() const { return m_p1; }
-  double P2() const { return m_p2; }
+  double S1() const { return s1_; }
+  double S2() const { return s2_; }
+  double P1() const { return p1_; }
+  double P2() const { return p2_; }
   // Pixels per data unit (negative for a flipped axis).
-  double Factor() const { return m_factor; }
+  double Factor() const { return factor_; }
 
   // Data to pixel; empty for a non-finite value or a result that overflows.
   std::optional<double> Transform(double s) const;
@@ -30,9 +30,9 @@ class CScaleMap {
  private:
   void UpdateFactor();
 
-  double m_s1 = 0.0;
-  double m_s2 = 1.0;
-  double m_p1 = 0.0;
-  double m_p2 = 1.0;
-  double m_factor = 1.0;
+  double s1_ = 0.0;
+  double s2_ = 1.0;
+  double p1_ = 0.0;
+  double p2_ = 1.0;
+  double factor_ = 1.0;
 };

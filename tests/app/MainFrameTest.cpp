@@ -26,22 +26,24 @@
 
 #include "app/CAboutDialog.h"
 #include "app/CChildFrame.h"
+#include "app/CDocumentManager.h"
 #include "app/CMainFrame.h"
+#include "plot/ColorRef.h"
 #include "app/COpenDocument.h"
 #include "app/CProjectSettingsDialog.h"
 #include "app/CRecentFileList.h"
-#include "app/CShellOpen.h"
+#include "widgets/CShellOpen.h"
 #include "app/CSplashWindow.h"
 #include "app/CTessaraApp.h"
-#include "app/CUserMessages.h"
-#include "app/CommandIds.h"
+#include "widgets/CUserMessages.h"
+#include "commands/CommandIds.h"
 #include "document/CTessaraDoc.h"
 #include "plot/CTessaraView.h"
 #include "report/ReportValues.h"
 #include "sidebar/CDockForm.h"
-#include "sidebar/CDoubleSpinButton.h"
-#include "tests/app/StoreWriteCounter.h"
-#include "tests/app/TempSettingsStore.h"
+#include "widgets/CDoubleSpinButton.h"
+#include "tests/settings/StoreWriteCounter.h"
+#include "tests/settings/TempSettingsStore.h"
 
 namespace {
 
@@ -527,7 +529,7 @@ class MainFrameTest : public QObject {
     Start();
     QApplication::clipboard()->clear();
     Trigger(ID_COPY_DATA);
-    const int points = Frame()->activeChild()->view()->PlotPointCount();
+    const int points = Frame()->activeChild()->view()->scene().PlotPointCount();
     QCOMPARE(QApplication::clipboard()->text(), QString::fromStdString(CopyDataText(ActiveDoc().model(), points)));
   }
 
@@ -793,6 +795,45 @@ class MainFrameTest : public QObject {
     });
     Trigger(ID_APP_ABOUT);
     QCOMPARE(pictures, 0);
+  }
+
+  // A change of the display settings reaches every view of every open document
+  // and the side bar through one call.
+  void refreshAllViewsReachesEveryViewAndTheSideBar() {
+    CMainFrame* frame = Start();
+    CChildFrame* first = frame->activeChild();
+    CChildFrame* second = frame->NewWindow(first);
+    CChildFrame* other = frame->NewDocument();
+    QCOMPARE(frame->documentManager()->Documents().size(), 2);
+    app_->settings().grayscale = true;
+    app_->settings().num_decimal_places = 1;
+    frame->RefreshAllViews();
+    const QColor gray = FromColorRef(app_->settings().hbcolor_gray);
+    for (CChildFrame* child : {first, second, other})
+      QCOMPARE(child->view()->scene().PrincipalChart().Data(ChartLayer::Main).Style(0).lineColor, gray);
+    QCOMPARE(Form()->FieldEdit(CDockForm::kMb)->text(), QStringLiteral("1.7"));
+  }
+
+  // A dialog that changes a document the side bar does not show tells the
+  // document's views itself; the documents close with their last window.
+  void documentChangedOutsideTheSideBar() {
+    CMainFrame* frame = Start();
+    CChildFrame* first = frame->activeChild();
+    CChildFrame* other = frame->NewDocument();
+    QCOMPARE(&Form()->view()->scene(), &other->view()->scene());
+    CTessaraDoc& hidden = first->openDocument()->doc();
+    // The window system gives the view its size.
+    frame->resize(1600, 1000);
+    first->resize(800, 600);
+    QTRY_VERIFY(first->view()->scene().Size().height() > 100);
+    const double before = first->view()->scene().PrincipalChart().AxisMax(ChartAxisId::Y);
+    hidden.model().SetInputs(90, 10, 50, 0);
+    hidden.model().SetApplication(0, 0, 0.026, 50);
+    frame->DocumentChanged(hidden);
+    QVERIFY(first->view()->scene().PrincipalChart().AxisMax(ChartAxisId::Y) > before);
+    first->close();
+    QTRY_COMPARE(frame->documentManager()->Documents().size(), 1);
+    QCOMPARE(frame->documentManager()->Documents().front().get(), other->openDocument());
   }
 
   void toolBarHoldsOnlyCommandsThatExist() {

@@ -8,10 +8,10 @@
 #include "app/CChildFrame.h"
 #include "app/CMainFrame.h"
 #include "app/CTessaraApp.h"
-#include "app/CommandIds.h"
-#include "app/CUserMessages.h"
+#include "commands/CommandIds.h"
+#include "widgets/CUserMessages.h"
 #include "plot/CTessaraView.h"
-#include "tests/app/TempSettingsStore.h"
+#include "tests/settings/TempSettingsStore.h"
 
 namespace {
 

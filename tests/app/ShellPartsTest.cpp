@@ -15,7 +15,7 @@
 #include "app/CHelpLauncher.h"
 #include "app/CProjectSettingsDialog.h"
 #include "app/CRecentFileList.h"
-#include "app/CommandIds.h"
+#include "commands/CommandIds.h"
 
 namespace {
 

@@ -70,8 +70,7 @@ TEST(DocumentWriter, SixDigitValuesAndLabLines) {
   CTessaraDoc doc;
   CHoekBrownModel& m = doc.model();
   m.SetApplication(1, 0, 0.026, 50);
-  const double s3[2] = {0, 12.3456789}, s1[2] = {95.5, 1e-7};
-  m.SetLabData(2, s3, s1);
+  m.SetLabData({{0, 95.5}, {12.3456789, 1e-7}});
   const std::string text = WriteDocumentText(m, "T");
   EXPECT_NE(text.find("Fit Type: 1\nsig3max: 0.664224\n"), std::string::npos);
   EXPECT_NE(text.find("Num Lab Data: 2\n1 0 95.5\n2 12.3457 1e-07\n"), std::string::npos);
@@ -200,8 +199,7 @@ TEST(DocumentReader, RoundTripKeepsEveryValueToSixDigits) {
   m.SetUnits(2);
   m.SetInputs(14.5, 17, 65, 0.7);
   m.SetApplication(2, 0, 0.17, 300);
-  const double s3[3] = {0, 1, 2}, s1[3] = {14.5, 22, 27};
-  m.SetLabData(3, s3, s1);
+  m.SetLabData({{0, 14.5}, {1, 22}, {2, 27}});
   Loaded l;
   LoadText(l, WriteDocumentText(m, "Slope in ksi"));
   EXPECT_EQ(WriteDocumentText(l.doc.model(), l.doc.title()), WriteDocumentText(m, "Slope in ksi"));

@@ -15,18 +15,21 @@ constexpr double kTen = 1e-9;
 constexpr double kDeg = 180 / 3.141592653589793;
 
 TEST(MohrCoulombFit, DefaultAnalysis) {
-  CHoekBrownModel m;
-  double c, phi;
-  m.FitMohrCoulomb(c, phi);
+  const CHoekBrownModel m;
+  const MohrCoulombLine line = m.FitMohrCoulomb();
+  const double c = line.cohesion;
   EXPECT_REL_NEAR(c, 1.494139087, kTen);
-  EXPECT_REL_NEAR(phi, 30.51512291, kTen);
-  EXPECT_EQ(m.McCohesion(), c);
-  EXPECT_REL_NEAR(m.McPhiRadians() * kDeg, phi, 1e-15);
+  EXPECT_REL_NEAR(line.phiDegrees, 30.51512291, kTen);
+  EXPECT_REL_NEAR(line.phi * kDeg, line.phiDegrees, 1e-15);
   // The fitted line passes through its own cohesion at zero normal stress.
-  double tau;
-  m.McShearAtNormal(0, tau);
-  EXPECT_EQ(tau, c);
-  EXPECT_REL_NEAR(m.McSig1(0), 2 * c * std::cos(m.McPhiRadians()) / (1 - std::sin(m.McPhiRadians())), 1e-15);
+  EXPECT_EQ(line.TauAtSigN(0), c);
+  EXPECT_REL_NEAR(line.TauAtSigN(10), c + 10 * std::tan(line.phi), 1e-15);
+  EXPECT_REL_NEAR(line.Sig1AtSig3(0), 2 * c * std::cos(line.phi) / (1 - std::sin(line.phi)), 1e-15);
+  // Fitting again, or after any evaluation, gives the same line.
+  double tau = 0;
+  ASSERT_TRUE(m.ShearAtNormal(3.0, tau));
+  EXPECT_EQ(m.FitMohrCoulomb().cohesion, c);
+  EXPECT_EQ(m.FitMohrCoulomb().phi, line.phi);
 }
 
 TEST(FailureEnvelope, FivePointsOfDefaultAnalysis) {
@@ -90,7 +93,6 @@ TEST(PointEvaluators, InstantaneousMohrCoulombAtZero) {
   m.InstantaneousMohrCoulomb(0, c, phi);
   EXPECT_REL_NEAR(c, 0.2396468241, kTen);
   EXPECT_REL_NEAR(phi * kDeg, 60.28667276, kTen);
-  EXPECT_EQ(m.McCohesion(), quarzel::kNotComputed);  // changes no model field
 }
 
 struct ShearCase {
@@ -107,9 +109,7 @@ TEST_P(SecantSearch, ShearAtNormalOfDefaultAnalysis) {
   double tau = -1;
   ASSERT_TRUE(m.ShearAtNormal(c.sigN, tau));
   EXPECT_REL_NEAR(tau, c.tau, kTen);
-  EXPECT_REL_NEAR(m.LastSig3(), c.lastSig3, kTen);
-  CHoekBrownModel fresh;
-  EXPECT_REL_NEAR(fresh.Sig3AtNormal(c.sigN), c.lastSig3, kTen);
+  EXPECT_REL_NEAR(m.Sig3AtNormal(c.sigN), c.lastSig3, kTen);
 }
 
 // 0 starts the search from 1 % of sigci; -0.07 lies below 0.9999 sigt.
@@ -138,7 +138,6 @@ TEST(SecantSearchLimits, UnreachableNormalStressFailsWithinTheStepCap) {
   const double inf = std::numeric_limits<double>::infinity();
   EXPECT_FALSE(m.ShearAtNormal(inf, tau));
   EXPECT_EQ(tau, 123);
-  EXPECT_EQ(m.LastSig3(), 0);
   EXPECT_EQ(m.Sig3AtNormal(inf), quarzel::kNotComputed);
 }
 
@@ -154,7 +153,7 @@ TEST(SecantSearchLimits, PlanesBelowTheClampCannotBeReached) {
   EXPECT_EQ(m.Sig3AtNormal(sigN), quarzel::kNotComputed);
   // A little further from sigt the plane lies above the clamp and is found.
   EXPECT_TRUE(m.ShearAtNormal(0.999 * m.GetSigt(), tau));
-  EXPECT_GT(m.LastSig3(), 0.9999 * m.GetSigt());
+  EXPECT_GT(m.Sig3AtNormal(0.999 * m.GetSigt()), 0.9999 * m.GetSigt());
 }
 
 // Inputs read unchecked from a file can put the tensile strength at or above 0;
@@ -175,7 +174,7 @@ TEST_P(SecantSearchTension, CutOffGivesZeroShearWhateverTheSignOfSigt) {
   double tau = 7;
   ASSERT_TRUE(m.ShearAtNormal(c.sigN, tau));
   EXPECT_EQ(tau, 0);
-  EXPECT_EQ(m.LastSig3(), sigt);
+  EXPECT_EQ(m.Sig3AtNormal(c.sigN), sigt);
 }
 
 INSTANTIATE_TEST_SUITE_P(Degenerate, SecantSearchTension,
@@ -184,15 +183,20 @@ INSTANTIATE_TEST_SUITE_P(Degenerate, SecantSearchTension,
                                            DegenerateTensionCase{30, -10, 0.0691},   // just below 0.9999 sigt
                                            DegenerateTensionCase{30, 10, -1.0}));    // the ordinary case
 
-TEST(ClosedForm, GsiHundredUsesTangentAndChangesMohrCoulombLine) {
-  CHoekBrownModel m(30, 10, 100, 0);
+TEST(ClosedForm, GsiHundredGivesTheTangentAndLeavesTheFittedLine) {
+  const CHoekBrownModel m(30, 10, 100, 0);
+  const MohrCoulombLine fitted = m.FitMohrCoulomb();
   double tau = 0;
-  ASSERT_TRUE(m.ShearAtNormal(5.0, tau));
-  EXPECT_NE(m.McPhiRadians(), quarzel::kNotComputed);
+  MohrCoulombLine tangent;
+  tangent.phi = quarzel::kNotComputed;
+  ASSERT_TRUE(m.ShearAtNormal(5.0, tau, &tangent));
+  EXPECT_NE(tangent.phi, quarzel::kNotComputed);
   // The tangent line passes through the point it was taken at.
-  double onLine;
-  m.McShearAtNormal(5.0, onLine);
-  EXPECT_REL_NEAR(onLine, tau, 1e-12);
+  EXPECT_REL_NEAR(tangent.TauAtSigN(5.0), tau, 1e-12);
+  EXPECT_REL_NEAR(tangent.phiDegrees, tangent.phi * kDeg, 1e-15);
+  // The fitted line is the model's own, whatever was evaluated before.
+  EXPECT_EQ(m.FitMohrCoulomb().cohesion, fitted.cohesion);
+  EXPECT_EQ(m.FitMohrCoulomb().phi, fitted.phi);
   // The closed form agrees with the secant search on the envelope.
   const double sig3 = m.Sig3AtNormal(5.0);
   EXPECT_REL_NEAR(m.ShearStress(sig3), tau, 1e-6);
@@ -217,26 +221,31 @@ TEST(ClosedForm, WithoutTheConstantS) {
   };
   for (const auto& e : cases) {
     double tau = 0;
-    ASSERT_TRUE(m.ShearAtNormal(e.sigN, tau));
+    MohrCoulombLine tangent;
+    ASSERT_TRUE(m.ShearAtNormal(e.sigN, tau, &tangent));
     EXPECT_REL_NEAR(tau, e.tau, 1e-13);
-    EXPECT_REL_NEAR(m.McPhiRadians(), e.phi, 1e-13);
-    EXPECT_REL_NEAR(m.McCohesion(), e.c, 1e-13);
+    EXPECT_REL_NEAR(tangent.phi, e.phi, 1e-13);
+    EXPECT_REL_NEAR(tangent.cohesion, e.c, 1e-13);
   }
   // With s = 0 no compression is left below sigN 0: tau is 0 there, also
   // where a negative mb (a negative mi) would put the other cut-off lower.
   CHoekBrownModel negative(30, -10, GSI, D);
   double tau = 7;
-  ASSERT_TRUE(negative.ShearAtNormal(-1, tau));
+  MohrCoulombLine tangent;
+  tangent.phi = quarzel::kNotComputed;
+  ASSERT_TRUE(negative.ShearAtNormal(-1, tau, &tangent));
   EXPECT_EQ(tau, 0);
-  EXPECT_EQ(negative.McPhiRadians(), quarzel::kNotComputed);
+  EXPECT_EQ(tangent.phi, quarzel::kNotComputed);
 }
 
 TEST(ClosedForm, TensionBeyondCutoffGivesZeroWithoutTouchingTheLine) {
   CHoekBrownModel m(30, 10, 100, 0);
   double tau = 7;
-  ASSERT_TRUE(m.ShearAtNormal(-10.0, tau));
+  MohrCoulombLine tangent;
+  tangent.phi = quarzel::kNotComputed;
+  ASSERT_TRUE(m.ShearAtNormal(-10.0, tau, &tangent));
   EXPECT_EQ(tau, 0);
-  EXPECT_EQ(m.McPhiRadians(), quarzel::kNotComputed);
+  EXPECT_EQ(tangent.phi, quarzel::kNotComputed);
 }
 
 }  // namespace

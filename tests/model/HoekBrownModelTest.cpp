@@ -32,8 +32,6 @@ TEST(HoekBrownModel, NewModelHasPublishedDefaults) {
   EXPECT_EQ(H, 50);
   EXPECT_EQ(m.GetUnits(), 0);
   EXPECT_TRUE(m.IsDirty());
-  EXPECT_EQ(m.McCohesion(), quarzel::kNotComputed);
-  EXPECT_EQ(m.McPhiRadians(), quarzel::kNotComputed);
 }
 
 TEST(HoekBrownModel, GsiHundredGivesIntactConstantsExactly) {
@@ -60,10 +58,11 @@ TEST(HoekBrownModel, DisturbedRockMass) {
   for (const Case& e : cases) {
     SCOPED_TRACE(e.D);
     CHoekBrownModel m(30, 10, 50, e.D);
-    double sigci, mb, s, a, sigc, sigt, Em, sigcm, c, phi;
+    double sigci, mb, s, a, sigc, sigt, Em, sigcm;
     m.GetHoekBrownConstants(sigci, mb, s, a);
     m.GetRockMassParameters(sigc, sigt, Em, sigcm);
-    m.FitMohrCoulomb(c, phi);
+    const MohrCoulombLine line = m.FitMohrCoulomb();
+    const double c = line.cohesion, phi = line.phiDegrees;
     EXPECT_REL_NEAR(mb, e.mb, 1e-14);
     EXPECT_REL_NEAR(s, e.s, 1e-14);
     EXPECT_REL_NEAR(a, 0.50573355992431876, 1e-15);  // D does not enter a
@@ -225,22 +224,18 @@ TEST(HoekBrownModel, KsiTunnelUsesDecimalWeightFactor) {
 
 TEST(HoekBrownModel, LabDataArraysOnlyGrow) {
   CHoekBrownModel m;
-  const double s3[5] = {0, 1, 2, 3, 4};
-  const double s1[5] = {10, 11, 12, 13, 14};
-  m.SetLabData(5, s3, s1);
+  m.SetLabData({{0, 10}, {1, 11}, {2, 12}, {3, 13}, {4, 14}});
   EXPECT_EQ(m.GetLabCount(), 5);
   const size_t capacity = m.LabSig3().capacity();
-  m.SetLabData(3, s3 + 2, s1 + 2);
+  m.SetLabData({{2, 12}, {3, 13}, {4, 14}});
   EXPECT_EQ(m.GetLabCount(), 3);
   EXPECT_EQ(m.LabSig3().capacity(), capacity);
-  double out3[5], out1[5];
-  ASSERT_EQ(m.GetLabData(out3, out1), 3);
-  EXPECT_EQ(out3[0], 2);
-  EXPECT_EQ(out1[2], 14);
+  const LabPairs out = m.GetLabData();
+  ASSERT_EQ(out.size(), 3u);
+  EXPECT_EQ(out[0].sig3, 2);
+  EXPECT_EQ(out[2].sig1, 14);
 
-  m.SetLabData(4, nullptr, s1);  // an absent array changes nothing
-  EXPECT_EQ(m.GetLabCount(), 3);
-  m.SetLabData(0, nullptr, nullptr);
+  m.SetLabData({});
   EXPECT_EQ(m.GetLabCount(), 0);
   EXPECT_TRUE(m.LabSig3().empty());
 }

@@ -13,7 +13,9 @@ namespace {
 CHoekBrownModel WithPairs(int units, const std::vector<double>& sig3, const std::vector<double>& sig1) {
   CHoekBrownModel m;
   m.SetUnits(units);
-  m.SetLabData(static_cast<int>(sig3.size()), sig3.data(), sig1.data());
+  LabPairs pairs;
+  for (std::size_t i = 0; i < sig3.size(); ++i) pairs.push_back({sig3[i], sig1[i]});
+  m.SetLabData(pairs);
   return m;
 }
 

@@ -17,7 +17,7 @@
 #include "pagesetup/CAutoFormatNameDlg.h"
 #include "pagesetup/CPageSetupDlg.h"
 #include "pagesetup/IPageSetupPrompts.h"
-#include "sidebar/CDoubleSpinButton.h"
+#include "widgets/CDoubleSpinButton.h"
 #include "tests/pagesetup/FakePrinter.h"
 #include "tests/pagesetup/TempSharedSettings.h"
 

@@ -12,7 +12,7 @@
 
 #include <memory>
 
-#include "app/CRegistryKey.h"
+#include "settings/CRegistryKey.h"
 #include "pagesetup/CAutoFormatStore.h"
 
 class TempSharedSettings {

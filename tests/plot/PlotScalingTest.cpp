@@ -6,6 +6,8 @@
 
 #include <QTest>
 
+#include "tests/QtTestSupport.h"
+
 #include <cmath>
 
 namespace {
@@ -137,8 +139,8 @@ class PlotScalingTest : public QObject {
     QCOMPARE(chart.Margins().left(), 50);
     QCOMPARE(chart.Margins().bottom(), 40);
     // The scale is kept to within half a pixel over the axis.
-    QVERIFY(std::fabs(chart.Layout().YMap().Factor() / perY - 1) <= 0.5 / 250 + 1e-12);
-    QVERIFY(std::fabs(chart.Layout().XMap().Factor() / perX - 1) <= 0.5 / 340 + 1e-12);
+    QVERIFY_NEAR(chart.Layout().YMap().Factor() / perY, 1, 0.5 / 250 + 1e-12);
+    QVERIFY_NEAR(chart.Layout().XMap().Factor() / perX, 1, 0.5 / 340 + 1e-12);
   }
 
   void cropNeverEmptiesTheAxis() {
@@ -168,9 +170,7 @@ class PlotScalingTest : public QObject {
     double yMax = m.Sig1(X);
     double xMin = m.GetSigt();
     if (surface && mc) {
-      double c, phi;
-      m.FitMohrCoulomb(c, phi);
-      yMax = std::max(yMax, m.McSig1(X));
+      yMax = std::max(yMax, m.FitMohrCoulomb().Sig1AtSig3(X));
     }
     if (!surface) {
       yMax = CHoekBrownModel(30, 40, 100, 0).Sig1(X);
@@ -181,7 +181,7 @@ class PlotScalingTest : public QObject {
       }
     }
     const PlotExtents e = CPlotScaling::PrincipalExtents(m, surface, mc, zoom);
-    QVERIFY(std::fabs(e.yMax - yMax * zoom) <= 1e-12 * yMax);
+    QVERIFY_NEAR(e.yMax, yMax * zoom, 1e-12 * yMax);
     QCOMPARE(e.xMin, xMin * zoom);
     QCOMPARE(e.xMax, X * zoom);
   }

@@ -1,7 +1,7 @@
 #pragma once
 // A document, default display settings and a plot view of a given size, laid out
 // and plotted as the shell would after creating the view.
-#include "app/DisplaySettings.h"
+#include "settings/DisplaySettings.h"
 #include "document/CTessaraDoc.h"
 #include "plot/CTessaraView.h"
 
@@ -12,9 +12,9 @@
 
 struct PlotViewFixture {
   explicit PlotViewFixture(int width = 1000, int height = 600) {
-    doc.setUpdateHint(CTessaraDoc::kHintResetAxes);
+    doc.UpdateAllViews(CTessaraDoc::kHintResetAxes);
     view = std::make_unique<CTessaraView>(&doc, &settings);
-    view->resize(width, height);
+    Resize(width, height);
     view->OnUpdate();
   }
 

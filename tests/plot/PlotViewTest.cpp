@@ -2,11 +2,13 @@
 // resize), equal scale, crop and shared tick steps.
 #include "PlotViewFixture.h"
 
-#include "app/CommandIds.h"
+#include "commands/CommandIds.h"
 #include "plot/chart/CTickEngine.h"
 
 #include <QPainter>
 #include <QTest>
+
+#include "tests/QtTestSupport.h"
 
 #include <cmath>
 
@@ -15,9 +17,9 @@ namespace {
 enum Mode { kBoth, kPrincipal, kShear };
 
 void SetMode(CTessaraView& view, int mode) {
-  if (mode == kPrincipal) view.PlotPrincipalOnly();
-  else if (mode == kShear) view.PlotNormalShearOnly();
-  else view.PlotBoth();
+  if (mode == kPrincipal) view.scene().PlotPrincipalOnly();
+  else if (mode == kShear) view.scene().PlotNormalShearOnly();
+  else view.scene().PlotBoth();
 }
 
 // Pixels per data unit along X and along Y of a chart.
@@ -55,11 +57,11 @@ class PlotViewTest : public QObject {
     QFETCH(int, shearWidth);
     PlotViewFixture f(width, 500);
     SetMode(*f.view, mode);
-    QCOMPARE(f.view->PrincipalChart().Geometry().width(), principalWidth);
-    QCOMPARE(f.view->ShearChart().Geometry().left(), shearLeft);
-    QCOMPARE(f.view->ShearChart().Geometry().width(), shearWidth);
-    QCOMPARE(f.view->PrincipalChart().Geometry().height(), 500);
-    QCOMPARE(f.view->ShearChart().Geometry().height(), 500);
+    QCOMPARE(f.view->scene().PrincipalChart().Geometry().width(), principalWidth);
+    QCOMPARE(f.view->scene().ShearChart().Geometry().left(), shearLeft);
+    QCOMPARE(f.view->scene().ShearChart().Geometry().width(), shearWidth);
+    QCOMPARE(f.view->scene().PrincipalChart().Geometry().height(), 500);
+    QCOMPARE(f.view->scene().ShearChart().Geometry().height(), 500);
   }
 
   void pointCount_data() {
@@ -83,20 +85,21 @@ class PlotViewTest : public QObject {
     QFETCH(int, expected);
     PlotViewFixture f;
     f.settings.num_pts_in_plot_index = index;
-    f.view->SetPointCountOverride(override);
+    // A printed page lays its scene out with its own point count.
+    f.view->scene().Layout(f.view->size(), f.view->logicalDpiY(), override);
     f.view->OnUpdate();
-    QCOMPARE(f.view->PlotPointCount(), expected);
+    QCOMPARE(f.view->scene().PlotPointCount(), expected);
     // One point more than the envelope: the tensile point comes twice.
-    QCOMPARE(f.view->PrincipalChart().Data(ChartLayer::Main).PointCount(), expected + 1);
-    QCOMPARE(f.view->ShearChart().Data(ChartLayer::Main).PointCount(), expected + 1);
+    QCOMPARE(f.view->scene().PrincipalChart().Data(ChartLayer::Main).PointCount(), expected + 1);
+    QCOMPARE(f.view->scene().ShearChart().Data(ChartLayer::Main).PointCount(), expected + 1);
   }
 
   void tenPointEnvelope() {
     PlotViewFixture f;
     f.settings.num_pts_in_plot_index = 0;
     f.settings.show_mogi = 1;
-    f.view->ToggleMohrCoulomb();
-    const CChartData& data = f.view->PrincipalChart().Data(ChartLayer::Main);
+    f.view->scene().ToggleMohrCoulomb();
+    const CChartData& data = f.view->scene().PrincipalChart().Data(ChartLayer::Main);
     QCOMPARE(data.SetCount(), 3);
     QCOMPARE(data.PointCount(), 11);
     for (int i : {0, 1}) {
@@ -112,13 +115,13 @@ class PlotViewTest : public QObject {
     QCOMPARE(data.Y(2, 1), S);
     for (int i = 2; i < 11; ++i) QVERIFY(!data.IsSet(2, i));
     // The Mohr-Coulomb line over the same sig3.
-    double c, phi;
-    f.doc.model().FitMohrCoulomb(c, phi);
-    const double p = phi * 3.14159265358979323846 / 180.0;
+    const MohrCoulombLine line = f.doc.model().FitMohrCoulomb();
+    const double c = line.cohesion;
+    const double p = line.phi;
     QVERIFY(std::fabs(data.Y(1, 10) - (2 * c * std::cos(p) / (1 - std::sin(p)) +
                                         (1 + std::sin(p)) / (1 - std::sin(p)) * f.Sig3Max())) < 1e-9);
     // The normal-shear chart has no Mogi line.
-    QCOMPARE(f.view->ShearChart().Data(ChartLayer::Main).SetCount(), 2);
+    QCOMPARE(f.view->scene().ShearChart().Data(ChartLayer::Main).SetCount(), 2);
   }
 
   void envelopeColours_data() {
@@ -138,13 +141,13 @@ class PlotViewTest : public QObject {
     f.settings.grayscale = gray;
     f.settings.show_mogi = 1;
     f.settings.line_width = 3;
-    f.view->ToggleMohrCoulomb();
-    const CChartData& data = f.view->PrincipalChart().Data(ChartLayer::Main);
+    f.view->scene().ToggleMohrCoulomb();
+    const CChartData& data = f.view->scene().PrincipalChart().Data(ChartLayer::Main);
     QCOMPARE(data.Style(0).lineColor, hb);
     QCOMPARE(data.Style(1).lineColor, mc);
     QCOMPARE(data.Style(2).lineColor, mogi);
     QCOMPARE(data.Style(0).lineWidth, 3.0);
-    QCOMPARE(f.view->ShearChart().Data(ChartLayer::Main).Style(1).lineColor, mc);
+    QCOMPARE(f.view->scene().ShearChart().Data(ChartLayer::Main).Style(1).lineColor, mc);
   }
 
   // Whether a model change redraws against new axes depends on the hint, the zoom
@@ -167,76 +170,76 @@ class PlotViewTest : public QObject {
     QFETCH(int, hint);
     QFETCH(bool, axesChange);
     PlotViewFixture f;
-    if (!surface) f.view->ZoomExtents();
-    if (locked) f.view->ToggleLockAxes();
-    const double before = f.view->PrincipalChart().AxisMax(ChartAxisId::Y);
-    const double shearBefore = f.view->ShearChart().AxisMax(ChartAxisId::X);
+    if (!surface) f.view->scene().ZoomExtents();
+    if (locked) f.view->scene().ToggleLockAxes();
+    const double before = f.view->scene().PrincipalChart().AxisMax(ChartAxisId::Y);
+    const double shearBefore = f.view->scene().ShearChart().AxisMax(ChartAxisId::X);
     // sigci changes every envelope, so every axis would change.
     f.doc.model().SetInputs(60, 10, 50, 0);
     f.doc.model().SetApplication(0, 0, 0.026, 50);
-    f.doc.setUpdateHint(hint);
-    f.view->OnUpdate();
-    QCOMPARE(f.view->PrincipalChart().AxisMax(ChartAxisId::Y) != before, axesChange);
-    QCOMPARE(f.view->ShearChart().AxisMax(ChartAxisId::X) != shearBefore, axesChange);
+    // The document tells its view, with the hint.
+    f.doc.UpdateAllViews(hint);
+    QCOMPARE(f.view->scene().PrincipalChart().AxisMax(ChartAxisId::Y) != before, axesChange);
+    QCOMPARE(f.view->scene().ShearChart().AxisMax(ChartAxisId::X) != shearBefore, axesChange);
     // The data are renewed either way.
-    QCOMPARE(f.view->PrincipalChart().DataExtents().xMax, 15.0);
+    QCOMPARE(f.view->scene().PrincipalChart().DataExtents().xMax, 15.0);
   }
 
   void resizeRecomputesWhileLocked() {
     PlotViewFixture f;
-    f.view->ToggleLockAxes();
-    const double before = f.view->PrincipalChart().AxisMax(ChartAxisId::X);
+    f.view->scene().ToggleLockAxes();
+    const double before = f.view->scene().PrincipalChart().AxisMax(ChartAxisId::X);
     f.doc.model().SetInputs(60, 10, 50, 0);
     f.doc.model().SetApplication(0, 0, 0.026, 50);
     f.view->OnUpdate();
-    QCOMPARE(f.view->PrincipalChart().AxisMax(ChartAxisId::X), before);  // locked: old axes
+    QCOMPARE(f.view->scene().PrincipalChart().AxisMax(ChartAxisId::X), before);  // locked: old axes
     f.Resize(1400, 600);
-    QVERIFY(f.view->AxesLocked());
-    QCOMPARE(f.view->PrincipalChart().Geometry().width(), 560);
-    QVERIFY(f.view->PrincipalChart().AxisMax(ChartAxisId::X) >= 15.0);  // fitted to the new envelope
-    QVERIFY(std::fabs(XScale(f.view->PrincipalChart()) / YScale(f.view->PrincipalChart()) - 1) < 0.01);
+    QVERIFY(f.view->scene().AxesLocked());
+    QCOMPARE(f.view->scene().PrincipalChart().Geometry().width(), 560);
+    QVERIFY(f.view->scene().PrincipalChart().AxisMax(ChartAxisId::X) >= 15.0);  // fitted to the new envelope
+    QVERIFY_NEAR(XScale(f.view->scene().PrincipalChart()) / YScale(f.view->scene().PrincipalChart()), 1, 0.01);
   }
 
   void zoomFactor() {
     PlotViewFixture f;
     f.settings.crop = 0;  // the extents then show directly in the axes
-    f.view->ZoomIn();
-    f.view->ZoomIn();
-    QCOMPARE(f.view->ZoomFactor(), 0.95 * 0.95);
-    QVERIFY(std::fabs(f.view->ZoomFactor() - 0.9025) < 1e-15);
-    QCOMPARE(f.view->PrincipalExtents().xMax, f.Sig3Max() * 0.95 * 0.95);
-    QCOMPARE(f.view->PrincipalExtents().xMin, f.Sigt() * 0.95 * 0.95);
-    f.view->ZoomOut();
-    QCOMPARE(f.view->ZoomFactor(), 0.95 * 0.95 * 1.05);
-    f.view->ZoomExtents();
-    QCOMPARE(f.view->ZoomFactor(), 1.0);
-    QVERIFY(!f.view->ZoomsToSurface());
-    f.view->ZoomIn();
-    f.view->ZoomSurface();
-    QCOMPARE(f.view->ZoomFactor(), 1.0);
-    QVERIFY(f.view->ZoomsToSurface());
+    f.view->scene().ZoomIn();
+    f.view->scene().ZoomIn();
+    QCOMPARE(f.view->scene().ZoomFactor(), 0.95 * 0.95);
+    QVERIFY_NEAR(f.view->scene().ZoomFactor(), 0.9025, 1e-15);
+    QCOMPARE(f.view->scene().PrincipalExtents().xMax, f.Sig3Max() * 0.95 * 0.95);
+    QCOMPARE(f.view->scene().PrincipalExtents().xMin, f.Sigt() * 0.95 * 0.95);
+    f.view->scene().ZoomOut();
+    QCOMPARE(f.view->scene().ZoomFactor(), 0.95 * 0.95 * 1.05);
+    f.view->scene().ZoomExtents();
+    QCOMPARE(f.view->scene().ZoomFactor(), 1.0);
+    QVERIFY(!f.view->scene().ZoomsToSurface());
+    f.view->scene().ZoomIn();
+    f.view->scene().ZoomSurface();
+    QCOMPARE(f.view->scene().ZoomFactor(), 1.0);
+    QVERIFY(f.view->scene().ZoomsToSurface());
   }
 
   void zoomExtentsCoversAllEnvelopes() {
     PlotViewFixture f;
-    f.view->ZoomExtents();
+    f.view->scene().ZoomExtents();
     // Intact rock (GSI 100, mi 40) bounds sig1; the weakest mass bounds sigt.
     const CHoekBrownModel strong(30, 40, 100, 0);
-    QCOMPARE(f.view->PrincipalExtents().yMax, strong.Sig1(f.Sig3Max()));
-    QVERIFY(f.view->PrincipalChart().AxisMax(ChartAxisId::Y) >= strong.Sig1(f.Sig3Max()));
+    QCOMPARE(f.view->scene().PrincipalExtents().yMax, strong.Sig1(f.Sig3Max()));
+    QVERIFY(f.view->scene().PrincipalChart().AxisMax(ChartAxisId::Y) >= strong.Sig1(f.Sig3Max()));
   }
 
   void lockDisablesZoom() {
     PlotViewFixture f;
-    f.view->ToggleLockAxes();
+    f.view->scene().ToggleLockAxes();
     for (int id : {ID_ZOOM_IN, ID_ZOOM_OUT, ID_ZOOM_EXTENTS, ID_ZOOM_SURFACE}) {
       QVERIFY(!f.view->IsCommandEnabled(id));
       QVERIFY(!f.view->ExecuteCommand(id));
     }
-    QCOMPARE(f.view->ZoomFactor(), 1.0);
-    QVERIFY(f.view->ZoomsToSurface());
+    QCOMPARE(f.view->scene().ZoomFactor(), 1.0);
+    QVERIFY(f.view->scene().ZoomsToSurface());
     QVERIFY(f.view->IsCommandChecked(ID_LOCK_AXES));
-    f.view->ToggleLockAxes();
+    f.view->scene().ToggleLockAxes();
     QVERIFY(f.view->IsCommandEnabled(ID_ZOOM_IN));
   }
 
@@ -285,9 +288,9 @@ class PlotViewTest : public QObject {
     QFETCH(bool, surface);
     PlotViewFixture f(width, height);
     f.settings.crop = crop ? 1 : 0;
-    if (!surface) f.view->ZoomExtents();
+    if (!surface) f.view->scene().ZoomExtents();
     SetMode(*f.view, mode);
-    const CTessaraView& v = *f.view;
+    const CPlotScene& v = f.view->scene();
     for (const CChart2D* chart : {&v.PrincipalChart(), &v.ShearChart()}) {
       if (chart->Geometry().width() == 0) continue;
       // The crop moves whole-pixel margins: at most half a pixel over each axis.
@@ -306,7 +309,7 @@ class PlotViewTest : public QObject {
     }
     if (mode == kBoth) {
       QCOMPARE(v.ShearChart().AxisStep(ChartAxisId::X), v.PrincipalChart().AxisStep(ChartAxisId::X));
-      QVERIFY(std::fabs(XScale(v.ShearChart()) / XScale(v.PrincipalChart()) - 1) < 0.01);
+      QVERIFY_NEAR(XScale(v.ShearChart()) / XScale(v.PrincipalChart()), 1, 0.01);
     }
   }
 
@@ -324,9 +327,9 @@ class PlotViewTest : public QObject {
     PlotViewFixture g;
     g.settings.crop = 0;
     SetMode(*g.view, mode);
-    const CChart2D* uncropped[] = {&g.view->PrincipalChart(), &g.view->ShearChart()};
+    const CChart2D* uncropped[] = {&g.view->scene().PrincipalChart(), &g.view->scene().ShearChart()};
     int i = 0;
-    for (const CChart2D* chart : {&f.view->PrincipalChart(), &f.view->ShearChart()}) {
+    for (const CChart2D* chart : {&f.view->scene().PrincipalChart(), &f.view->scene().ShearChart()}) {
       const CChart2D& twin = *uncropped[i++];
       if (chart->Geometry().width() == 0) continue;
       // Cut at the first multiple at or above the data of the step the chart chose
@@ -341,7 +344,7 @@ class PlotViewTest : public QObject {
       // The tick step is the shared or equalised one all the same.
       QCOMPARE(chart->AxisStep(ChartAxisId::X), twin.AxisStep(ChartAxisId::X));
     }
-    for (const CChart2D* chart : {&g.view->PrincipalChart(), &g.view->ShearChart()}) {
+    for (const CChart2D* chart : {&g.view->scene().PrincipalChart(), &g.view->scene().ShearChart()}) {
       if (chart->Geometry().width() == 0) continue;
       QVERIFY(chart->AxisMax(ChartAxisId::X) - chart->AxisStep(ChartAxisId::X) >= chart->DataExtents().xMax ||
               !IsMultiple(chart->AxisMax(ChartAxisId::X), chart->AxisStep(ChartAxisId::X)));
@@ -352,10 +355,10 @@ class PlotViewTest : public QObject {
     PlotViewFixture f;
     f.settings.crop = 0;
     f.view->OnUpdate();
-    QCOMPARE(f.view->ShearExtents().yMax, f.view->PrincipalChart().AxisMax(ChartAxisId::Y));
+    QCOMPARE(f.view->scene().ShearExtents().yMax, f.view->scene().PrincipalChart().AxisMax(ChartAxisId::Y));
     // Alone, the normal-shear chart fits its own envelope.
-    f.view->PlotNormalShearOnly();
-    QCOMPARE(f.view->ShearExtents().yMax, f.doc.model().ShearStress(f.Sig3Max()));
+    f.view->scene().PlotNormalShearOnly();
+    QCOMPARE(f.view->scene().ShearExtents().yMax, f.doc.model().ShearStress(f.Sig3Max()));
   }
 
   void fontsFollowViewSize_data() {
@@ -375,8 +378,8 @@ class PlotViewTest : public QObject {
     QFETCH(int, height);
     QFETCH(double, points);
     PlotViewFixture f(width, height);
-    QCOMPARE(f.view->PrincipalChart().Font().points, points);
-    QCOMPARE(f.view->ShearChart().Font().points, points);
+    QCOMPARE(f.view->scene().PrincipalChart().Font().points, points);
+    QCOMPARE(f.view->scene().ShearChart().Font().points, points);
   }
 
   void chartFontFromSettings() {
@@ -386,7 +389,7 @@ class PlotViewTest : public QObject {
     f.settings.chart_font.italic = 1;
     f.settings.font_point_size = 11;
     f.view->OnUpdate();
-    const ChartFont& font = f.view->PrincipalChart().Font();
+    const ChartFont& font = f.view->scene().PrincipalChart().Font();
     QCOMPARE(font.face, QStringLiteral("DejaVu Serif"));
     QCOMPARE(font.points, 11.0);
     QVERIFY(font.bold);
@@ -397,21 +400,21 @@ class PlotViewTest : public QObject {
     PlotViewFixture f;
     f.doc.model().SetUnits(2);
     f.view->OnUpdate();
-    QCOMPARE(f.view->PrincipalChart().Axis(ChartAxisId::X).Title(), QStringLiteral("Minor principal stress (ksi)"));
-    QCOMPARE(f.view->PrincipalChart().Axis(ChartAxisId::Y).Title(), QStringLiteral("Major principal stress (ksi)"));
-    QCOMPARE(f.view->ShearChart().Axis(ChartAxisId::X).Title(), QStringLiteral("Normal stress (ksi)"));
-    QCOMPARE(f.view->ShearChart().Axis(ChartAxisId::Y).Title(), QStringLiteral("Shear stress (ksi)"));
+    QCOMPARE(f.view->scene().PrincipalChart().Axis(ChartAxisId::X).Title(), QStringLiteral("Minor principal stress (ksi)"));
+    QCOMPARE(f.view->scene().PrincipalChart().Axis(ChartAxisId::Y).Title(), QStringLiteral("Major principal stress (ksi)"));
+    QCOMPARE(f.view->scene().ShearChart().Axis(ChartAxisId::X).Title(), QStringLiteral("Normal stress (ksi)"));
+    QCOMPARE(f.view->scene().ShearChart().Axis(ChartAxisId::Y).Title(), QStringLiteral("Shear stress (ksi)"));
   }
 
   void decorationsFromSettings() {
     PlotViewFixture f;
-    QVERIFY(f.view->PrincipalChart().Axis(ChartAxisId::X).GridVisible());
-    QVERIFY(!f.view->PrincipalChart().PlotBorder());
+    QVERIFY(f.view->scene().PrincipalChart().Axis(ChartAxisId::X).GridVisible());
+    QVERIFY(!f.view->scene().PrincipalChart().PlotBorder());
     f.settings.grid_overlay = 0;
     f.settings.bounding_box = 1;
     f.settings.axes_line_width = 4;
     f.view->OnUpdate();
-    for (const CChart2D* chart : {&f.view->PrincipalChart(), &f.view->ShearChart()}) {
+    for (const CChart2D* chart : {&f.view->scene().PrincipalChart(), &f.view->scene().ShearChart()}) {
       QVERIFY(!chart->Axis(ChartAxisId::X).GridVisible());
       QVERIFY(!chart->Axis(ChartAxisId::Y).GridVisible());
       QVERIFY(chart->PlotBorder());
@@ -424,13 +427,13 @@ class PlotViewTest : public QObject {
     f.doc.model().SetInputs(0, 0, 0, 0);
     f.doc.model().SetApplication(3, 0, 0, 0);
     f.view->OnUpdate();
-    for (const CChart2D* chart : {&f.view->PrincipalChart(), &f.view->ShearChart()}) {
+    for (const CChart2D* chart : {&f.view->scene().PrincipalChart(), &f.view->scene().ShearChart()}) {
       QVERIFY(std::isfinite(chart->AxisMin(ChartAxisId::X)));
       QVERIFY(std::isfinite(chart->AxisMax(ChartAxisId::Y)));
     }
     QImage image(400, 300, QImage::Format_RGB32);
     QPainter painter(&image);
-    f.view->Draw(painter, image.rect());
+    f.view->scene().Draw(painter);
   }
 };
 

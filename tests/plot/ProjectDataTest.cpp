@@ -16,9 +16,9 @@ CProjectDataPainter::Scene SceneOf(PlotViewFixture& f) {
   scene.model = &f.doc.model();
   scene.title = f.doc.title();
   scene.settings = &f.settings;
-  scene.principal = &f.view->PrincipalChart();
-  scene.shear = &f.view->ShearChart();
-  scene.flags = f.view->Flags();
+  scene.principal = &f.view->scene().PrincipalChart();
+  scene.shear = &f.view->scene().ShearChart();
+  scene.flags = f.view->scene().Flags();
   scene.viewWidth = f.view->width();
   return scene;
 }
@@ -115,7 +115,7 @@ class ProjectDataTest : public QObject {
     QImage image(f.view->size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    f.view->DrawProjectData(painter);
+    f.view->scene().DrawProjectData(painter);
     painter.end();
     bool touched = false;
     for (int y = 0; y < image.height() && !touched; ++y)
@@ -174,13 +174,13 @@ class ProjectDataTest : public QObject {
   void boxPlacement() {
     QFETCH(int, mode);
     PlotViewFixture f;
-    if (mode == 1) f.view->PlotPrincipalOnly();
-    if (mode == 2) f.view->PlotNormalShearOnly();
+    if (mode == 1) f.view->scene().PlotPrincipalOnly();
+    if (mode == 2) f.view->scene().PlotNormalShearOnly();
     const CProjectDataPainter::Layout layout = CProjectDataPainter::ComputeLayout(SceneOf(f));
     const int W = f.view->width();
     if (mode == 2) {
       // Not centred: 20 pixels right of the origin of the normal-shear chart.
-      const QPointF origin = *f.view->ShearChart().DataToPixel(0, 0);
+      const QPointF origin = *f.view->scene().ShearChart().DataToPixel(0, 0);
       QCOMPARE(layout.box.left(), int(std::floor(origin.x())) + 20);
     } else {
       const int band = W - W * 4 / 10;
@@ -204,7 +204,7 @@ class ProjectDataTest : public QObject {
 
   void iconsStandAtAxisEnd() {
     PlotViewFixture f;
-    for (const CChart2D* chart : {&f.view->PrincipalChart(), &f.view->ShearChart()}) {
+    for (const CChart2D* chart : {&f.view->scene().PrincipalChart(), &f.view->scene().ShearChart()}) {
       QPoint at;
       QVERIFY(CProjectDataPainter::IconPosition(*chart, at));
       const QPointF end = *chart->DataToPixel(chart->AxisMax(ChartAxisId::X), 0.0);
@@ -247,7 +247,7 @@ class ProjectDataTest : public QObject {
       f.settings.grayscale = image == &grey;
       image->fill(Qt::white);
       QPainter painter(image);
-      f.view->DrawGraphIcons(painter);
+      f.view->scene().DrawGraphIcons(painter);
     }
     auto countBlue = [](const QImage& image) {
       int n = 0;
@@ -261,7 +261,7 @@ class ProjectDataTest : public QObject {
     QImage none(f.view->size(), QImage::Format_RGB32);
     none.fill(Qt::white);
     QPainter painter(&none);
-    f.view->DrawGraphIcons(painter);
+    f.view->scene().DrawGraphIcons(painter);
     painter.end();
     QCOMPARE(countBlue(none), 0);
   }

@@ -45,9 +45,9 @@ class RenderCommandTest : public QObject {
 
  private slots:
   void initTestCase() {
-    QVERIFY(m_dir.isValid());
-    m_doc = m_dir.filePath("new.qzl");
-    QCOMPARE(Cli({"compute", "--out", m_doc}).status, 0);
+    QVERIFY(dir_.isValid());
+    doc_ = dir_.filePath("new.qzl");
+    QCOMPARE(Cli({"compute", "--out", doc_}).status, 0);
   }
 
   void renders_data() {
@@ -62,8 +62,8 @@ class RenderCommandTest : public QObject {
   void renders() {
     QFETCH(QStringList, options);
     QFETCH(QSize, size);
-    const QString out = m_dir.filePath(QString("out-%1.png").arg(QTest::currentDataTag()).replace(' ', '_'));
-    const Run run = Cli(QStringList{"render", m_doc, "--out", out} + options);
+    const QString out = dir_.filePath(QString("out-%1.png").arg(QTest::currentDataTag()).replace(' ', '_'));
+    const Run run = Cli(QStringList{"render", doc_, "--out", out} + options);
     QVERIFY2(run.status == 0, qPrintable(run.err));
     QImageReader reader(out);
     QCOMPARE(reader.format(), QByteArray("png"));
@@ -83,7 +83,7 @@ class RenderCommandTest : public QObject {
   }
   void usageErrors() {
     QFETCH(QStringList, args);
-    args.replaceInStrings(QStringLiteral("DOC"), m_doc);
+    args.replaceInStrings(QStringLiteral("DOC"), doc_);
     const Run run = Cli(args);
     QCOMPARE(run.status, 2);
     QVERIFY2(run.err.contains(QLatin1String("usage:")), qPrintable(run.err));
@@ -98,12 +98,12 @@ class RenderCommandTest : public QObject {
     QTest::newRow("FIFO output") << "" << "fifo.png" << "fifo.png: not a regular file";
   }
   void failures() {
-    mkfifo(m_dir.filePath("fifo.png").toLocal8Bit().constData(), 0600);
+    mkfifo(dir_.filePath("fifo.png").toLocal8Bit().constData(), 0600);
     QFETCH(QString, doc);
     QFETCH(QString, out);
     QFETCH(QString, message);
-    const QString path = doc.isEmpty() ? m_doc : m_dir.filePath(doc);
-    const Run run = Cli({"render", path, "--out", out.startsWith('/') ? out : m_dir.filePath(out)});
+    const QString path = doc.isEmpty() ? doc_ : dir_.filePath(doc);
+    const Run run = Cli({"render", path, "--out", out.startsWith('/') ? out : dir_.filePath(out)});
     QCOMPARE(run.status, 1);
     QVERIFY2(run.err.contains(message), qPrintable(run.err));
     QVERIFY(!run.err.contains(QLatin1String("usage:")));
@@ -111,13 +111,13 @@ class RenderCommandTest : public QObject {
 
   // On a full disk the old picture stays whole and the reason is the system's.
   void fullDiskKeepsTheOldPicture() {
-    const QString out = m_dir.filePath("old.png");
-    QCOMPARE(Cli({"render", m_doc, "--out", out, "--size", "32x32"}).status, 0);
+    const QString out = dir_.filePath("old.png");
+    QCOMPARE(Cli({"render", doc_, "--out", out, "--size", "32x32"}).status, 0);
     QFile file(out);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray before = file.readAll();
     file.close();
-    const Run run = Cli({"render", m_doc, "--out", out}, 8192);
+    const Run run = Cli({"render", doc_, "--out", out}, 8192);
     QCOMPARE(run.status, 1);
     // libpng prints its own "Write Error" line before ours.
     QVERIFY2(run.err.endsWith("quarzel-cli: cannot write " + out + ": File too large\n"), qPrintable(run.err));
@@ -126,8 +126,8 @@ class RenderCommandTest : public QObject {
   }
 
  private:
-  QTemporaryDir m_dir;
-  QString m_doc;
+  QTemporaryDir dir_;
+  QString doc_;
 };
 
 QTEST_GUILESS_MAIN(RenderCommandTest)

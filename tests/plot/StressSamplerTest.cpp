@@ -2,13 +2,15 @@
 // the other following, clamping, the tangent line and the readout texts.
 #include "PlotViewFixture.h"
 
-#include "app/CommandIds.h"
+#include "commands/CommandIds.h"
 #include "model/CNumericLocale.h"
 #include "plot/CStressSampler.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTest>
+
+#include "tests/QtTestSupport.h"
 
 #include <clocale>
 #include <cmath>
@@ -44,11 +46,11 @@ QPointF Edge(const CChart2D& chart, bool left) {
 void Paint(CTessaraView& view) {
   QImage image(view.size(), QImage::Format_RGB32);
   QPainter painter(&image);
-  view.Draw(painter, image.rect());
+  view.scene().Draw(painter);
 }
 
 const CChartData& Overlay(const CTessaraView& view, Which which) {
-  return (which == Which::Principal ? view.PrincipalChart() : view.ShearChart()).Data(ChartLayer::Overlay);
+  return (which == Which::Principal ? view.scene().PrincipalChart() : view.scene().ShearChart()).Data(ChartLayer::Overlay);
 }
 double LineX(const CTessaraView& view, Which which) { return Overlay(view, which).X(0, 0); }
 double LineTop(const CTessaraView& view, Which which) { return Overlay(view, which).Y(0, 1); }
@@ -81,7 +83,7 @@ class StressSamplerTest : public QObject {
     QFETCH(bool, instantaneous);
     PlotViewFixture f;
     for (QChar c : sequence) f.view->ExecuteCommand(c == 'S' ? ID_STRESS_SAMPLER : ID_INSTANTANEOUS_SAMPLER);
-    const CStressSampler& s = f.view->Sampler();
+    const CStressSampler& s = f.view->scene().Sampler();
     QCOMPARE(s.IsOn(), on);
     QCOMPARE(s.IsInstantaneous(), instantaneous);
     QCOMPARE(f.view->IsCommandChecked(ID_STRESS_SAMPLER), on && !instantaneous);
@@ -116,19 +118,19 @@ class StressSamplerTest : public QObject {
 
   void pressOnPrincipalFollowsOnShear() {
     PlotViewFixture f;
-    f.view->StressSamplerCommand();
-    const CChart2D& p = f.view->PrincipalChart();
+    f.view->scene().StressSamplerCommand();
+    const CChart2D& p = f.view->scene().PrincipalChart();
     Press(f.view.get(), Pixel(p, 3.0, 5.0));
-    const CStressSampler& s = f.view->Sampler();
+    const CStressSampler& s = f.view->scene().Sampler();
     QVERIFY(s.IsDragging());
     const double x = s.PrincipalSample();
-    QVERIFY(std::fabs(x - 3.0) < 0.1);
+    QVERIFY_NEAR(x, 3.0, 0.1);
     QCOMPARE(LineX(*f.view, Which::Principal), x);
     QCOMPARE(LineTop(*f.view, Which::Principal), p.AxisMax(ChartAxisId::Y));
     QCOMPARE(s.ShearSample(), f.doc.model().NormalStress(x));
     QCOMPARE(LineX(*f.view, Which::Shear), f.doc.model().NormalStress(x));
     // The following line ends at the envelope's top, not at the axis maximum.
-    QCOMPARE(LineTop(*f.view, Which::Shear), f.view->ShearChart().DataExtents().yMax);
+    QCOMPARE(LineTop(*f.view, Which::Shear), f.view->scene().ShearChart().DataExtents().yMax);
     QCOMPARE(s.ReadoutLines(Which::Principal),
              QStringList{C(FormatC("sig3=%.4g,sig1=%.4g", x, f.doc.model().Sig1(x)))});
     QCOMPARE(s.ReadoutLines(Which::Shear), QStringList{C(FormatC("sign=%.4g,sigtau=%.4g",
@@ -138,18 +140,18 @@ class StressSamplerTest : public QObject {
 
   void pressOnShearFollowsOnPrincipal() {
     PlotViewFixture f;
-    f.view->StressSamplerCommand();
-    const CChart2D& sh = f.view->ShearChart();
+    f.view->scene().StressSamplerCommand();
+    const CChart2D& sh = f.view->scene().ShearChart();
     Press(f.view.get(), Pixel(sh, 6.0, 2.0));
-    const CStressSampler& s = f.view->Sampler();
+    const CStressSampler& s = f.view->scene().Sampler();
     const double sigN = s.ShearSample();
-    QVERIFY(std::fabs(sigN - 6.0) < 0.1);
+    QVERIFY_NEAR(sigN, 6.0, 0.1);
     QCOMPARE(LineTop(*f.view, Which::Shear), sh.AxisMax(ChartAxisId::Y));
     const double sig3 = f.doc.model().Sig3AtNormal(sigN);
     QCOMPARE(s.PrincipalSample(), sig3);
-    QCOMPARE(LineTop(*f.view, Which::Principal), f.view->PrincipalChart().DataExtents().yMax);
+    QCOMPARE(LineTop(*f.view, Which::Principal), f.view->scene().PrincipalChart().DataExtents().yMax);
     // The follower's state of stress matches the sampled one.
-    QVERIFY(std::fabs(f.doc.model().NormalStress(sig3) - sigN) < 1e-6 * 30);
+    QVERIFY_NEAR(f.doc.model().NormalStress(sig3), sigN, 1e-6 * 30);
   }
 
   // Left of the data the sample clamps to sigt: sig1 = 0, the MC line of the
@@ -168,11 +170,11 @@ class StressSamplerTest : public QObject {
     QFETCH(bool, instantaneous);
     QFETCH(QString, second);
     PlotViewFixture f;
-    if (mc) f.view->ToggleMohrCoulomb();
-    if (instantaneous) f.view->InstantaneousSamplerCommand();
-    else f.view->StressSamplerCommand();
-    Press(f.view.get(), Edge(f.view->PrincipalChart(), true));
-    const CStressSampler& s = f.view->Sampler();
+    if (mc) f.view->scene().ToggleMohrCoulomb();
+    if (instantaneous) f.view->scene().InstantaneousSamplerCommand();
+    else f.view->scene().StressSamplerCommand();
+    Press(f.view.get(), Edge(f.view->scene().PrincipalChart(), true));
+    const CStressSampler& s = f.view->scene().Sampler();
     QCOMPARE(s.PrincipalSample(), f.Sigt());
     const QString sig3 = C(FormatC("%.4g", f.Sigt()));
     QStringList expected{(mc && !instantaneous ? "HB: " : "") + QString("sig3=%1,sig1=0").arg(sig3)};
@@ -190,9 +192,9 @@ class StressSamplerTest : public QObject {
 
   void tangentLine() {
     PlotViewFixture f;
-    f.view->InstantaneousSamplerCommand();
-    Press(f.view.get(), Pixel(f.view->PrincipalChart(), 4.0, 1.0));
-    const CStressSampler& s = f.view->Sampler();
+    f.view->scene().InstantaneousSamplerCommand();
+    Press(f.view.get(), Pixel(f.view->scene().PrincipalChart(), 4.0, 1.0));
+    const CStressSampler& s = f.view->scene().Sampler();
     const double x = s.PrincipalSample();
     double c, phi;
     f.doc.model().InstantaneousMohrCoulomb(x, c, phi);
@@ -204,7 +206,7 @@ class StressSamplerTest : public QObject {
     QCOMPARE(o.X(1, 2), f.Sig3Max());
     QCOMPARE(o.Y(1, 2), k * f.Sig3Max() + A);
     // The tangent touches the envelope at the sample.
-    QVERIFY(std::fabs(k * x + A - f.doc.model().Sig1(x)) < 1e-9);
+    QVERIFY_NEAR(k * x + A, f.doc.model().Sig1(x), 1e-9);
     QCOMPARE(o.Style(1).lineColor, QColor(255, 0, 255));
     QCOMPARE(o.Style(1).pattern, LinePattern::Solid);
     QCOMPARE(s.ReadoutLines(Which::Principal).value(1), C(FormatC("c=%.4g,phi=%.4g", c, phi * 57.29577951308232)));
@@ -218,137 +220,137 @@ class StressSamplerTest : public QObject {
   // sig1 = 0; a second click on that same (clamped) value changes nothing.
   void zeroShearFollowAndRepeatedClick() {
     PlotViewFixture f;
-    f.view->StressSamplerCommand();
-    Press(f.view.get(), Edge(f.view->ShearChart(), true));
-    const CStressSampler& s = f.view->Sampler();
+    f.view->scene().StressSamplerCommand();
+    Press(f.view.get(), Edge(f.view->scene().ShearChart(), true));
+    const CStressSampler& s = f.view->scene().Sampler();
     QCOMPARE(s.ShearSample(), f.Sigt());
     QCOMPARE(s.PrincipalSample(), f.Sigt());
     QCOMPARE(s.ReadoutLines(Which::Principal).value(0), C(FormatC("sig3=%.4g,sig1=%.4g", f.Sigt(), 0.0)));
     const double followTop = LineTop(*f.view, Which::Principal);
-    QCOMPARE(followTop, f.view->PrincipalChart().DataExtents().yMax);
+    QCOMPARE(followTop, f.view->scene().PrincipalChart().DataExtents().yMax);
     const QStringList shearReadout = s.ReadoutLines(Which::Shear);
-    Release(f.view.get(), Edge(f.view->ShearChart(), true));
+    Release(f.view.get(), Edge(f.view->scene().ShearChart(), true));
 
-    Press(f.view.get(), Edge(f.view->PrincipalChart(), true));
+    Press(f.view.get(), Edge(f.view->scene().PrincipalChart(), true));
     QVERIFY(s.IsDragging());
     // Unchanged: a redrawn line would reach the Y axis maximum.
     QCOMPARE(LineTop(*f.view, Which::Principal), followTop);
     QCOMPARE(s.ReadoutLines(Which::Shear), shearReadout);
-    QCOMPARE(LineTop(*f.view, Which::Shear), f.view->ShearChart().AxisMax(ChartAxisId::Y));
+    QCOMPARE(LineTop(*f.view, Which::Shear), f.view->scene().ShearChart().AxisMax(ChartAxisId::Y));
   }
 
   void clampsToDataRange() {
     PlotViewFixture f;
-    f.view->StressSamplerCommand();
+    f.view->scene().StressSamplerCommand();
     // The cropped axis runs past the data; the sample stops at sig3max.
-    Press(f.view.get(), Edge(f.view->PrincipalChart(), false));
-    QCOMPARE(f.view->Sampler().PrincipalSample(), f.Sig3Max());
-    QCOMPARE(f.view->Sampler().ShearSample(), f.doc.model().NormalStress(f.Sig3Max()));
+    Press(f.view.get(), Edge(f.view->scene().PrincipalChart(), false));
+    QCOMPARE(f.view->scene().Sampler().PrincipalSample(), f.Sig3Max());
+    QCOMPARE(f.view->scene().Sampler().ShearSample(), f.doc.model().NormalStress(f.Sig3Max()));
   }
 
   void outsidePlotAreasIgnored() {
     PlotViewFixture f;
-    f.view->StressSamplerCommand();
-    const double before = f.view->Sampler().PrincipalSample();
+    f.view->scene().StressSamplerCommand();
+    const double before = f.view->scene().Sampler().PrincipalSample();
     Press(f.view.get(), QPointF(2, 2));  // the principal chart's margin
-    QVERIFY(!f.view->Sampler().IsDragging());
-    QCOMPARE(f.view->Sampler().PrincipalSample(), before);
+    QVERIFY(!f.view->scene().Sampler().IsDragging());
+    QCOMPARE(f.view->scene().Sampler().PrincipalSample(), before);
     // A drag that leaves the plot areas keeps its last sample.
-    Press(f.view.get(), Pixel(f.view->PrincipalChart(), 2.0, 1.0));
-    const double sampled = f.view->Sampler().PrincipalSample();
+    Press(f.view.get(), Pixel(f.view->scene().PrincipalChart(), 2.0, 1.0));
+    const double sampled = f.view->scene().Sampler().PrincipalSample();
     Drag(f.view.get(), QPointF(2, 2));
     Paint(*f.view);
-    QCOMPARE(f.view->Sampler().PrincipalSample(), sampled);
-    QVERIFY(f.view->Sampler().IsDragging());
+    QCOMPARE(f.view->scene().Sampler().PrincipalSample(), sampled);
+    QVERIFY(f.view->scene().Sampler().IsDragging());
   }
 
   // A burst of moves is worked out once, at the next paint, for the last position.
   void movesCoalesceUntilPaint() {
     PlotViewFixture f;
-    f.view->StressSamplerCommand();
-    const CChart2D& p = f.view->PrincipalChart();
+    f.view->scene().StressSamplerCommand();
+    const CChart2D& p = f.view->scene().PrincipalChart();
     Press(f.view.get(), Pixel(p, 1.0, 1.0));
-    const double pressed = f.view->Sampler().PrincipalSample();
+    const double pressed = f.view->scene().Sampler().PrincipalSample();
     for (int i = 1; i <= 20; ++i) Drag(f.view.get(), Pixel(p, 1.0 + 0.25 * i, 1.0));
-    QVERIFY(f.view->Sampler().HasPendingMove());
-    QCOMPARE(f.view->Sampler().PrincipalSample(), pressed);
+    QVERIFY(f.view->scene().Sampler().HasPendingMove());
+    QCOMPARE(f.view->scene().Sampler().PrincipalSample(), pressed);
     Paint(*f.view);
-    QVERIFY(!f.view->Sampler().HasPendingMove());
-    QVERIFY(std::fabs(f.view->Sampler().PrincipalSample() - 6.0) < 0.1);
+    QVERIFY(!f.view->scene().Sampler().HasPendingMove());
+    QVERIFY_NEAR(f.view->scene().Sampler().PrincipalSample(), 6.0, 0.1);
   }
 
   // The drag passes from one chart to the other; whichever is under the mouse leads.
   void dragAcrossCharts() {
     PlotViewFixture f;
-    f.view->StressSamplerCommand();
-    Press(f.view.get(), Pixel(f.view->PrincipalChart(), 2.0, 1.0));
-    Drag(f.view.get(), Pixel(f.view->ShearChart(), 8.0, 1.0));
+    f.view->scene().StressSamplerCommand();
+    Press(f.view.get(), Pixel(f.view->scene().PrincipalChart(), 2.0, 1.0));
+    Drag(f.view.get(), Pixel(f.view->scene().ShearChart(), 8.0, 1.0));
     Paint(*f.view);
-    const CStressSampler& s = f.view->Sampler();
-    QVERIFY(std::fabs(s.ShearSample() - 8.0) < 0.1);
+    const CStressSampler& s = f.view->scene().Sampler();
+    QVERIFY_NEAR(s.ShearSample(), 8.0, 0.1);
     QCOMPARE(s.PrincipalSample(), f.doc.model().Sig3AtNormal(s.ShearSample()));
-    Drag(f.view.get(), Pixel(f.view->PrincipalChart(), 5.0, 1.0));
+    Drag(f.view.get(), Pixel(f.view->scene().PrincipalChart(), 5.0, 1.0));
     Paint(*f.view);
-    QVERIFY(std::fabs(s.PrincipalSample() - 5.0) < 0.1);
+    QVERIFY_NEAR(s.PrincipalSample(), 5.0, 0.1);
     QCOMPARE(s.ShearSample(), f.doc.model().NormalStress(s.PrincipalSample()));
   }
 
   void dragEnds() {
     PlotViewFixture f;
-    f.view->StressSamplerCommand();
-    Press(f.view.get(), Pixel(f.view->PrincipalChart(), 2.0, 1.0));
-    QVERIFY(f.view->Sampler().IsDragging());
-    Drag(f.view.get(), Pixel(f.view->PrincipalChart(), 5.0, 1.0));
+    f.view->scene().StressSamplerCommand();
+    Press(f.view.get(), Pixel(f.view->scene().PrincipalChart(), 2.0, 1.0));
+    QVERIFY(f.view->scene().Sampler().IsDragging());
+    Drag(f.view.get(), Pixel(f.view->scene().PrincipalChart(), 5.0, 1.0));
     // A move seen without the button ends the drag (the release went elsewhere); the
     // move stored before it is still worked out at the next paint.
-    Mouse(f.view.get(), QEvent::MouseMove, Pixel(f.view->PrincipalChart(), 3.0, 1.0), Qt::NoButton, Qt::NoButton);
-    QVERIFY(!f.view->Sampler().IsDragging());
-    QVERIFY(f.view->Sampler().HasPendingMove());
+    Mouse(f.view.get(), QEvent::MouseMove, Pixel(f.view->scene().PrincipalChart(), 3.0, 1.0), Qt::NoButton, Qt::NoButton);
+    QVERIFY(!f.view->scene().Sampler().IsDragging());
+    QVERIFY(f.view->scene().Sampler().HasPendingMove());
     Paint(*f.view);
-    QVERIFY(!f.view->Sampler().HasPendingMove());
-    QVERIFY(std::fabs(f.view->Sampler().PrincipalSample() - 5.0) < 0.1);
-    Press(f.view.get(), Pixel(f.view->PrincipalChart(), 2.0, 1.0));
-    Release(f.view.get(), Pixel(f.view->PrincipalChart(), 4.0, 1.0));
-    QVERIFY(!f.view->Sampler().IsDragging());
-    QVERIFY(!f.view->Sampler().HasPendingMove());
+    QVERIFY(!f.view->scene().Sampler().HasPendingMove());
+    QVERIFY_NEAR(f.view->scene().Sampler().PrincipalSample(), 5.0, 0.1);
+    Press(f.view.get(), Pixel(f.view->scene().PrincipalChart(), 2.0, 1.0));
+    Release(f.view.get(), Pixel(f.view->scene().PrincipalChart(), 4.0, 1.0));
+    QVERIFY(!f.view->scene().Sampler().IsDragging());
+    QVERIFY(!f.view->scene().Sampler().HasPendingMove());
     // The release position is where the drag ended.
-    QVERIFY(std::fabs(f.view->Sampler().PrincipalSample() - 4.0) < 0.1);
+    QVERIFY_NEAR(f.view->scene().Sampler().PrincipalSample(), 4.0, 0.1);
   }
 
   void switchingOffEndsTheDrag() {
     PlotViewFixture f;
-    f.view->StressSamplerCommand();
-    Press(f.view.get(), Pixel(f.view->PrincipalChart(), 2.0, 1.0));
-    Drag(f.view.get(), Pixel(f.view->PrincipalChart(), 3.0, 1.0));
-    f.view->StressSamplerCommand();
-    QVERIFY(!f.view->Sampler().IsDragging());
-    QVERIFY(!f.view->Sampler().HasPendingMove());
+    f.view->scene().StressSamplerCommand();
+    Press(f.view.get(), Pixel(f.view->scene().PrincipalChart(), 2.0, 1.0));
+    Drag(f.view.get(), Pixel(f.view->scene().PrincipalChart(), 3.0, 1.0));
+    f.view->scene().StressSamplerCommand();
+    QVERIFY(!f.view->scene().Sampler().IsDragging());
+    QVERIFY(!f.view->scene().Sampler().HasPendingMove());
     // On again, a stray move with the button does not move the new line.
-    f.view->StressSamplerCommand();
-    const double middle = f.view->Sampler().PrincipalSample();
-    Drag(f.view.get(), Pixel(f.view->PrincipalChart(), 6.0, 1.0));
+    f.view->scene().StressSamplerCommand();
+    const double middle = f.view->scene().Sampler().PrincipalSample();
+    Drag(f.view.get(), Pixel(f.view->scene().PrincipalChart(), 6.0, 1.0));
     Paint(*f.view);
-    QCOMPARE(f.view->Sampler().PrincipalSample(), middle);
+    QCOMPARE(f.view->scene().Sampler().PrincipalSample(), middle);
   }
 
   void samplerOffIgnoresMouse() {
     PlotViewFixture f;
-    Press(f.view.get(), Pixel(f.view->PrincipalChart(), 2.0, 1.0));
-    QVERIFY(!f.view->Sampler().IsDragging());
+    Press(f.view.get(), Pixel(f.view->scene().PrincipalChart(), 2.0, 1.0));
+    QVERIFY(!f.view->scene().Sampler().IsDragging());
     QVERIFY(Overlay(*f.view, Which::Principal).IsEmpty());
   }
 
   void replotReclampsSample() {
     PlotViewFixture f;
-    f.view->StressSamplerCommand();
-    Press(f.view.get(), Edge(f.view->PrincipalChart(), false));
-    QCOMPARE(f.view->Sampler().PrincipalSample(), 7.5);
+    f.view->scene().StressSamplerCommand();
+    Press(f.view.get(), Edge(f.view->scene().PrincipalChart(), false));
+    QCOMPARE(f.view->scene().Sampler().PrincipalSample(), 7.5);
     f.doc.model().SetApplication(3, 5.0, 0.026, 50);
     f.view->OnUpdate();
-    QVERIFY(f.view->Sampler().IsOn());
-    QCOMPARE(f.view->Sampler().PrincipalSample(), 5.0);
+    QVERIFY(f.view->scene().Sampler().IsOn());
+    QCOMPARE(f.view->scene().Sampler().PrincipalSample(), 5.0);
     QCOMPARE(LineX(*f.view, Which::Principal), 5.0);
-    QCOMPARE(LineTop(*f.view, Which::Principal), f.view->PrincipalChart().AxisMax(ChartAxisId::Y));
+    QCOMPARE(LineTop(*f.view, Which::Principal), f.view->scene().PrincipalChart().AxisMax(ChartAxisId::Y));
   }
 
   void readoutPlacement_data() {
@@ -361,30 +363,29 @@ class StressSamplerTest : public QObject {
     QFETCH(double, x);
     QFETCH(bool, aboveLeft);
     PlotViewFixture f;
-    f.view->StressSamplerCommand();
-    Press(f.view.get(), Pixel(f.view->PrincipalChart(), x, 1.0));
-    const CChart2D& p = f.view->PrincipalChart();
+    f.view->scene().StressSamplerCommand();
+    Press(f.view.get(), Pixel(f.view->scene().PrincipalChart(), x, 1.0));
+    const CChart2D& p = f.view->scene().PrincipalChart();
     const CChartTextArea& area = p.TextAreas().begin()->second;
     QCOMPARE(area.Placement() == TextPlacement::AboveLeft, aboveLeft);
-    QCOMPARE(area.AnchorX(), f.view->Sampler().PrincipalSample());
+    QCOMPARE(area.AnchorX(), f.view->scene().Sampler().PrincipalSample());
     QCOMPARE(area.AnchorY(), f.doc.model().Sig1(area.AnchorX()));
   }
 
   void mohrCoulombReadout() {
     PlotViewFixture f;
-    f.view->ToggleMohrCoulomb();
-    f.view->StressSamplerCommand();
-    Press(f.view.get(), Pixel(f.view->PrincipalChart(), 4.0, 1.0));
-    const double x = f.view->Sampler().PrincipalSample();
+    f.view->scene().ToggleMohrCoulomb();
+    f.view->scene().StressSamplerCommand();
+    Press(f.view.get(), Pixel(f.view->scene().PrincipalChart(), 4.0, 1.0));
+    const double x = f.view->scene().Sampler().PrincipalSample();
     CHoekBrownModel& m = f.doc.model();
-    double c, phi, tau = 0;
-    m.FitMohrCoulomb(c, phi);
+    const MohrCoulombLine line = m.FitMohrCoulomb();
     const double sigN = m.NormalStress(x);
-    m.McShearAtNormal(sigN, tau);
-    QCOMPARE(f.view->Sampler().ReadoutLines(Which::Principal),
+    const double tau = line.TauAtSigN(sigN);
+    QCOMPARE(f.view->scene().Sampler().ReadoutLines(Which::Principal),
              (QStringList{C(FormatC("HB: sig3=%.4g,sig1=%.4g", x, m.Sig1(x))),
-                          C(FormatC("MC: sig3=%.4g,sig1=%.4g", x, m.McSig1(x)))}));
-    QCOMPARE(f.view->Sampler().ReadoutLines(Which::Shear),
+                          C(FormatC("MC: sig3=%.4g,sig1=%.4g", x, line.Sig1AtSig3(x)))}));
+    QCOMPARE(f.view->scene().Sampler().ReadoutLines(Which::Shear),
              (QStringList{C(FormatC("HB: sign=%.4g,sigtau=%.4g", sigN, m.ShearStress(x))),
                           C(FormatC("MC: sign=%.4g,sigtau=%.4g", sigN, tau))}));
   }
@@ -392,8 +393,8 @@ class StressSamplerTest : public QObject {
   void readoutIgnoresProcessLocale() {
     if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) QSKIP("no German locale installed");
     PlotViewFixture f;
-    f.view->StressSamplerCommand();
-    const QString line = f.view->Sampler().ReadoutLines(Which::Principal).value(0);
+    f.view->scene().StressSamplerCommand();
+    const QString line = f.view->scene().Sampler().ReadoutLines(Which::Principal).value(0);
     std::setlocale(LC_NUMERIC, "C");
     QVERIFY2(line.contains('.') && !line.contains(QLatin1String(",sig1=") + ","), qPrintable(line));
     QVERIFY(!line.section(',', 0, 0).contains(','));

@@ -36,7 +36,7 @@ QImage Render(CTessaraView& view, QSize size) {
   QImage image(size, QImage::Format_RGB32);
   image.fill(Qt::black);  // the view must paint every pixel
   QPainter painter(&image);
-  view.Draw(painter, image.rect());
+  view.scene().Draw(painter);
   return image;
 }
 
@@ -62,8 +62,8 @@ class ViewRenderTest : public QObject {
     PlotViewFixture f(width, height);
     f.settings.show_icons = 0;
     f.settings.project_data = 0;
-    if (mode == 1) f.view->PlotPrincipalOnly();
-    if (mode == 2) f.view->PlotNormalShearOnly();
+    if (mode == 1) f.view->scene().PlotPrincipalOnly();
+    if (mode == 2) f.view->scene().PlotNormalShearOnly();
     const QImage image = Render(*f.view, f.view->size());
     QCOMPARE(image.pixel(0, 0), qRgb(255, 255, 255));
     QCOMPARE(image.pixel(width - 1, height - 1), qRgb(255, 255, 255));
@@ -74,7 +74,7 @@ class ViewRenderTest : public QObject {
       const struct {
         const CChart2D* chart;
         double x, y;
-      } samples[] = {{&f.view->PrincipalChart(), e.sig3, e.sig1}, {&f.view->ShearChart(), e.sigN, e.tau}};
+      } samples[] = {{&f.view->scene().PrincipalChart(), e.sig3, e.sig1}, {&f.view->scene().ShearChart(), e.sigN, e.tau}};
       for (const auto& s : samples) {
         if (s.chart->Geometry().width() == 0) continue;
         const QPointF p = *s.chart->DataToPixel(s.x, s.y);
@@ -86,7 +86,7 @@ class ViewRenderTest : public QObject {
     }
     QVERIFY(checked > 90);
     // Nothing red far from the envelopes: the top-left of each plot area lies above them.
-    for (const CChart2D* chart : {&f.view->PrincipalChart(), &f.view->ShearChart()}) {
+    for (const CChart2D* chart : {&f.view->scene().PrincipalChart(), &f.view->scene().ShearChart()}) {
       if (chart->Geometry().width() == 0) continue;
       const QPointF corner = *chart->DataToPixel(chart->AxisMin(ChartAxisId::X), chart->AxisMax(ChartAxisId::Y));
       QCOMPARE(CountRed(image, QRect(corner.toPoint() + QPoint(8, 4), QSize(30, 30))), 0);
@@ -101,19 +101,36 @@ class ViewRenderTest : public QObject {
     QCOMPARE(CountRed(image, image.rect()), 0);
   }
 
-  // Export and print draw the same picture into another area: it is scaled.
-  void scaledAreaKeepsThePicture() {
+  // Export and print lay out a scene of their own, at the page's size: its charts
+  // are laid out and drawn at that size, and the view on the screen is untouched.
+  void sceneOfAPageDrawsAtThePageSize() {
     PlotViewFixture f(500, 300);
     f.settings.project_data = 0;
     f.settings.show_icons = 0;
-    QImage image(1000, 600, QImage::Format_RGB32);
+    const QRect shownPrincipal = f.view->scene().PrincipalChart().Geometry();
+    const QRect shownShear = f.view->scene().ShearChart().Geometry();
+    const PlotExtents shownExtents = f.view->scene().PrincipalExtents();
+
+    CPlotScene page(&f.doc, &f.settings);
+    page.Layout(QSize(2000, 1000), 96.0);
+    QImage image(2000, 1000, QImage::Format_RGB32);
     image.fill(Qt::black);
     QPainter painter(&image);
-    f.view->Draw(painter, image.rect());
+    page.Draw(painter);
     painter.end();
-    QCOMPARE(image.pixel(999, 599), qRgb(255, 255, 255));
-    const QPointF p = *f.view->PrincipalChart().DataToPixel(5.0, f.doc.model().Sig1(5.0));
-    QVERIFY(RedNear(image, p * 2.0));
+    QCOMPARE(page.PrincipalChart().Geometry(), QRect(0, 0, 800, 1000));
+    QCOMPARE(page.ShearChart().Geometry(), QRect(800, 0, 1200, 1000));
+    QCOMPARE(image.pixel(1999, 999), qRgb(255, 255, 255));
+    const QPointF p = *page.PrincipalChart().DataToPixel(5.0, f.doc.model().Sig1(5.0));
+    QVERIFY(RedNear(image, p));
+    // The envelope's far end lies right of anything a 500 x 300 view could draw.
+    const QPointF far = *page.ShearChart().DataToPixel(page.ShearChart().DataExtents().xMax * 0.9, 0.0);
+    QVERIFY(far.x() > 1000);
+
+    QCOMPARE(f.view->scene().PrincipalChart().Geometry(), shownPrincipal);
+    QCOMPARE(f.view->scene().ShearChart().Geometry(), shownShear);
+    QCOMPARE(f.view->scene().PrincipalExtents().xMax, shownExtents.xMax);
+    QCOMPARE(f.view->scene().Size(), QSize(500, 300));
   }
 
   // A high-resolution screen: the same picture in the same logical pixels, drawn
@@ -122,18 +139,18 @@ class ViewRenderTest : public QObject {
   void devicePixelRatioTwoLooksTheSame() {
     PlotViewFixture f;
     const QImage plain = Render(*f.view, f.view->size());
-    const QMargins margins = f.view->PrincipalChart().Margins();
-    const QRect plotArea = f.view->ShearChart().PlotArea();
+    const QMargins margins = f.view->scene().PrincipalChart().Margins();
+    const QRect plotArea = f.view->scene().ShearChart().PlotArea();
 
     QImage sharp(f.view->size() * 2, QImage::Format_RGB32);
     sharp.setDevicePixelRatio(2.0);
     sharp.fill(Qt::black);
     QPainter painter(&sharp);
-    f.view->Draw(painter, f.view->rect());
+    f.view->scene().Draw(painter);
     painter.end();
-    QCOMPARE(f.view->PrincipalChart().Dpi(), 96.0);
-    QCOMPARE(f.view->PrincipalChart().Margins(), margins);
-    QCOMPARE(f.view->ShearChart().PlotArea(), plotArea);
+    QCOMPARE(f.view->scene().PrincipalChart().Dpi(), 96.0);
+    QCOMPARE(f.view->scene().PrincipalChart().Margins(), margins);
+    QCOMPARE(f.view->scene().ShearChart().PlotArea(), plotArea);
 
     // Brought back to the logical size, the picture matches the plain one but for
     // anti-aliasing: text at half size or thin lines would leave many pixels apart.
@@ -153,7 +170,8 @@ class ViewRenderTest : public QObject {
     QImage image(600, 500, QImage::Format_RGB32);
     image.fill(Qt::black);
     QPainter painter(&image);
-    f.view->Draw(painter, QRect(100, 150, 400, 300));
+    painter.translate(100, 150);
+    f.view->scene().Draw(painter);
     painter.end();
     QCOMPARE(image.pixel(99, 200), qRgb(0, 0, 0));
     QCOMPARE(image.pixel(100, 150), qRgb(255, 255, 255));
@@ -165,9 +183,9 @@ class ViewRenderTest : public QObject {
   void readoutStaysInsideThePlot() {
     PlotViewFixture f(800, 600);
     f.settings.project_data = 0;
-    f.view->ToggleMohrCoulomb();
-    f.view->StressSamplerCommand();
-    const CChart2D& p = f.view->PrincipalChart();
+    f.view->scene().ToggleMohrCoulomb();
+    f.view->scene().StressSamplerCommand();
+    const CChart2D& p = f.view->scene().PrincipalChart();
     const QPointF at = *p.DataToPixel(4.2, 1.0);  // right half: the box opens to the left
     QMouseEvent press(QEvent::MouseButtonPress, at, f.view->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
@@ -186,10 +204,10 @@ class ViewRenderTest : public QObject {
   void samplerLineIsDrawn() {
     PlotViewFixture f;
     f.settings.project_data = 0;
-    f.view->StressSamplerCommand();
+    f.view->scene().StressSamplerCommand();
     const QImage image = Render(*f.view, f.view->size());
-    const CChart2D& p = f.view->PrincipalChart();
-    const double x = f.view->Sampler().PrincipalSample();
+    const CChart2D& p = f.view->scene().PrincipalChart();
+    const double x = f.view->scene().Sampler().PrincipalSample();
     const QPointF low = *p.DataToPixel(x, p.AxisMax(ChartAxisId::Y) * 0.95);
     // The dash-dot line is black; somewhere along a short run it must show.
     bool dark = false;

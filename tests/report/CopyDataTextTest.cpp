@@ -98,7 +98,7 @@ TEST(ReportValues, DerivedFields) {
   ASSERT_TRUE(GatherReportValues(m, 200, v));
   EXPECT_EQ(v.envelopeCount, 199);
   EXPECT_EQ(v.phiRadians, v.phi * 3.141592653589793 * 0.005555555555555556);
-  EXPECT_EQ(v.c, m.McCohesion());  // the fit is cached in the model on the way
+  EXPECT_EQ(v.c, m.FitMohrCoulomb().cohesion);
 }
 
 }  // namespace

@@ -140,8 +140,8 @@ TEST(ExcelExport, MohrCoulombColumnsAndTwoSeries) {
   const double sigt = model.GetSigt();
   const double first[] = {1, sigt, 0, sigt, 0};
   for (int col = 0; col < 5; ++col) EXPECT_EQ(block.At(0, col), first[col]);
-  double c, phiDeg;
-  model.FitMohrCoulomb(c, phiDeg);
+  const double c = model.FitMohrCoulomb().cohesion;
+  const double phiDeg = model.FitMohrCoulomb().phiDegrees;
   const double phi = phiDeg * 3.141592653589793 * 0.005555555555555556;
   for (int k : {1, 50, 99}) {
     const double sig3 = block.At(k, 1);
@@ -189,7 +189,7 @@ TEST(ExcelExport, ThreeLabTestsAndBothPlots) {
   CHoekBrownModel model;
   const double sig3[] = {0, 5, 10};
   const double sig1[] = {40, 80, 110};
-  model.SetLabData(3, sig3, sig1);
+  model.SetLabData({{sig3[0], sig1[0]}, {sig3[1], sig1[1]}, {sig3[2], sig1[2]}});
   CRecordingExcelReport r;
   Export(model, true, true, false, r);
 

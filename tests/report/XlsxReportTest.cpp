@@ -74,9 +74,7 @@ class XlsxReport : public quarzel_test::TempDirTest {
   // Three laboratory tests, both plots, the Mohr-Coulomb line.
   static ExcelExportInput LabInput() {
     CHoekBrownModel model;
-    const double sig3[] = {0, 5, 10};
-    const double sig1[] = {40, 80, 110};
-    model.SetLabData(3, sig3, sig1);
+    model.SetLabData({{0, 40}, {5, 80}, {10, 110}});
     ExcelExportInput in;
     EXPECT_TRUE(GatherExcelExportInput(model, 100, in));
     in.mcOverlay = true;

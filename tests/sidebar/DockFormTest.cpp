@@ -13,15 +13,16 @@
 #include <string>
 #include <vector>
 
-#include "app/BuildSettings.h"
-#include "app/CShellOpen.h"
-#include "app/CUserMessages.h"
-#include "app/DisplaySettings.h"
+#include "settings/BuildSettings.h"
+#include "widgets/CShellOpen.h"
+#include "widgets/CUserMessages.h"
+#include "settings/DisplaySettings.h"
 #include "document/CTessaraDoc.h"
+#include "document/IDocumentObserver.h"
 #include "plot/CTessaraView.h"
 #include "report/ReportValues.h"
 #include "sidebar/CDockForm.h"
-#include "sidebar/CDoubleSpinButton.h"
+#include "widgets/CDoubleSpinButton.h"
 
 Q_DECLARE_METATYPE(CDockForm::Field)
 
@@ -45,6 +46,16 @@ bool SameInputs(const Inputs& a, const Inputs& b) {
          a.sig3max == b.sig3max && a.gamma == b.gamma && a.H == b.H;
 }
 
+// Records the hint of every change notice, and the stored hint while it is told.
+struct HintRecorder : IDocumentObserver {
+  void OnDocumentChanged(CTessaraDoc& document, int hint) override {
+    hints.push_back(hint);
+    stored.push_back(document.updateHint());
+  }
+  std::vector<int> hints;
+  std::vector<int> stored;
+};
+
 }  // namespace
 
 class DockFormTest : public QObject {
@@ -54,7 +65,8 @@ class DockFormTest : public QObject {
   DisplaySettings settings_;
   std::unique_ptr<CTessaraDoc> doc_;
   std::unique_ptr<CDockForm> form_;
-  std::vector<int> hints_;  // the document's hint at each view update
+  HintRecorder recorder_;
+  std::vector<int>& hints_ = recorder_.hints;  // the hint of each change notice
   QStringList messages_;
 
   QString Text(CDockForm::Field field) const { return form_->FieldEdit(field)->text(); }
@@ -71,8 +83,9 @@ class DockFormTest : public QObject {
     doc_ = std::make_unique<CTessaraDoc>();
     form_ = std::make_unique<CDockForm>(&settings_);
     hints_.clear();
+    recorder_.stored.clear();
     messages_.clear();
-    form_->SetViewUpdater([this](CTessaraDoc* doc) { hints_.push_back(doc->updateHint()); });
+    doc_->AddObserver(&recorder_);
     CUserMessages::SetHandler(
         [this](QWidget*, CUserMessages::Kind, const QString& text) { messages_.append(text); });
     form_->show();
@@ -305,6 +318,7 @@ class DockFormTest : public QObject {
     hints_.clear();
     form_->Spin(field)->Step(+1);
     QCOMPARE(hints_, std::vector<int>{hint});
+    QCOMPARE(recorder_.stored.back(), hint);  // the views read the hint while told
     QCOMPARE(doc_->updateHint(), int(CTessaraDoc::kHintResetAxes));
     QCOMPARE(Text(field), text);
     QVERIFY(!doc_->model().IsDirty());
@@ -427,7 +441,7 @@ class DockFormTest : public QObject {
     form_->Attach(nullptr, doc_.get(), false);
     form_->Attach(&view, doc_.get(), true);
     form_->CopyDataButton()->click();
-    const std::string expected = CopyDataText(doc_->model(), view.PlotPointCount());
+    const std::string expected = CopyDataText(doc_->model(), view.scene().PlotPointCount());
     QCOMPARE(clipboard->text(), QString::fromStdString(expected));
     QVERIFY(clipboard->text().startsWith(QStringLiteral("Hoek Brown Classification\r\n")));
   }

@@ -147,7 +147,7 @@ TEST(TruncatedDistribution, SamplesStayInsideTheRangeAndKeepTheTruncatedMean) {
   };
   constexpr int n = 100000;
   for (const TruncationCase& c : cases) {
-    const InputRange range = kInputRanges[c.input];
+    const InputInterval range = ValidRange(c.input);
     std::string error;
     ASSERT_TRUE(ValidateDistribution(c.input, c.distribution, c.distribution.mean, error)) << error;
     const CTruncatedDistribution d(c.input, c.distribution, c.distribution.mean);

@@ -45,7 +45,8 @@ OutputValues SideBarResults(CHoekBrownModel m) {
   OutputValues out;
   m.GetHoekBrownConstants(sigci, out[kOutputMb], out[kOutputS], out[kOutputA]);
   m.GetRockMassParameters(out[kOutputSigc], out[kOutputSigt], out[kOutputEm], out[kOutputSigcm]);
-  m.FitMohrCoulomb(out[kOutputC], out[kOutputPhi]);
+  out[kOutputC] = m.FitMohrCoulomb().cohesion;
+  out[kOutputPhi] = m.FitMohrCoulomb().phiDegrees;
   m.GetApplication(application, out[kOutputSig3max], gamma, H);
   return out;
 }
@@ -166,9 +167,8 @@ TEST(UncertaintyRun, LargeSampleAgreesWithQuadratureForANormalGsi) {
   const auto resultsAt = [&m](double gsi) {
     m.SetInputs(150, 32, gsi, 0);
     m.SetApplication(kTunnels, 0, 0.027, 400);
-    double c, phi;
-    m.FitMohrCoulomb(c, phi);
-    return std::pair<double, double>(c, phi);
+    const MohrCoulombLine line = m.FitMohrCoulomb();
+    return std::pair<double, double>(line.cohesion, line.phiDegrees);
   };
   const auto density = [&](double g) { return std::exp(-0.5 * (g - mu) * (g - mu) / (sigma * sigma)); };
   // GSI's truncated distribution function by Simpson's rule on [5, 100], and
@@ -333,8 +333,7 @@ TEST(Tornado, TheInputThatDominatesComesFirst) {
   CHoekBrownModel m = GraniteTunnel();
   m.SetInputs(150, 32, bar.inputLow, 0);
   m.SetApplication(kTunnels, 0, 0.027, 400);
-  double c, phi;
-  m.FitMohrCoulomb(c, phi);
+  const double c = m.FitMohrCoulomb().cohesion;
   EXPECT_EQ(bar.outputLow, c);
   EXPECT_LT(bar.outputLow, chart.base);
   EXPECT_GT(bar.outputHigh, chart.base);

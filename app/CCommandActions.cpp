@@ -1,0 +1,99 @@
+#include "app/CCommandActions.h"
+
+#include <QAction>
+#include <QIcon>
+#include <QKeySequence>
+#include <QMenu>
+
+#include "commands/ICommandTarget.h"
+#include "plot/PlotResources.h"
+#include "resources/AppResources.h"
+
+namespace {
+
+QKeySequence::StandardKey StandardKeyOf(CommandShortcut shortcut) {
+  switch (shortcut) {
+    case CommandShortcut::kNew: return QKeySequence::New;
+    case CommandShortcut::kOpen: return QKeySequence::Open;
+    case CommandShortcut::kSave: return QKeySequence::Save;
+    default: return QKeySequence::UnknownKey;
+  }
+}
+
+}  // namespace
+
+CCommandActions::CCommandActions(QObject* parent) : QObject(parent) {
+  InitAppResources();
+  InitPlotResources();
+  for (const CommandRow& row : CommandRows()) {
+    if (!row.built) continue;
+    QAction* action = MakeAction(row, tr(row.menuText));
+    if (row.shortcut != CommandShortcut::kNone) action->setShortcut(StandardKeyOf(row.shortcut));
+    actions_.insert(row.id, action);
+    ordered_.append(action);
+  }
+  for (const ContextMenuEntry& entry : ContextMenuEntries()) {
+    const CommandRow* row = FindCommand(entry.id);
+    if (entry.text && row && row->built) contextActions_.insert(entry.id, MakeAction(*row, tr(entry.text)));
+  }
+  UpdateStates();
+}
+
+QAction* CCommandActions::MakeAction(const CommandRow& row, const QString& text) {
+  const QString icon = QString::fromLatin1(row.icon);
+  auto* action = new QAction(icon.isEmpty() ? QIcon() : QIcon(icon), text, this);
+  action->setData(row.id);
+  action->setStatusTip(tr(row.statusTip));
+  action->setToolTip(tr(row.toolTip));
+  action->setCheckable(row.checkable);
+  const int id = row.id;
+  connect(action, &QAction::triggered, this, [this, id] { Run(id); });
+  return action;
+}
+
+void CCommandActions::SetTarget(CommandTarget kind, ICommandTarget* target, QObject* lifetime) {
+  Slot& slot = targets_[static_cast<std::size_t>(kind)];
+  slot.target = target;
+  slot.lifetime = lifetime;
+  slot.guarded = lifetime != nullptr;
+}
+
+ICommandTarget* CCommandActions::Target(CommandTarget kind) const {
+  const Slot& slot = targets_[static_cast<std::size_t>(kind)];
+  // A target whose object has gone is no target.
+  if (slot.guarded && !slot.lifetime) return nullptr;
+  return slot.target;
+}
+
+QAction* CCommandActions::Action(int id) const { return actions_.value(id, nullptr); }
+
+void CCommandActions::Run(int id) {
+  const CommandRow* row = FindCommand(id);
+  if (ICommandTarget* target = row ? Target(row->target) : nullptr) target->ExecuteCommand(id);
+  // A check mark toggles on its own when clicked: set it back from the target.
+  UpdateStates();
+}
+
+void CCommandActions::UpdateStates() {
+  const auto update = [this](int id, QAction* action) {
+    const CommandRow* row = FindCommand(id);
+    const ICommandTarget* target = row ? Target(row->target) : nullptr;
+    action->setEnabled(target && target->IsCommandEnabled(id));
+    if (action->isCheckable()) action->setChecked(target && target->IsCommandChecked(id));
+  };
+  for (auto it = actions_.cbegin(); it != actions_.cend(); ++it) update(it.key(), it.value());
+  for (auto it = contextActions_.cbegin(); it != contextActions_.cend(); ++it) update(it.key(), it.value());
+}
+
+QMenu* CCommandActions::CreateContextMenu(QWidget* parent) {
+  UpdateStates();
+  auto* menu = new QMenu(parent);
+  for (const ContextMenuEntry& entry : ContextMenuEntries()) {
+    if (entry.id == kSeparator) {
+      menu->addSeparator();
+    } else if (QAction* action = entry.text ? contextActions_.value(entry.id) : Action(entry.id)) {
+      menu->addAction(action);
+    }
+  }
+  return menu;
+}

@@ -1,0 +1,153 @@
+#include "commands/CommandTable.h"
+
+namespace {
+
+using T = CommandTarget;
+using K = CommandShortcut;
+
+// Prompts and tool tips are the two halves of each command's string; the texts
+// (typos included) are the ones users know.
+const std::vector<CommandRow> kRows = {
+    // File
+    {ID_FILE_NEW, "&New", "Create a new document", "New", ":/icons/new.svg", K::kNew, false, T::kApplication, true},
+    {ID_FILE_OPEN, "&Open...", "Open an existing document", "Open", ":/icons/open.svg", K::kOpen, false,
+     T::kApplication, true},
+    {ID_FILE_CLOSE, "&Close", "Close the active document", "Close", "", K::kNone, false, T::kDocument, true},
+    {ID_FILE_SAVE, "&Save", "Save the active document", "Save", ":/icons/save.svg", K::kSave, false, T::kDocument,
+     true},
+    {ID_FILE_SAVE_AS, "Save &As...", "Save the active document with a new name", "Save As", "", K::kNone, false,
+     T::kDocument, true},
+    {ID_EXPORT_IMAGE, "&Export Image File...", "Export JPG/BMP/PNG file", "Export Image File", "", K::kNone, false,
+     T::kView, false},
+    {ID_FILE_PAGE_SETUP, "Page Set&up...", "Change the printing options", "Page Setup", "", K::kNone, false,
+     T::kApplication, false},
+    {ID_FILE_PRINT, "&Print...", "Print the active document", "Print", "", K::kNone, false, T::kView, false},
+    {ID_FILE_PRINT_PREVIEW, "Print Pre&view", "Display full pages", "Print Preview", "", K::kNone, false, T::kView,
+     false},
+    // Documents never ask to be saved, so the prompt does not promise it.
+    {ID_APP_EXIT, "E&xit", "Quit the application", "Exit", "", K::kNone, false, T::kMainWindow, true},
+    // Edit
+    {ID_EDIT_COPY, "&Copy", "Copy the chart picture and put it on the Clipboard", "Copy Chart", "", K::kNone, false,
+     T::kView, false},
+    {ID_COPY_DATA, "Copy &Data", "Copy the contents of the controls in the sidebar to the clipboard", "Copy Data",
+     ":/plot/icons/copy-data.svg", K::kNone, false, T::kView, true},
+    // View
+    {ID_ZOOM_EXTENTS, "&Zoom Extents", "Zoom to the extents of all possible failure envelopes for the current sigci",
+     "Zoom Extents", ":/plot/icons/zoom-extents.svg", K::kNone, false, T::kView, true},
+    {ID_ZOOM_SURFACE, "Zoom Sur&face", "Zoom to the extents of the current failure surface", "Zoom Surface",
+     ":/plot/icons/zoom-surface.svg", K::kNone, false, T::kView, true},
+    {ID_ZOOM_IN, "Zoom &In", "Zoom in to 95% of the original area", "Zoom In", ":/plot/icons/zoom-in.svg", K::kNone,
+     false, T::kView, true},
+    {ID_ZOOM_OUT, "Zoom &Out", "Zoom out to 105% of the original area", "Zoom Out", ":/plot/icons/zoom-out.svg",
+     K::kNone, false, T::kView, true},
+    {ID_LOCK_AXES, "&Lock Axes", "Fixes the current settings (range, etc) of the axes", "Lock Axes",
+     ":/plot/icons/lock-axes.svg", K::kNone, true, T::kView, true},
+    {ID_SIDE_BAR, "&Side Bar", "Show the data input sidebar", "Show/Hide Side Bar", ":/icons/side-bar.svg",
+     K::kNone, true, T::kMainWindow, true},
+    {ID_DISPLAY_OPTIONS, "&Display Options...", "Display Options", "Display Options", "", K::kNone, false,
+     T::kApplication, false},
+    {ID_GRAYSCALE, "&Grayscale", "Convert the picture colors to grayscale", "Grayscale", "", K::kNone, true,
+     T::kApplication, false},
+    // Analysis
+    {ID_PROJECT_SETTINGS, "Pr&oject Settings...", "Modify the Project Settings", "Project Settings",
+     ":/icons/project-settings.svg", K::kNone, false, T::kDocument, true},
+    {ID_USE_LAB_DATA, "Use &Lab Data...", "Use lab data to define mi and sigci", "Use Lab Data", "", K::kNone, false,
+     T::kDocument, false},
+    // The side bar computes what it shows; it shows the active document.
+    {ID_COMPUTE, "&Compute", "Compute failure envelope and display", "Compute Failure Envelope", ":/icons/compute.svg",
+     K::kNone, false, T::kSideBar, true},
+    {ID_PLOT_PRINCIPAL, "&Principal Stress Plot", "Plot major principal stress versus minor principal stress",
+     "Principal Stress Plot", ":/plot/icons/plot-principal.svg", K::kNone, true, T::kView, true},
+    {ID_PLOT_NORMAL_SHEAR, "&Normal vs Shear Stress", "Plot normal stress versus shear stress",
+     "Normal vs. Shear Stress", ":/plot/icons/plot-shear.svg", K::kNone, true, T::kView, true},
+    {ID_PLOT_BOTH, "Plot &Both", "Plot both a principal stress and shear-normal plot", "Plot Both",
+     ":/plot/icons/plot-both.svg", K::kNone, true, T::kView, true},
+    {ID_MOHR_COULOMB, "&Mohr-Coulomb Envelope", "Plot Mohr-Coulomb strength envelope", "Overlay Mohr-Coulomb Envelope",
+     ":/plot/icons/mohr-coulomb.svg", K::kNone, true, T::kView, true},
+    {ID_STRESS_SAMPLER, "&Stress Sampler", "Interactively sample the plots", "Stress Sampler",
+     ":/plot/icons/stress-sampler.svg", K::kNone, true, T::kView, true},
+    {ID_INSTANTANEOUS_SAMPLER, "&Instantaneous MC Sampler",
+     "Interactively determine the instaneous Mohr-Coulomb parameters", "Instantaneous MC Sampler",
+     ":/plot/icons/instantaneous-sampler.svg", K::kNone, true, T::kView, true},
+    // Toolbar only, once built.
+    {ID_EXCEL, "Excel", "Export Data to Excel and create plots of the data", "Excel", ":/plot/icons/excel.svg",
+     K::kNone, false, T::kView, false},
+    // Window
+    {ID_WINDOW_NEW, "&New Window", "Open another window for the active document", "New Window",
+     ":/icons/new-window.svg", K::kNone, false, T::kMainWindow, true},
+    {ID_WINDOW_CASCADE, "&Cascade", "Arrange windows so they overlap", "Cascade Windows", ":/icons/cascade.svg",
+     K::kNone, false, T::kMainWindow, true},
+    {ID_WINDOW_TILE_HORZ, "Tile &Horizontally", "Arrange windows as non-overlapping tiles", "Tile Horizontally",
+     ":/icons/tile-horizontal.svg", K::kNone, false, T::kMainWindow, true},
+    {ID_WINDOW_TILE_VERT, "Tile &Vertically", "Arrange windows as non-overlapping tiles", "Tile Vertically",
+     ":/icons/tile-vertical.svg", K::kNone, false, T::kMainWindow, true},
+    // Help
+    {ID_HELP_USERS_GUIDE, "Quarzel User's Guide", "Quarzel User's Guide", "Quarzel User's Guide",
+     ":/icons/help-guide.svg", K::kNone, false, T::kApplication, true},
+    {ID_HELP_HOEK_BROWN_2002, "Hoek-Brown Criterion 2002", "Hoek-Brown Failure Criterion - 2002 Edition",
+     "Hoek-Brown Criterion 2002", ":/icons/help-hb2002.svg", K::kNone, false, T::kApplication, true},
+    {ID_HELP_HISTORY, "Hoek-Brown History", "History of the Hoek-Brown Failure Criterion", "Hoek-Brown History",
+     ":/icons/help-history.svg", K::kNone, false, T::kApplication, true},
+    {ID_APP_ABOUT, "&About Quarzel...", "Display program information, version number and copyright", "About",
+     ":/icons/about.svg", K::kNone, false, T::kApplication, true},
+};
+
+const int S = kSeparator;
+
+}  // namespace
+
+const std::vector<CommandRow>& CommandRows() { return kRows; }
+
+const CommandRow* FindCommand(int id) {
+  for (const CommandRow& row : kRows)
+    if (row.id == id) return &row;
+  return nullptr;
+}
+
+const std::vector<MenuSpec>& DefaultMenus() {
+  static const std::vector<MenuSpec> menus = {
+      {"&File", {ID_FILE_NEW, ID_FILE_OPEN, S, kRecentFilesPlace, S, ID_APP_EXIT}},
+      {"&Help", {ID_APP_ABOUT}},
+  };
+  return menus;
+}
+
+const std::vector<MenuSpec>& DocumentMenus() {
+  static const std::vector<MenuSpec> menus = {
+      {"&File",
+       {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_CLOSE, S, ID_FILE_SAVE, ID_FILE_SAVE_AS, S, kRecentFilesPlace, S,
+        ID_APP_EXIT}},
+      {"&Edit", {ID_COPY_DATA}},
+      {"&View", {ID_ZOOM_EXTENTS, ID_ZOOM_SURFACE, ID_ZOOM_IN, ID_ZOOM_OUT, ID_LOCK_AXES, S, ID_SIDE_BAR}},
+      {"&Analysis",
+       {ID_PROJECT_SETTINGS, ID_COMPUTE, S, ID_PLOT_PRINCIPAL, ID_PLOT_NORMAL_SHEAR, ID_PLOT_BOTH, S, ID_MOHR_COULOMB,
+        S, ID_STRESS_SAMPLER, ID_INSTANTANEOUS_SAMPLER}},
+      {"&Window", {ID_WINDOW_NEW, S, ID_WINDOW_CASCADE, ID_WINDOW_TILE_HORZ, ID_WINDOW_TILE_VERT}, true},
+      {"&Help", {ID_HELP_USERS_GUIDE, ID_HELP_HOEK_BROWN_2002, ID_HELP_HISTORY, S, ID_APP_ABOUT}},
+  };
+  return menus;
+}
+
+const std::vector<int>& ToolBarIds() {
+  static const std::vector<int> ids = {
+      ID_FILE_NEW,       ID_FILE_OPEN,         S, ID_FILE_SAVE, S, ID_WINDOW_TILE_VERT, S, ID_ZOOM_EXTENTS,
+      ID_ZOOM_SURFACE,   ID_ZOOM_IN,           ID_ZOOM_OUT,     ID_LOCK_AXES,          S, ID_PROJECT_SETTINGS,
+      ID_COMPUTE,        S,                    ID_PLOT_PRINCIPAL, ID_PLOT_NORMAL_SHEAR, ID_PLOT_BOTH, S,
+      ID_MOHR_COULOMB,   S,                    ID_STRESS_SAMPLER, ID_INSTANTANEOUS_SAMPLER, S, ID_HELP_HOEK_BROWN_2002};
+  return ids;
+}
+
+const std::vector<ContextMenuEntry>& ContextMenuEntries() {
+  static const std::vector<ContextMenuEntry> entries = {
+      {ID_PLOT_PRINCIPAL, nullptr},
+      {ID_PLOT_NORMAL_SHEAR, nullptr},
+      {ID_PLOT_BOTH, nullptr},
+      {S, nullptr},
+      {ID_MOHR_COULOMB, nullptr},
+      {S, nullptr},
+      {ID_STRESS_SAMPLER, nullptr},
+      // The context menu names the instantaneous sampler shorter.
+      {ID_INSTANTANEOUS_SAMPLER, "&Instantaneous Sampler"},
+  };
+  return entries;
+}

@@ -1,0 +1,447 @@
+#include "plot/CPlotScene.h"
+
+#include "commands/CommandIds.h"
+#include "document/CTessaraDoc.h"
+#include "model/CFailureEnvelope.h"
+#include "plot/CProjectDataPainter.h"
+#include "plot/ColorRef.h"
+#include "plot/PlotMath.h"
+#include "report/AxisTitles.h"
+#include "report/ChartRects.h"
+#include "report/ReportValues.h"
+#include "settings/DisplaySettings.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+namespace {
+
+// Mogi's line sigma1 = 3.4 sigma3 (Mogi 1966), drawn as sigma3 = sigma1 / 3.4.
+constexpr double kMogiFactor = 0.29411764705882354;
+constexpr double kZoomInFactor = 0.95;
+constexpr double kZoomOutFactor = 1.05;
+
+ChartDataStyle EnvelopeStyle(std::uint32_t color, int width) {
+  ChartDataStyle style;
+  style.pattern = LinePattern::Solid;
+  style.lineColor = FromColorRef(color);
+  style.pointColor = style.lineColor;
+  style.lineWidth = width;
+  style.point = PointStyle::None;
+  return style;
+}
+
+// One data set of an envelope: the tensile point on the X axis, then the point
+// xy gives for every envelope point.
+template <typename XY>
+void SetEnvelopeSet(CChartData& layer, int set, double sigt, const std::vector<EnvelopePoint>& points, XY xy) {
+  layer.SetPoint(set, 0, sigt, 0.0);
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const QPointF p = xy(points[i]);
+    layer.SetPoint(set, static_cast<int>(i) + 1, p.x(), p.y());
+  }
+}
+
+// Chart font size for a view of the given size: smaller views get smaller text.
+double ScaledPoints(int pointSize, int width, int height) {
+  const int s = (width + height) / 2;
+  double factor = 1.0;
+  if (s < 100) factor = 0.375;
+  else if (s < 200) factor = 0.5;
+  else if (s < 300) factor = 0.625;
+  else if (s < 400) factor = 0.75;
+  else if (s < 500) factor = 0.875;
+  return static_cast<double>(static_cast<int>(pointSize * factor));
+}
+
+}  // namespace
+
+CPlotScene::CPlotScene(CTessaraDoc* doc, const DisplaySettings* settings)
+    : doc_(doc), settings_(settings), sampler_(principal_, shear_, flags_, doc->model(), *settings) {
+  // Draw() fills the whole picture white once; the charts paint over it.
+  principal_.SetBackground(Qt::transparent);
+  shear_.SetBackground(Qt::transparent);
+}
+
+// --- Updates -----------------------------------------------------------------------
+
+void CPlotScene::EnsureInitialised() {
+  if (initialised_) return;
+  initialised_ = true;
+  LayoutCharts();
+  Replot(doc_->updateHint());
+}
+
+void CPlotScene::Layout(const QSize& size, double dpi, int pointCount) {
+  size_ = size;
+  dpi_ = dpi;
+  pointCountOverride_ = pointCount;
+  if (!initialised_) return;
+  // A new size needs new axes, even while they are locked.
+  const bool locked = axesLocked_;
+  axesLocked_ = false;
+  ApplyChartFonts(kBothCharts);
+  LayoutCharts();
+  Replot(CTessaraDoc::kHintResetAxes);
+  axesLocked_ = locked;
+}
+
+void CPlotScene::OnUpdate() {
+  initialised_ = true;
+  LayoutCharts();
+  Replot(doc_->updateHint());
+}
+
+void CPlotScene::LayoutCharts() {
+  const ChartRects rects = LayOutChartRects(size_.width(), size_.height(), flags_.showPrincipal, flags_.showShear);
+  const auto toQt = [](const ChartRect& r) { return QRect(r.x, r.y, r.width, r.height); };
+  principal_.SetGeometry(toQt(rects.principal), dpi_);
+  shear_.SetGeometry(toQt(rects.shear), dpi_);
+}
+
+void CPlotScene::Replot() { Replot(doc_->updateHint()); }
+
+void CPlotScene::Replot(int hint) {
+  if (flags_.showPrincipal) PlotPrincipal(hint);
+  if (flags_.showShear) PlotNormalShear(hint);
+  RequestRepaint();
+}
+
+bool CPlotScene::AxesReset(int hint) const {
+  return !axesLocked_ &&
+         (hint == CTessaraDoc::kHintResetAxes || (zoomToSurface_ && hint == CTessaraDoc::kHintKeepAxes));
+}
+
+int CPlotScene::PlotPointCount() const {
+  if (pointCountOverride_ > 0) return pointCountOverride_;
+  return settings_->PointCount();
+}
+
+void CPlotScene::ApplyChartFonts(int which) {
+  ChartFont font;
+  font.face = QString::fromStdString(settings_->chart_font.FaceName());
+  font.points = ScaledPoints(settings_->font_point_size, size_.width(), size_.height());
+  font.bold = settings_->chart_font.weight >= 700;
+  font.italic = settings_->chart_font.italic != 0;
+  if ((which & kPrincipalChart) && flags_.showPrincipal) principal_.SetFont(font);
+  if ((which & kShearChart) && flags_.showShear) shear_.SetFont(font);
+}
+
+void CPlotScene::StyleChart(CChart2D& chart, const std::string& xTitle, const std::string& yTitle) {
+  chart.SetAxisLineWidth(ChartAxisId::X, settings_->axes_line_width);
+  chart.SetAxisLineWidth(ChartAxisId::Y, settings_->axes_line_width);
+  chart.SetAxisTitle(ChartAxisId::X, QString::fromStdString(xTitle));
+  chart.SetAxisTitle(ChartAxisId::Y, QString::fromStdString(yTitle));
+  const bool grid = settings_->grid_overlay != 0;
+  chart.SetGridVisible(ChartAxisId::X, grid);
+  chart.SetGridVisible(ChartAxisId::Y, grid);
+  chart.SetGridSpacing(ChartAxisId::X, 0.0);
+  chart.SetGridSpacing(ChartAxisId::Y, 0.0);
+  chart.SetPlotBorder(settings_->bounding_box != 0);
+}
+
+void CPlotScene::PlotPrincipal(int hint) {
+  const CHoekBrownModel& model = doc_->model();
+  const DisplaySettings& s = *settings_;
+  const int N = PlotPointCount();
+  const bool mogi = s.show_mogi != 0;
+  const int sets = 1 + (flags_.mcOverlay ? 1 : 0) + (mogi ? 1 : 0);
+  const bool reset = AxesReset(hint);
+  if (reset) principal_.ResetLayout();
+
+  CChartData layer(sets, N + 1);
+  const CFailureEnvelope envelope(model, N);
+  const std::vector<EnvelopePoint>& points = envelope.Points();
+  const double sigt = model.GetSigt();
+  SetEnvelopeSet(layer, 0, sigt, points, [](const EnvelopePoint& p) { return QPointF(p.sig3, p.sig1); });
+  layer.SetStyle(0, EnvelopeStyle(s.grayscale ? s.hbcolor_gray : s.hbcolor, s.line_width));
+
+  int set = 1;
+  if (flags_.mcOverlay) {
+    const MohrCoulombLine line = model.FitMohrCoulomb();
+    SetEnvelopeSet(layer, set, sigt, points,
+                   [&line](const EnvelopePoint& p) { return QPointF(p.sig3, line.Sig1AtSig3(p.sig3)); });
+    layer.SetStyle(set, EnvelopeStyle(s.grayscale ? s.mccolor_gray : s.mccolor, s.line_width));
+    ++set;
+  }
+  if (mogi && !points.empty()) {
+    const double S = points.back().sig1;
+    layer.SetPoint(set, 0, 0.0, 0.0);
+    layer.SetPoint(set, 1, S * kMogiFactor, S);
+    layer.SetStyle(set, EnvelopeStyle(s.grayscale ? s.mogiColorGray : s.mogiColor, s.line_width));
+  }
+
+  ApplyChartFonts(kPrincipalChart);
+  const AxisTitles titles = AxisTitlesOf(model);
+  StyleChart(principal_, titles.principalX, titles.principalY);
+  principal_.SetData(ChartLayer::Main, layer);
+
+  if (reset) {
+    principalExtents_ = CPlotScaling::PrincipalExtents(model, zoomToSurface_, flags_.mcOverlay, zoomFactor_);
+    const bool crop = s.crop != 0 && zoomToSurface_;
+    principalTicks_ = CPlotScaling::FitAxes(principal_, principalExtents_, false, std::nullopt, crop);
+  }
+  sampler_.Refresh(CStressSampler::Which::Principal);
+}
+
+void CPlotScene::PlotNormalShear(int hint) {
+  const CHoekBrownModel& model = doc_->model();
+  const DisplaySettings& s = *settings_;
+  const int N = PlotPointCount();
+  const int sets = 1 + (flags_.mcOverlay ? 1 : 0);
+  const bool reset = AxesReset(hint);
+  if (reset) shear_.ResetLayout();
+
+  CChartData layer(sets, N + 1);
+  const CFailureEnvelope envelope(model, N);
+  const std::vector<EnvelopePoint>& points = envelope.Points();
+  const double sigt = model.GetSigt();
+  SetEnvelopeSet(layer, 0, sigt, points, [](const EnvelopePoint& p) { return QPointF(p.sigN, p.tau); });
+  layer.SetStyle(0, EnvelopeStyle(s.grayscale ? s.hbcolor_gray : s.hbcolor, s.line_width));
+  if (flags_.mcOverlay) {
+    const MohrCoulombLine line = model.FitMohrCoulomb();
+    SetEnvelopeSet(layer, 1, sigt, points,
+                   [&line](const EnvelopePoint& p) { return QPointF(p.sigN, line.TauAtSigN(p.sigN)); });
+    layer.SetStyle(1, EnvelopeStyle(s.grayscale ? s.mccolor_gray : s.mccolor, s.line_width));
+  }
+
+  ApplyChartFonts(kShearChart);
+  const AxisTitles titles = AxisTitlesOf(model);
+  StyleChart(shear_, titles.shearX, titles.shearY);
+  shear_.SetData(ChartLayer::Main, layer);
+
+  if (reset) {
+    const bool withPrincipal = flags_.showPrincipal;
+    std::optional<double> principalYMax;
+    std::optional<CPlotScaling::Ticks> shared;
+    if (withPrincipal) {
+      principalYMax = principal_.AxisMax(ChartAxisId::Y);
+      // Both charts share one scale and one tick step on all four axes.
+      CPlotScaling::Ticks t;
+      t.xStep = principalTicks_.yStep;
+      t.yStep = principalTicks_.xStep;
+      t.xDecimals = principalTicks_.xDecimals;
+      t.yDecimals = principalTicks_.yDecimals;
+      shared = t;
+    }
+    shearExtents_ =
+        CPlotScaling::ShearExtents(model, zoomToSurface_, flags_.mcOverlay, zoomFactor_, principalYMax);
+    const bool crop = s.crop != 0 && zoomToSurface_;
+    CPlotScaling::FitAxes(shear_, shearExtents_, withPrincipal, shared, crop);
+  }
+  sampler_.Refresh(CStressSampler::Which::Shear);
+}
+
+// --- Drawing -----------------------------------------------------------------------
+
+void CPlotScene::Draw(QPainter& painter) {
+  EnsureInitialised();
+  sampler_.ProcessPendingMove();
+  if (!painter.isActive() || size_.isEmpty()) return;
+  painter.save();
+  painter.fillRect(QRect(QPoint(0, 0), size_), Qt::white);
+  if (principal_.Geometry().width() > 0) principal_.Draw(painter);
+  if (shear_.Geometry().width() > 0) shear_.Draw(painter);
+  DrawProjectData(painter);
+  DrawGraphIcons(painter);
+  painter.restore();
+}
+
+namespace {
+
+CProjectDataPainter::Scene MakeScene(const CTessaraDoc* doc, const DisplaySettings* settings, const CChart2D& principal,
+                                     const CChart2D& shear, const PlotFlags& flags, int width) {
+  CProjectDataPainter::Scene scene;
+  scene.model = &doc->model();
+  scene.title = doc->title();
+  scene.settings = settings;
+  scene.principal = &principal;
+  scene.shear = &shear;
+  scene.flags = flags;
+  scene.viewWidth = width;
+  return scene;
+}
+
+}  // namespace
+
+void CPlotScene::DrawProjectData(QPainter& painter) {
+  CProjectDataPainter::DrawProjectData(painter,
+                                       MakeScene(doc_, settings_, principal_, shear_, flags_, size_.width()));
+}
+
+void CPlotScene::DrawGraphIcons(QPainter& painter) {
+  CProjectDataPainter::DrawGraphIcons(painter, MakeScene(doc_, settings_, principal_, shear_, flags_, size_.width()));
+}
+
+// --- The samplers' mouse ------------------------------------------------------------
+
+bool CPlotScene::Press(const QPointF& pos) {
+  if (!sampler_.IsOn()) return false;
+  EnsureInitialised();
+  if (!sampler_.Press(pos)) return false;
+  RequestRepaint();
+  return true;
+}
+
+void CPlotScene::DragTo(const QPointF& pos) {
+  // Only the last position of a burst is worked out, at the next paint.
+  sampler_.SetPendingMove(pos);
+  RequestRepaint();
+}
+
+void CPlotScene::Release(const QPointF& pos) {
+  if (!sampler_.IsDragging()) return;
+  // The release position is where the drag ends: process it, not an older move.
+  sampler_.SetPendingMove(pos);
+  sampler_.ProcessPendingMove();
+  sampler_.EndDrag();
+  RequestRepaint();
+}
+
+void CPlotScene::EndDrag() { sampler_.EndDrag(); }
+
+// --- Commands ------------------------------------------------------------------------
+
+void CPlotScene::RequestRepaint() {
+  if (repaintRequest_) repaintRequest_();
+}
+
+void CPlotScene::CommandDone() {
+  RequestRepaint();
+  if (commandStateNotice_) commandStateNotice_();
+}
+
+void CPlotScene::SetPlotMode(bool principal, bool shear) {
+  flags_.showPrincipal = principal;
+  flags_.showShear = shear;
+  EnsureInitialised();
+  LayoutCharts();
+  Replot(CTessaraDoc::kHintResetAxes);
+  CommandDone();
+}
+
+// The view's own commands change what is shown, so they reset the axes.
+void CPlotScene::ReplotAfterCommand() {
+  EnsureInitialised();
+  Replot(CTessaraDoc::kHintResetAxes);
+  CommandDone();
+}
+
+void CPlotScene::PlotPrincipalOnly() { SetPlotMode(true, false); }
+void CPlotScene::PlotNormalShearOnly() { SetPlotMode(false, true); }
+void CPlotScene::PlotBoth() { SetPlotMode(true, true); }
+
+void CPlotScene::ToggleMohrCoulomb() {
+  flags_.mcOverlay = !flags_.mcOverlay;
+  ReplotAfterCommand();
+}
+
+void CPlotScene::ZoomExtents() {
+  if (axesLocked_) return;
+  zoomFactor_ = 1.0;
+  zoomToSurface_ = false;
+  ReplotAfterCommand();
+}
+
+void CPlotScene::ZoomSurface() {
+  if (axesLocked_) return;
+  zoomFactor_ = 1.0;
+  zoomToSurface_ = true;
+  ReplotAfterCommand();
+}
+
+void CPlotScene::ZoomIn() {
+  if (axesLocked_) return;
+  zoomFactor_ *= kZoomInFactor;
+  ReplotAfterCommand();
+}
+
+void CPlotScene::ZoomOut() {
+  if (axesLocked_) return;
+  zoomFactor_ *= kZoomOutFactor;
+  ReplotAfterCommand();
+}
+
+void CPlotScene::ToggleLockAxes() {
+  axesLocked_ = !axesLocked_;
+  CommandDone();
+}
+
+void CPlotScene::StressSamplerCommand() {
+  EnsureInitialised();
+  sampler_.StressSamplerCommand();
+  CommandDone();
+}
+
+void CPlotScene::InstantaneousSamplerCommand() {
+  EnsureInitialised();
+  sampler_.InstantaneousSamplerCommand();
+  CommandDone();
+}
+
+bool CPlotScene::HandlesCommand(int id) {
+  switch (id) {
+    case ID_PLOT_PRINCIPAL:
+    case ID_PLOT_NORMAL_SHEAR:
+    case ID_PLOT_BOTH:
+    case ID_MOHR_COULOMB:
+    case ID_ZOOM_EXTENTS:
+    case ID_ZOOM_SURFACE:
+    case ID_ZOOM_IN:
+    case ID_ZOOM_OUT:
+    case ID_LOCK_AXES:
+    case ID_STRESS_SAMPLER:
+    case ID_INSTANTANEOUS_SAMPLER:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool CPlotScene::ExecuteCommand(int id) {
+  if (!IsCommandEnabled(id)) return false;
+  switch (id) {
+    case ID_PLOT_PRINCIPAL: PlotPrincipalOnly(); return true;
+    case ID_PLOT_NORMAL_SHEAR: PlotNormalShearOnly(); return true;
+    case ID_PLOT_BOTH: PlotBoth(); return true;
+    case ID_MOHR_COULOMB: ToggleMohrCoulomb(); return true;
+    case ID_ZOOM_EXTENTS: ZoomExtents(); return true;
+    case ID_ZOOM_SURFACE: ZoomSurface(); return true;
+    case ID_ZOOM_IN: ZoomIn(); return true;
+    case ID_ZOOM_OUT: ZoomOut(); return true;
+    case ID_LOCK_AXES: ToggleLockAxes(); return true;
+    case ID_STRESS_SAMPLER: StressSamplerCommand(); return true;
+    case ID_INSTANTANEOUS_SAMPLER: InstantaneousSamplerCommand(); return true;
+    default: return false;
+  }
+}
+
+bool CPlotScene::IsCommandChecked(int id) const {
+  switch (id) {
+    case ID_PLOT_PRINCIPAL: return flags_.showPrincipal && !flags_.showShear;
+    case ID_PLOT_NORMAL_SHEAR: return !flags_.showPrincipal && flags_.showShear;
+    case ID_PLOT_BOTH: return flags_.showPrincipal && flags_.showShear;
+    case ID_MOHR_COULOMB: return flags_.mcOverlay;
+    case ID_LOCK_AXES: return axesLocked_;
+    case ID_STRESS_SAMPLER: return sampler_.StressSamplerChecked();
+    case ID_INSTANTANEOUS_SAMPLER: return sampler_.InstantaneousSamplerChecked();
+    default: return false;
+  }
+}
+
+bool CPlotScene::IsCommandEnabled(int id) const {
+  switch (id) {
+    case ID_ZOOM_EXTENTS:
+    case ID_ZOOM_SURFACE:
+    case ID_ZOOM_IN:
+    case ID_ZOOM_OUT:
+      return !axesLocked_;
+    default:
+      return HandlesCommand(id);
+  }
+}
+
+// --- Data export -----------------------------------------------------------------------
+
+std::string CPlotScene::CopyDataText() const { return ::CopyDataText(doc_->model(), PlotPointCount()); }

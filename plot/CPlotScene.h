@@ -1,0 +1,148 @@
+#pragma once
+// The picture of one analysis, for any device: the failure envelopes as major
+// against minor principal stress and as shear against normal stress, on one
+// chart or two side by side, with the Mohr-Coulomb line and Mogi's line as
+// overlays, the project title, the project-data box, the graph icons and the
+// stress samplers.
+//
+// The scene owns its two charts and all plot state (which charts, the overlay,
+// zoom and lock, the samplers). It reads the document's model and update hint
+// and the user's display settings, and writes neither. Layout() gives it a size
+// in pixels, a resolution and optionally its own envelope point count; Draw()
+// paints it at that size into any painter. The plot view shows one scene on the
+// screen; an exported picture, the clipboard picture or a printed page lays out
+// a scene of its own, so the view on the screen is never touched.
+#include "plot/CPlotScaling.h"
+#include "plot/CStressSampler.h"
+#include "plot/PlotExtents.h"
+#include "plot/PlotFlags.h"
+#include "plot/chart/CChart2D.h"
+
+#include <QSize>
+
+#include <functional>
+#include <string>
+
+class CTessaraDoc;
+class DisplaySettings;
+class QPainter;
+
+class CPlotScene {
+ public:
+  // Which charts ApplyChartFonts renews.
+  enum ChartSelection { kPrincipalChart = 1, kShearChart = 2, kBothCharts = 3 };
+
+  // doc and settings must outlive the scene.
+  CPlotScene(CTessaraDoc* doc, const DisplaySettings* settings);
+  CPlotScene(const CPlotScene&) = delete;
+  CPlotScene& operator=(const CPlotScene&) = delete;
+
+  CTessaraDoc* document() const { return doc_; }
+
+  // The picture's size in pixels and its resolution (dots per inch, for the
+  // fonts). pointCount > 0 plots that many points per envelope instead of the
+  // settings' count (a printed page's finer resolution). Once the scene has
+  // been plotted, a new layout plots again with the axes reset, even when they
+  // are locked.
+  void Layout(const QSize& size, double dpi, int pointCount = -1);
+  const QSize& Size() const { return size_; }
+  double Dpi() const { return dpi_; }
+
+  // Replots after a change of the document or the settings; whether the axes are
+  // recomputed follows document()->updateHint() (1 keep, 2 reset), Lock Axes and
+  // the zoom mode.
+  void OnUpdate();
+
+  // Paints the whole picture with its top-left corner at the painter's origin.
+  void Draw(QPainter& painter);
+
+  // Envelope points: the layout's own count when set, else from the settings.
+  int PlotPointCount() const;
+
+  // Told when the picture changed and wants painting again, and when a check
+  // mark or enabled state of a command may have changed.
+  void SetRepaintRequest(std::function<void()> request) { repaintRequest_ = std::move(request); }
+  void SetCommandStateNotice(std::function<void()> notice) { commandStateNotice_ = std::move(notice); }
+
+  // --- Commands ------------------------------------------------------------------
+  // By id from commands/CommandIds.h; false for an id the scene does not handle.
+  static bool HandlesCommand(int id);
+  bool ExecuteCommand(int id);
+  bool IsCommandChecked(int id) const;
+  bool IsCommandEnabled(int id) const;
+
+  void PlotPrincipalOnly();
+  void PlotNormalShearOnly();
+  void PlotBoth();
+  void ToggleMohrCoulomb();
+  void ZoomExtents();
+  void ZoomSurface();
+  void ZoomIn();
+  void ZoomOut();
+  void ToggleLockAxes();
+  void StressSamplerCommand();
+  void InstantaneousSamplerCommand();
+  // The Copy Data report text of the analysis; empty for an unknown application.
+  std::string CopyDataText() const;
+
+  // --- The samplers' mouse ---------------------------------------------------------
+  // Left button down at pos: true when a sampler is on, the press landed in a
+  // shown plot area and a drag begins.
+  bool Press(const QPointF& pos);
+  // A move with the button held: worked out at the next paint.
+  void DragTo(const QPointF& pos);
+  // The button came up at pos: the drag ends there.
+  void Release(const QPointF& pos);
+  // A move without the button: the drag ends (its release went elsewhere).
+  void EndDrag();
+  bool IsDragging() const { return sampler_.IsDragging(); }
+
+  // --- Operations other parts use ----------------------------------------------------
+  void LayoutCharts();
+  // Replots both shown charts with the document's update hint.
+  void Replot();
+  void ApplyChartFonts(int which);
+  void DrawProjectData(QPainter& painter);
+  void DrawGraphIcons(QPainter& painter);
+
+  const PlotFlags& Flags() const { return flags_; }
+  bool AxesLocked() const { return axesLocked_; }
+  bool ZoomsToSurface() const { return zoomToSurface_; }
+  double ZoomFactor() const { return zoomFactor_; }
+  const PlotExtents& PrincipalExtents() const { return principalExtents_; }
+  const PlotExtents& ShearExtents() const { return shearExtents_; }
+  const CChart2D& PrincipalChart() const { return principal_; }
+  const CChart2D& ShearChart() const { return shear_; }
+  const CStressSampler& Sampler() const { return sampler_; }
+
+ private:
+  void EnsureInitialised();
+  void Replot(int hint);
+  bool AxesReset(int hint) const;
+  void PlotPrincipal(int hint);
+  void PlotNormalShear(int hint);
+  void StyleChart(CChart2D& chart, const std::string& xTitle, const std::string& yTitle);
+  void SetPlotMode(bool principal, bool shear);
+  void RequestRepaint();
+  void CommandDone();
+  void ReplotAfterCommand();
+
+  CTessaraDoc* doc_;
+  const DisplaySettings* settings_;
+  QSize size_;
+  double dpi_ = 96.0;
+  CChart2D principal_;
+  CChart2D shear_;
+  PlotFlags flags_;
+  bool axesLocked_ = false;
+  bool zoomToSurface_ = true;
+  double zoomFactor_ = 1.0;
+  PlotExtents principalExtents_;
+  PlotExtents shearExtents_;
+  CPlotScaling::Ticks principalTicks_;
+  int pointCountOverride_ = -1;
+  bool initialised_ = false;
+  CStressSampler sampler_;
+  std::function<void()> repaintRequest_;
+  std::function<void()> commandStateNotice_;
+};
