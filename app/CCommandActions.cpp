@@ -16,6 +16,8 @@ QKeySequence::StandardKey StandardKeyOf(CommandShortcut shortcut) {
     case CommandShortcut::kNew: return QKeySequence::New;
     case CommandShortcut::kOpen: return QKeySequence::Open;
     case CommandShortcut::kSave: return QKeySequence::Save;
+    case CommandShortcut::kCopy: return QKeySequence::Copy;
+    case CommandShortcut::kPrint: return QKeySequence::Print;
     default: return QKeySequence::UnknownKey;
   }
 }
@@ -88,10 +90,14 @@ void CCommandActions::UpdateStates() {
 QMenu* CCommandActions::CreateContextMenu(QWidget* parent) {
   UpdateStates();
   auto* menu = new QMenu(parent);
+  // A separator only between two groups that both have a command.
+  bool pendingSeparator = false;
   for (const ContextMenuEntry& entry : ContextMenuEntries()) {
     if (entry.id == kSeparator) {
-      menu->addSeparator();
+      pendingSeparator = !menu->actions().isEmpty();
     } else if (QAction* action = entry.text ? contextActions_.value(entry.id) : Action(entry.id)) {
+      if (pendingSeparator) menu->addSeparator();
+      pendingSeparator = false;
       menu->addAction(action);
     }
   }

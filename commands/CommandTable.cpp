@@ -21,13 +21,13 @@ const std::vector<CommandRow> kRows = {
      T::kView, false},
     {ID_FILE_PAGE_SETUP, "Page Set&up...", "Change the printing options", "Page Setup", "", K::kNone, false,
      T::kApplication, false},
-    {ID_FILE_PRINT, "&Print...", "Print the active document", "Print", "", K::kNone, false, T::kView, false},
+    {ID_FILE_PRINT, "&Print...", "Print the active document", "Print", "", K::kPrint, false, T::kView, false},
     {ID_FILE_PRINT_PREVIEW, "Print Pre&view", "Display full pages", "Print Preview", "", K::kNone, false, T::kView,
      false},
     // Documents never ask to be saved, so the prompt does not promise it.
     {ID_APP_EXIT, "E&xit", "Quit the application", "Exit", "", K::kNone, false, T::kMainWindow, true},
     // Edit
-    {ID_EDIT_COPY, "&Copy", "Copy the chart picture and put it on the Clipboard", "Copy Chart", "", K::kNone, false,
+    {ID_EDIT_COPY, "&Copy", "Copy the chart picture and put it on the Clipboard", "Copy Chart", "", K::kCopy, false,
      T::kView, false},
     {ID_COPY_DATA, "Copy &Data", "Copy the contents of the controls in the sidebar to the clipboard", "Copy Data",
      ":/plot/icons/copy-data.svg", K::kNone, false, T::kView, true},
@@ -115,13 +115,15 @@ const std::vector<MenuSpec>& DefaultMenus() {
 const std::vector<MenuSpec>& DocumentMenus() {
   static const std::vector<MenuSpec> menus = {
       {"&File",
-       {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_CLOSE, S, ID_FILE_SAVE, ID_FILE_SAVE_AS, S, kRecentFilesPlace, S,
-        ID_APP_EXIT}},
-      {"&Edit", {ID_COPY_DATA}},
-      {"&View", {ID_ZOOM_EXTENTS, ID_ZOOM_SURFACE, ID_ZOOM_IN, ID_ZOOM_OUT, ID_LOCK_AXES, S, ID_SIDE_BAR}},
+       {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_CLOSE, S, ID_FILE_SAVE, ID_FILE_SAVE_AS, S, ID_EXPORT_IMAGE, S,
+        ID_FILE_PAGE_SETUP, ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT, S, kRecentFilesPlace, S, ID_APP_EXIT}},
+      {"&Edit", {ID_EDIT_COPY, ID_COPY_DATA}},
+      {"&View",
+       {ID_DISPLAY_OPTIONS, ID_GRAYSCALE, S, ID_ZOOM_EXTENTS, ID_ZOOM_SURFACE, ID_ZOOM_IN, ID_ZOOM_OUT, ID_LOCK_AXES,
+        S, ID_SIDE_BAR}},
       {"&Analysis",
-       {ID_PROJECT_SETTINGS, ID_COMPUTE, S, ID_PLOT_PRINCIPAL, ID_PLOT_NORMAL_SHEAR, ID_PLOT_BOTH, S, ID_MOHR_COULOMB,
-        S, ID_STRESS_SAMPLER, ID_INSTANTANEOUS_SAMPLER}},
+       {ID_PROJECT_SETTINGS, ID_USE_LAB_DATA, ID_COMPUTE, S, ID_PLOT_PRINCIPAL, ID_PLOT_NORMAL_SHEAR, ID_PLOT_BOTH, S,
+        ID_MOHR_COULOMB, S, ID_STRESS_SAMPLER, ID_INSTANTANEOUS_SAMPLER}},
       {"&Window", {ID_WINDOW_NEW, S, ID_WINDOW_CASCADE, ID_WINDOW_TILE_HORZ, ID_WINDOW_TILE_VERT}, true},
       {"&Help", {ID_HELP_USERS_GUIDE, ID_HELP_HOEK_BROWN_2002, ID_HELP_HISTORY, S, ID_APP_ABOUT}},
   };
@@ -129,11 +131,21 @@ const std::vector<MenuSpec>& DocumentMenus() {
 }
 
 const std::vector<int>& ToolBarIds() {
+  // Commands not built yet are skipped, with the separator of a group left empty.
   static const std::vector<int> ids = {
-      ID_FILE_NEW,       ID_FILE_OPEN,         S, ID_FILE_SAVE, S, ID_WINDOW_TILE_VERT, S, ID_ZOOM_EXTENTS,
-      ID_ZOOM_SURFACE,   ID_ZOOM_IN,           ID_ZOOM_OUT,     ID_LOCK_AXES,          S, ID_PROJECT_SETTINGS,
-      ID_COMPUTE,        S,                    ID_PLOT_PRINCIPAL, ID_PLOT_NORMAL_SHEAR, ID_PLOT_BOTH, S,
-      ID_MOHR_COULOMB,   S,                    ID_STRESS_SAMPLER, ID_INSTANTANEOUS_SAMPLER, S, ID_HELP_HOEK_BROWN_2002};
+      ID_FILE_NEW, ID_FILE_OPEN, S,
+      ID_FILE_SAVE, S,
+      ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT, S,
+      ID_EDIT_COPY, ID_EXCEL, S,
+      ID_WINDOW_TILE_VERT, S,
+      ID_DISPLAY_OPTIONS, ID_GRAYSCALE, S,
+      ID_ZOOM_EXTENTS, ID_ZOOM_SURFACE, ID_ZOOM_IN, ID_ZOOM_OUT, ID_LOCK_AXES, S,
+      ID_PROJECT_SETTINGS, ID_USE_LAB_DATA, ID_COMPUTE, S,
+      ID_PLOT_PRINCIPAL, ID_PLOT_NORMAL_SHEAR, ID_PLOT_BOTH, S,
+      ID_MOHR_COULOMB, S,
+      ID_STRESS_SAMPLER, ID_INSTANTANEOUS_SAMPLER, S,
+      ID_HELP_HOEK_BROWN_2002,
+  };
   return ids;
 }
 
@@ -148,6 +160,9 @@ const std::vector<ContextMenuEntry>& ContextMenuEntries() {
       {ID_STRESS_SAMPLER, nullptr},
       // The context menu names the instantaneous sampler shorter.
       {ID_INSTANTANEOUS_SAMPLER, "&Instantaneous Sampler"},
+      {S, nullptr},
+      {ID_DISPLAY_OPTIONS, nullptr},
+      {ID_EXPORT_IMAGE, nullptr},
   };
   return entries;
 }

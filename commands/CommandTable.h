@@ -16,7 +16,7 @@
 enum class CommandTarget { kApplication, kMainWindow, kDocument, kView, kSideBar };
 
 // The platform's standard key sequences the commands use.
-enum class CommandShortcut { kNone, kNew, kOpen, kSave };
+enum class CommandShortcut { kNone, kNew, kOpen, kSave, kCopy, kPrint };
 
 struct CommandRow {
   int id;

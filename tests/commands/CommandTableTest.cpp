@@ -1,5 +1,5 @@
 // The command table and its lists: every command once, every listed command
-// built, the later commands kept out of every list.
+// with a row, the later commands in their places.
 #include "commands/CommandTable.h"
 
 #include <gtest/gtest.h>
@@ -31,21 +31,21 @@ TEST(CommandTable, EveryIdHasOneRowWithItsTexts) {
   EXPECT_EQ(FindCommand(12345), nullptr);
 }
 
-TEST(CommandTable, ListsNameOnlyBuiltCommands) {
+TEST(CommandTable, ListsNameCommandsWithRows) {
   for (int id : ListedIds()) {
     if (id == kSeparator || id == kRecentFilesPlace) continue;
-    const CommandRow* row = FindCommand(id);
-    ASSERT_NE(row, nullptr) << id;
-    EXPECT_TRUE(row->built) << id;
+    EXPECT_NE(FindCommand(id), nullptr) << id;
   }
-  // The toolbar's buttons all have icons.
+  // The toolbar's built buttons all have icons.
   for (int id : ToolBarIds()) {
-    if (id == kSeparator) continue;
+    if (id == kSeparator || !FindCommand(id)->built) continue;
     EXPECT_FALSE(std::string(FindCommand(id)->icon).empty()) << id;
   }
 }
 
-TEST(CommandTable, LaterCommandsHaveRowsButNoPlace) {
+// Commands of later work keep their rows and their places in the lists; the
+// builders leave them out while they are not built.
+TEST(CommandTable, LaterCommandsHaveRowsAndPlaces) {
   const int later[] = {ID_EXCEL,          ID_EDIT_COPY,       ID_EXPORT_IMAGE, ID_FILE_PRINT,
                        ID_FILE_PRINT_PREVIEW, ID_FILE_PAGE_SETUP, ID_DISPLAY_OPTIONS, ID_GRAYSCALE,
                        ID_USE_LAB_DATA};
@@ -53,8 +53,7 @@ TEST(CommandTable, LaterCommandsHaveRowsButNoPlace) {
   for (int id : later) {
     const CommandRow* row = FindCommand(id);
     ASSERT_NE(row, nullptr) << id;
-    EXPECT_FALSE(row->built) << id;
-    EXPECT_EQ(std::count(listed.begin(), listed.end(), id), 0) << id;
+    EXPECT_GE(std::count(listed.begin(), listed.end(), id), 1) << id;
   }
   const CommandRow* excel = FindCommand(ID_EXCEL);
   EXPECT_STREQ(excel->statusTip, "Export Data to Excel and create plots of the data");
