@@ -26,6 +26,11 @@ enum CommandId : int {
   ID_INSTANTANEOUS_SAMPLER = 41021,
   ID_HELP_USERS_GUIDE = 41023,
   ID_HELP_HISTORY = 41024,
+  // Beyond the classic set: uncertainty, modulus estimates, quantified GSI, comparison.
+  ID_UNCERTAINTY = 41025,
+  ID_ROCK_MASS_MODULUS = 41026,
+  ID_QUANTIFIED_GSI = 41027,
+  ID_COMPARE_ANALYSES = 41028,
 
   ID_FILE_NEW = 57600,
   ID_FILE_OPEN = 57601,

@@ -69,6 +69,16 @@ const std::vector<CommandRow> kRows = {
     {ID_INSTANTANEOUS_SAMPLER, "&Instantaneous MC Sampler",
      "Interactively determine the instaneous Mohr-Coulomb parameters", "Instantaneous MC Sampler",
      ":/plot/icons/instantaneous-sampler.svg", K::kNone, true, T::kView, true},
+    {ID_UNCERTAINTY, "&Uncertainty...",
+     "Estimate characteristic values and sensitivities from distributions of the inputs", "Uncertainty", "",
+     K::kNone, false, T::kDocument, false},
+
+    {ID_ROCK_MASS_MODULUS, "Rock Mass &Modulus...", "Compare estimates of the rock mass deformation modulus",
+     "Rock Mass Modulus", "", K::kNone, false, T::kDocument, false},
+
+    {ID_QUANTIFIED_GSI, "&Quantified GSI...", "Compute GSI from joint condition and RQD", "Quantified GSI", "",
+     K::kNone, false, T::kDocument, false},
+
     // Toolbar only, once built.
     {ID_EXCEL, "Excel", "Export Data to Excel and create plots of the data", "Excel", ":/plot/icons/excel.svg",
      K::kNone, false, T::kView, false},
@@ -81,6 +91,9 @@ const std::vector<CommandRow> kRows = {
      ":/icons/tile-horizontal.svg", K::kNone, false, T::kMainWindow, true},
     {ID_WINDOW_TILE_VERT, "Tile &Vertically", "Arrange windows as non-overlapping tiles", "Tile Vertically",
      ":/icons/tile-vertical.svg", K::kNone, false, T::kMainWindow, true},
+
+    {ID_COMPARE_ANALYSES, "Compare &Open Analyses", "Plot the envelopes of every open analysis together",
+     "Compare Open Analyses", "", K::kNone, false, T::kMainWindow, false},
     // Help
     {ID_HELP_USERS_GUIDE, "Quarzel User's Guide", "Quarzel User's Guide", "Quarzel User's Guide",
      ":/icons/help-guide.svg", K::kNone, false, T::kApplication, true},
@@ -123,8 +136,11 @@ const std::vector<MenuSpec>& DocumentMenus() {
         S, ID_SIDE_BAR}},
       {"&Analysis",
        {ID_PROJECT_SETTINGS, ID_USE_LAB_DATA, ID_COMPUTE, S, ID_PLOT_PRINCIPAL, ID_PLOT_NORMAL_SHEAR, ID_PLOT_BOTH, S,
-        ID_MOHR_COULOMB, S, ID_STRESS_SAMPLER, ID_INSTANTANEOUS_SAMPLER}},
-      {"&Window", {ID_WINDOW_NEW, S, ID_WINDOW_CASCADE, ID_WINDOW_TILE_HORZ, ID_WINDOW_TILE_VERT}, true},
+        ID_MOHR_COULOMB, S, ID_STRESS_SAMPLER, ID_INSTANTANEOUS_SAMPLER, S, ID_UNCERTAINTY, ID_ROCK_MASS_MODULUS,
+        ID_QUANTIFIED_GSI}},
+      {"&Window",
+       {ID_WINDOW_NEW, S, ID_WINDOW_CASCADE, ID_WINDOW_TILE_HORZ, ID_WINDOW_TILE_VERT, S, ID_COMPARE_ANALYSES},
+       true},
       {"&Help", {ID_HELP_USERS_GUIDE, ID_HELP_HOEK_BROWN_2002, ID_HELP_HISTORY, S, ID_APP_ABOUT}},
   };
   return menus;
@@ -144,6 +160,7 @@ const std::vector<int>& ToolBarIds() {
       ID_PLOT_PRINCIPAL, ID_PLOT_NORMAL_SHEAR, ID_PLOT_BOTH, S,
       ID_MOHR_COULOMB, S,
       ID_STRESS_SAMPLER, ID_INSTANTANEOUS_SAMPLER, S,
+      ID_UNCERTAINTY, S,
       ID_HELP_HOEK_BROWN_2002,
   };
   return ids;
