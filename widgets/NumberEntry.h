@@ -1,0 +1,32 @@
+#pragma once
+// Numbers the user types into dialog fields, read in the C locale whatever the
+// user's locale is, and the message that names a field and its range when the
+// text is not a number or lies outside it.
+
+#include <QString>
+
+namespace quarzel {
+
+// The whole text (blanks around it aside) as a number; false when it is none.
+bool ParseEntryNumber(const QString& text, double& value);
+
+// The C library's text-to-integer rule: leading blanks, an optional sign and the
+// leading digits; 0 when there are no digits. Values beyond the int range are held
+// at its ends. hasDigits (when given) tells whether any digit was read.
+int LeadingInteger(const QString& text, bool* hasDigits = nullptr);
+
+// A bound as the messages write it: the general format, exponent without "+" or
+// leading zeros ("1e308", "1e-7").
+QString EntryBoundText(double bound);
+
+// Reads a field's text as a number from minimum to maximum (maximum at or above
+// kEntryOpenMaximum means no upper limit). On failure returns false and sets
+// message, e.g. "D: 1.5 is out of range.\nPlease enter a number from 0 to 1."
+constexpr double kEntryOpenMaximum = 1.79769313486231e308;
+bool ReadEntryNumber(const QString& fieldName, const QString& text, double minimum, double maximum, double& value,
+                     QString& message);
+
+// The message for a field that holds no number at all.
+QString NotANumberMessage(const QString& fieldName, const QString& text, const QString& rule);
+
+}  // namespace quarzel
