@@ -165,7 +165,7 @@ void CFlyschGsiPicture::Draw(QPainter& painter, const GsiChart& chart) {
 
   DrawZoneLetters(painter);
   kit.DrawIsoLabels(chart, QPointF(chart.pickArea.left, chart.pickArea.top),
-                    QPointF(chart.pickArea.right, chart.pickArea.bottom));
+                    QPointF(chart.pickArea.right, chart.pickArea.bottom), kColumns, kRows);
 
   // The footnote under the table.
   kit.DrawFitted(QRectF(6, kTableBottom + 1, chart.width - 12, chart.height - kTableBottom - 1),

@@ -95,6 +95,6 @@ void CGeneralGsiPicture::Draw(QPainter& painter, const GsiChart& chart) {
 
   // Labels every 10 GSI, along the field's diagonal where the lines are evenly spread.
   kit.DrawIsoLabels(chart, QPointF(chart.pickArea.left, chart.pickArea.top),
-                    QPointF(chart.pickArea.right, chart.pickArea.bottom));
+                    QPointF(chart.pickArea.right, chart.pickArea.bottom), kColumns, kRows);
   painter.restore();
 }

@@ -173,29 +173,49 @@ void CGsiPicturePainter::DrawIsoLines(const GsiChart& chart, const QRectF& field
   painter_.restore();
 }
 
-void CGsiPicturePainter::DrawIsoLabels(const GsiChart& chart, const QPointF& from, const QPointF& to) {
+void CGsiPicturePainter::DrawIsoLabels(const GsiChart& chart, const QPointF& from, const QPointF& to,
+                                       const std::vector<int>& columnBounds, const std::vector<int>& rowBounds) {
   painter_.save();
   painter_.setRenderHint(QPainter::Antialiasing, true);
   const QFont font = Font(10, true);
   painter_.setFont(font);
   const QFontMetricsF metrics(font, painter_.device());
   const QPointF path = to - from;
+  // A label box must not sit on a grid rule, where it would look like part of the grid.
+  auto onRule = [&](const QRectF& box) {
+    for (int x : columnBounds)
+      if (box.left() - 1 <= x + 1 && x <= box.right() + 1) return true;
+    for (int y : rowBounds)
+      if (box.top() - 1 <= y + 1 && y <= box.bottom() + 1) return true;
+    return false;
+  };
   for (int j = 0; j < chart.LineCount(); ++j) {
     const int gsi = chart.LineGsi(j);
     if (gsi % 10 != 0) continue;
     const GsiSegment& s = chart.isoLines[static_cast<size_t>(j)];
     // Where the labelling path meets the line: from + t·path on the line through the ends.
     const QPointF a(s.x1 + 0.5, s.y1), d(s.x2 - s.x1, s.y2 - s.y1);
+    const double length = std::hypot(d.x(), d.y());
     const double denominator = path.x() * d.y() - path.y() * d.x();
-    if (std::fabs(denominator) < 1e-9) continue;
+    if (std::fabs(denominator) < 1e-9 || length < 1) continue;
     const double t = ((a.x() - from.x()) * d.y() - (a.y() - from.y()) * d.x()) / denominator;
-    const double along = ((from.x() + t * path.x() - a.x()) * d.x() + (from.y() + t * path.y() - a.y()) * d.y()) /
-                         (d.x() * d.x() + d.y() * d.y());
+    const QPointF crossing = from + t * path;
+    const double along = QPointF::dotProduct(crossing - a, d) / (length * length);
     if (t < 0 || t > 1 || along < 0 || along > 1) continue;
-    const QPointF at = from + t * path;
     const QString text = QString::number(gsi);
     const QSizeF size(metrics.horizontalAdvance(text) + 4, metrics.capHeight() + 5);
-    const QRectF box(at.x() - size.width() / 2, at.y() - size.height() / 2, size.width(), size.height());
+    auto boxAt = [&](double shift) {
+      const QPointF at = crossing + d / length * shift;
+      return QRectF(at.x() - size.width() / 2, at.y() - size.height() / 2, size.width(), size.height());
+    };
+    // Slide along the line, nearest offsets first, to the first place clear of the rules.
+    QRectF box = boxAt(0);
+    for (int step = 1; step <= 24 && onRule(box); ++step) {
+      const double shift = (step % 2 ? 1 : -1) * ((step + 1) / 2);
+      const double moved = along + shift / length;
+      if (moved < 0.05 || moved > 0.95) continue;
+      box = boxAt(shift);
+    }
     painter_.setPen(Qt::NoPen);
     painter_.setBrush(Qt::white);
     painter_.drawRoundedRect(box, 2, 2);

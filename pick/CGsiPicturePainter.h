@@ -58,8 +58,10 @@ class CGsiPicturePainter {
   // Every iso-line of the chart as tabled, clipped to the field.
   void DrawIsoLines(const GsiChart& chart, const QRectF& field);
   // Labels the lines whose GSI is a multiple of 10 where they cross the straight path
-  // from `from` to `to`, each on a white ground that interrupts its line.
-  void DrawIsoLabels(const GsiChart& chart, const QPointF& from, const QPointF& to);
+  // from `from` to `to` (moved along the line off any grid rule), each on a white
+  // ground that interrupts its line.
+  void DrawIsoLabels(const GsiChart& chart, const QPointF& from, const QPointF& to,
+                     const std::vector<int>& columnBounds, const std::vector<int>& rowBounds);
   // A cell of the chart record where GSI does not apply, its edges snapped to the
   // nearest grid lines: hatched and marked "N/A", one cell across the columns it spans.
   void DrawNotApplicable(const PixelRect& cell, const std::vector<int>& columnBounds,

@@ -52,6 +52,13 @@ int LeadingInteger(const QString& text, bool* hasDigits) {
   return static_cast<int>(value);
 }
 
+int TruncateToInt(double value) {
+  if (std::isnan(value)) return 0;
+  if (value >= static_cast<double>(INT_MAX)) return INT_MAX;
+  if (value <= static_cast<double>(INT_MIN)) return INT_MIN;
+  return static_cast<int>(value);
+}
+
 QString EntryBoundText(double bound) {
   QString text = QString::number(bound, 'g', 6);
   const int e = text.indexOf(QLatin1Char('e'));

@@ -15,6 +15,10 @@ bool ParseEntryNumber(const QString& text, double& value);
 // at its ends. hasDigits (when given) tells whether any digit was read.
 int LeadingInteger(const QString& text, bool* hasDigits = nullptr);
 
+// A real value truncated toward zero for a whole-number field (37.8 gives 37), held at
+// the int range's ends; not a number gives 0. Unlike a plain cast, defined for any value.
+int TruncateToInt(double value);
+
 // A bound as the messages write it: the general format, exponent without "+" or
 // leading zeros ("1e308", "1e-7").
 QString EntryBoundText(double bound);

@@ -5,6 +5,8 @@
 #include <QString>
 
 #include <climits>
+#include <cmath>
+#include <limits>
 
 #include "widgets/NumberEntry.h"
 
@@ -31,6 +33,16 @@ TEST(LeadingInteger, FollowsTheCRule) {
   }
   // Characters outside Latin-1 are no digits.
   EXPECT_EQ(LeadingInteger(QString::fromUtf8("\u0663")), 0);
+}
+
+TEST(TruncateToInt, TowardZeroAndSafeForAnyValue) {
+  EXPECT_EQ(quarzel::TruncateToInt(37.8), 37);
+  EXPECT_EQ(quarzel::TruncateToInt(12.7), 12);
+  EXPECT_EQ(quarzel::TruncateToInt(-2.9), -2);
+  EXPECT_EQ(quarzel::TruncateToInt(1e300), INT_MAX);
+  EXPECT_EQ(quarzel::TruncateToInt(-1e300), INT_MIN);
+  EXPECT_EQ(quarzel::TruncateToInt(std::numeric_limits<double>::infinity()), INT_MAX);
+  EXPECT_EQ(quarzel::TruncateToInt(std::nan("")), 0);
 }
 
 TEST(ReadEntryNumber, AcceptsTheRangeAndNamesTheFieldOtherwise) {
