@@ -1,7 +1,9 @@
 // "Pick GSI Value": picking on both charts, the mark, the edit and its check, OK,
 // Enter and double click, switching charts, the tool tips and the dialog's size.
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QToolTip>
@@ -68,6 +70,16 @@ class GsiDlgTest : public QObject {
     }
     QTest::mouseClick(placer(), Qt::RightButton, {}, QPoint(352, 269));
     QCOMPARE(editText(), QStringLiteral("75"));
+  }
+
+  void aScaledScreensPositionPicksThePixelUnderIt() {
+    // With a fractional device pixel ratio the cursor lies between whole pixels: the
+    // pixel that contains it counts.
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(352.7, 269.9), placer()->mapToGlobal(QPointF(352.7, 269.9)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(placer(), &press);
+    QCOMPARE(placer()->PickPoint(), QPoint(352, 269));
+    QCOMPARE(editText(), QStringLiteral("55"));
   }
 
   void theMarkShowsThePickedValue() {
