@@ -29,6 +29,7 @@
 #include "report/FormatResult.h"
 #include "plot/PlotResources.h"
 #include "widgets/CDoubleSpinButton.h"
+#include "widgets/NumberEntry.h"
 
 namespace {
 
@@ -63,18 +64,6 @@ const FieldInfo kFields[CDockForm::kFieldCount] = {
 
 // The data-exchange form of a double: the general format with 15 significant digits.
 QString ExchangeText(double value) { return QString::fromStdString(FormatC("%.15g", value)); }
-
-// The whole text (blanks around it aside) as a number in the C locale.
-bool ParseNumber(const QString& text, double& value) {
-  const QString trimmed = text.trimmed();
-  if (trimmed.isEmpty()) return false;
-  bool ok = false;
-  // Characters outside Latin-1 become '?', which is no number either.
-  const double parsed = trimmed.toLatin1().toDouble(&ok);
-  if (!ok) return false;
-  value = parsed;
-  return true;
-}
 
 // The range table's name for a field the user types.
 InputField InputFieldOf(CDockForm::Field field) {
@@ -352,22 +341,10 @@ void CDockForm::WriteControls() {
 bool CDockForm::ReadField(Field field, double& value) {
   QLineEdit* edit = edits_[field];
   const InputField input = InputFieldOf(field);
-  const std::string name = InputFieldName(input, applicationList_->currentIndex());
-  const InputRange& range = RangeOf(input);
-  const QString rule = QString::fromStdString(RangeRule(range));
-
-  double parsed = 0;
+  const QString name = QString::fromStdString(InputFieldName(input, applicationList_->currentIndex()));
   QString problem;
-  const std::string typed = edit->text().trimmed().toStdString();
-  if (!ParseNumber(edit->text(), parsed))
-    problem = QString::fromStdString(NotANumberText(name, typed));
-  else if (!InRange(range, parsed))
-    problem = QString::fromStdString(OutOfRangeText(name, typed));
-  if (problem.isEmpty()) {
-    value = parsed;
-    return true;
-  }
-  CUserMessages::Show(this, CUserMessages::Kind::Warning, problem + QLatin1Char('\n') + rule);
+  if (quarzel::ReadEntryNumber(name, edit->text(), RangeOf(input), value, problem)) return true;
+  CUserMessages::Show(this, CUserMessages::Kind::Warning, problem);
   edit->setFocus(Qt::OtherFocusReason);
   edit->selectAll();
   return false;
