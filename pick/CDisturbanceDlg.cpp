@@ -75,7 +75,9 @@ const CaseRow kSlopeRows[] = {
      4, 1},
 };
 
-const QSize kPictureSize(150, 130);
+// The pictures are drawn 150 by 130 and shown a little smaller, so that the four
+// tunnel cases fit a screen of 720 pixels with the dialog's frame.
+const QSize kPictureSize(134, 116);
 constexpr int kDescriptionWidth = 270;
 
 }  // namespace
@@ -102,22 +104,25 @@ CDisturbanceDlg::CDisturbanceDlg(CPickMemory& memory, QWidget* parent)
   top->addStretch(1);
   connect(radioGroup_, &QButtonGroup::idClicked, this, &CDisturbanceDlg::OnApplicationClicked);
 
-  // One page of pictured cases per application; both pages share the dialog's place.
-  // Every case button has the size of the largest caption.
-  QSize buttonSize;
+  // One page of pictured cases per application; both pages share the dialog's place,
+  // and the rows of the shorter page spread over it. Every case button is as wide as
+  // the widest caption, and within a page as tall as that page's tallest.
+  int buttonWidth = 0;
   for (int a = 0; a < 2; ++a)
     for (int c = 1; c <= kCases; ++c) {
       auto* button = new CLatchButton(tr(kCaseTable[a][c - 1].caption));
       cases_[a][c - 1] = button;
-      buttonSize = buttonSize.expandedTo(button->sizeHint());
+      buttonWidth = std::max(buttonWidth, button->sizeHint().width());
       connect(button, &CLatchButton::clicked, this, [this, a, c] { OnCaseClicked(a, c); });
     }
   for (int a = 0; a < 2; ++a) {
+    int buttonHeight = 0;
+    for (CLatchButton* button : cases_[a]) buttonHeight = std::max(buttonHeight, button->sizeHint().height());
     auto* page = new QWidget(sets_);
     auto* grid = new QGridLayout(page);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(12);
-    grid->setVerticalSpacing(6);
+    grid->setVerticalSpacing(4);
     const CaseRow* rows = a == kTunnels ? kTunnelRows : kSlopeRows;
     const int rowCount = a == kTunnels ? 4 : 3;
     for (int r = 0; r < rowCount; ++r) {
@@ -129,17 +134,18 @@ CDisturbanceDlg::CDisturbanceDlg(CPickMemory& memory, QWidget* parent)
       text->setFixedWidth(kDescriptionWidth);
       grid->addWidget(text, 2 * r, 1);
       auto* buttons = new QVBoxLayout;
+      buttons->setSpacing(6);
       buttons->addStretch(1);
       for (int c = row.firstCase; c < row.firstCase + row.caseCount; ++c) {
         CLatchButton* button = cases_[a][c - 1];
         button->setParent(page);
-        button->setFixedSize(buttonSize);
+        button->setFixedSize(buttonWidth, buttonHeight);
         buttons->addWidget(button);
       }
       buttons->addStretch(1);
       grid->addLayout(buttons, 2 * r, 2);
+      grid->setRowStretch(2 * r, 1);
     }
-    grid->setRowStretch(2 * rowCount, 1);
     sets_->addWidget(page);
   }
 
@@ -147,6 +153,7 @@ CDisturbanceDlg::CDisturbanceDlg(CPickMemory& memory, QWidget* parent)
   layout->addLayout(top);
   layout->addWidget(PickRule(this));
   layout->addWidget(sets_, 1);
+  layout->addWidget(PickRule(this));
   layout->addLayout(PickValueRow(this, tr("Disturbance &Factor:"), field_));
   layout->setSizeConstraint(QLayout::SetFixedSize);
 }

@@ -55,7 +55,7 @@ struct Zone {
   QPointF letterAt;  // placed between the lines, clear of their labels
 };
 const Zone kZones[] = {
-    {"A", QRectF(481, 70, 150, 75), QPointF(561, 124)}, {"B", QRectF(486, 155, 104, 20), QPointF(534, 165)},
+    {"A", QRectF(481, 70, 150, 75), QPointF(561, 124)}, {"B", QRectF(486, 155, 104, 20), QPointF(506, 165)},
     {"C", QRectF(536, 176, 106, 20), QPointF(612, 186)}, {"D", QRectF(592, 197, 106, 20), QPointF(635, 207)},
     {"E", QRectF(646, 218, 104, 20), QPointF(720, 228)}, {"F", QRectF(600, 247, 150, 78), QPointF(618, 315)},
     {"G", QRectF(595, 337, 82, 78), QPointF(653, 397)},  {"H", QRectF(681, 337, 69, 78), QPointF(719, 401)},

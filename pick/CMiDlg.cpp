@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -108,6 +109,13 @@ QString CMiDlg::ListText(const std::string& name, int mi, int spread) {
 void CMiDlg::SetMi(int mi) {
   mi_ = mi;
   edit_->setText(QString::number(mi));
+}
+
+void CMiDlg::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (event->spontaneous()) return;
+  edit_->setFocus(Qt::OtherFocusReason);
+  edit_->selectAll();
 }
 
 QRadioButton* CMiDlg::ClassRadio(int choice) const { return qobject_cast<QRadioButton*>(classGroup_->button(choice)); }

@@ -38,6 +38,10 @@ class CMiDlg : public QDialog {
   QRadioButton* ClassRadio(int choice) const;
   QRadioButton* TextureRadio(int choice) const;
 
+ protected:
+  // The dialog opens with the focus in the edit, its value selected: typing replaces it.
+  void showEvent(QShowEvent* event) override;
+
  private:
   // The check boxes and radios into the members, the radios' enabling, and the list.
   void ReadFilters();

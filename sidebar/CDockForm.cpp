@@ -110,6 +110,10 @@ CDockForm::CDockForm(const DisplaySettings* settings, QWidget* parent) : QWidget
   spins_[kGSI]->SetRangeAndStep(5, 100, 1);
   spins_[kMi]->SetRangeAndStep(5, 40, 1);
   spins_[kD]->SetRangeAndStep(0, 1, 0.1);
+  AddPickButton(kSigci, tr("Pick from Uniaxial Strength table"));
+  AddPickButton(kGSI, tr("Pick from GSI table"));
+  AddPickButton(kMi, tr("Pick from list of Mi values"));
+  AddPickButton(kD, tr("Pick from D table"));
 
   const Field results[] = {kMb, kS, kA, kC, kPhi, kSigt, kSigc, kSigcm, kEm};
   for (Field f : results) SetReadOnlyLook(edits_[f], true);
@@ -181,10 +185,15 @@ void CDockForm::AlignColumns() {
   int unitWidth = 0;
   for (const char* unit : {"MPa", "ksf", "ksi", "MN/m3", "kip/ft3", "m", "ft", "deg"})
     unitWidth = std::max(unitWidth, metrics.horizontalAdvance(QLatin1String(unit)));
+  const int pickWidth = pickButtons_[kGSI]->sizeHint().width();
   for (QGridLayout* grid : findChildren<QGridLayout*>()) {
     grid->setColumnMinimumWidth(0, labelWidth);
     grid->setColumnMinimumWidth(2, spinWidth);
     grid->setColumnMinimumWidth(3, unitWidth);
+    // A grid spaces only the columns that hold something: without pick buttons the
+    // column takes their spacing too, so every group's edits keep one width.
+    const bool picks = grid->indexOf(pickButtons_[kGSI]) >= 0;
+    grid->setColumnMinimumWidth(4, pickWidth + (picks ? 0 : grid->horizontalSpacing()));
   }
 }
 
@@ -209,6 +218,43 @@ void CDockForm::AddRow(QGridLayout* grid, int row, Field field) {
   if (!spins_[field]) spacers_[field] = new QWidget(this);
   grid->addWidget(spins_[field] ? static_cast<QWidget*>(spins_[field]) : spacers_[field], row, 2);
   grid->addWidget(units_[field] ? static_cast<QWidget*>(units_[field]) : new QWidget(this), row, 3);
+  if (pickButtons_[field]) grid->addWidget(pickButtons_[field], row, 4);
+}
+
+void CDockForm::AddPickButton(Field field, const QString& toolTip) {
+  // A flat button: the plain icon, the active one while the mouse is over it.
+  QIcon icon(QStringLiteral(":/icons/pick-plain.svg"));
+  icon.addFile(QStringLiteral(":/icons/pick-active.svg"), QSize(), QIcon::Active);
+  auto* button = new QToolButton(this);
+  button->setObjectName(QStringLiteral("pick_") + QString::fromLatin1(kFields[field].label));
+  button->setIcon(icon);
+  button->setIconSize(QSize(16, 16));
+  button->setToolTip(toolTip);
+  button->setAutoRaise(true);
+  button->setFocusPolicy(Qt::TabFocus);
+  button->setEnabled(false);
+  connect(button, &QToolButton::clicked, this, [this, field] { Pick(field); });
+  pickButtons_[field] = button;
+}
+
+void CDockForm::SetPickFunction(Field field, PickFunction pick) { picks_[field] = std::move(pick); }
+
+void CDockForm::Pick(Field field) {
+  if (!document_ || !picks_[field]) return;
+  PickRequest request;
+  // What the field shows when it holds a number (typed, perhaps not yet computed),
+  // else the value last applied.
+  double current = values_[field];
+  quarzel::ParseEntryNumber(edits_[field]->text(), current);
+  request.value = field == kGSI || field == kMi ? quarzel::TruncateToInt(current) : current;
+  request.application = applicationList_->currentIndex() - 1;
+  request.units = document_->model().GetUnits();
+  double chosen = 0;
+  if (!picks_[field](request, chosen)) return;
+  spins_[field]->SetPos(chosen);
+  // The data-exchange text, so no digit of a typed value is lost to the arrows' "%g".
+  SetFieldText(field, ExchangeText(chosen));
+  Apply(field == kSigci ? CTessaraDoc::kHintResetAxes : CTessaraDoc::kHintKeepAxes);
 }
 
 void CDockForm::BuildApplicationGroup(QGroupBox* group) {
@@ -254,6 +300,8 @@ void CDockForm::Attach(CTessaraView* view, CTessaraDoc* document, bool activate)
     view_ = nullptr;
     document_ = nullptr;
   }
+  for (QToolButton* pick : pickButtons_)
+    if (pick) pick->setEnabled(document_ != nullptr);
   UpdateComputeButton();
   emit stateChanged();
 }

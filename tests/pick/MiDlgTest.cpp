@@ -1,5 +1,6 @@
 // "Pick Mi Value": the list as each filter leaves it, the radios' enabling, picking a
 // row, and OK's text-to-integer rule.
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -54,6 +55,9 @@ class MiDlgTest : public QObject {
     QVERIFY(Rows().contains(QString::fromUtf8("Granite    32 \u00B1 3")));
     QVERIFY(dlg_->List()->selectedItems().isEmpty());
     QCOMPARE(dlg_->Edit()->text(), QStringLiteral("12"));
+    // The focus starts in the edit, so typing replaces the value.
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dlg_->Edit()));
+    QCOMPARE(dlg_->Edit()->selectedText(), QStringLiteral("12"));
     // The list taking the focus (and making a row current) does not change the value.
     dlg_->List()->setFocus();
     QCOMPARE(dlg_->Edit()->text(), QStringLiteral("12"));
@@ -123,8 +127,9 @@ class MiDlgTest : public QObject {
         QCOMPARE(dlg_->Mi(), c.mi);
         QVERIFY(catcher_->messages.isEmpty());
       } else {
-        QCOMPARE(catcher_->messages.size(), 1);
-        QVERIFY(catcher_->messages.front().startsWith(QStringLiteral("Mi Value: \"")));
+        QCOMPARE(catcher_->messages, QStringList{QStringLiteral("Mi Value: \"%1\" is not a number.\n"
+                                                                "Please enter a number from 5 to 40.")
+                                                     .arg(QString::fromLatin1(c.text))});
         QVERIFY(dlg_->isVisible());
       }
     }
