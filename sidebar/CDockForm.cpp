@@ -234,6 +234,8 @@ void CDockForm::AddPickButton(Field field, const QString& toolTip) {
   button->setFocusPolicy(Qt::TabFocus);
   button->setEnabled(false);
   connect(button, &QToolButton::clicked, this, [this, field] { Pick(field); });
+  // Tab goes from the field to its button.
+  setTabOrder(edits_[field], button);
   pickButtons_[field] = button;
 }
 

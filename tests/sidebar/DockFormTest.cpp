@@ -478,6 +478,7 @@ class DockFormTest : public QObject {
       const QIcon icon = button->icon();
       QVERIFY(!icon.pixmap(16, QIcon::Normal).isNull());
       QVERIFY(icon.pixmap(16, QIcon::Active).toImage() != icon.pixmap(16, QIcon::Normal).toImage());
+      QCOMPARE(form_->FieldEdit(b.field)->nextInFocusChain(), static_cast<QWidget*>(button));
       // Like every operation of the form, a pick needs a shown document.
       QVERIFY(!button->isEnabled());
     }
