@@ -207,8 +207,7 @@ void CDisturbanceDlg::OnCaseClicked(int application, int caseNumber) {
   CLatchButton* button = cases_[application][caseNumber - 1];
   if (button->IsPressed()) {
     d_ = CaseValue(application, caseNumber);
-    for (CLatchButton* other : cases_[application])
-      if (other != button) other->SetPressed(false);
+    CLatchButton::ReleaseAllBut(cases_[application], button);
   } else {
     d_ = 0;
   }
@@ -219,8 +218,7 @@ void CDisturbanceDlg::OnApplicationClicked(int application) {
   // Choosing an application, even the one shown, starts it afresh.
   application_ = application;
   ShowApplication();
-  for (auto& set : cases_)
-    for (CLatchButton* button : set) button->SetPressed(false);
+  for (auto& set : cases_) CLatchButton::ReleaseAllBut(set, nullptr);
   d_ = 0;
   field_->SetPos(d_);
 }
@@ -229,9 +227,7 @@ void CDisturbanceDlg::accept() {
   double typed = 0;
   if (!field_->Read(typed)) return;
   d_ = typed;
-  int pressed = -1;
-  for (int c = 1; c <= kCases && pressed < 0; ++c)
-    if (cases_[application_][c - 1]->IsPressed()) pressed = c;
+  const int pressed = CLatchButton::FirstPressed(cases_[application_]);
   memory_.lastApplication = pressed > 0 ? application_ : -1;
   memory_.lastCase = pressed;
   QDialog::accept();

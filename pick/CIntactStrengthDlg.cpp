@@ -152,8 +152,7 @@ void CIntactStrengthDlg::OnGradeClicked(int grade) {
   CLatchButton* button = grades_[grade - 1];
   if (button->IsPressed()) {
     sigci_ = GradeValue(grade, units_);
-    for (CLatchButton* other : grades_)
-      if (other != button) other->SetPressed(false);
+    CLatchButton::ReleaseAllBut(grades_, button);
   } else {
     sigci_ = sigciAtOpen_;
   }
@@ -164,9 +163,6 @@ void CIntactStrengthDlg::accept() {
   double typed = 0;
   if (!field_->Read(typed)) return;
   sigci_ = typed;
-  int pressed = -1;
-  for (int g = 1; g <= kGrades && pressed < 0; ++g)
-    if (grades_[g - 1]->IsPressed()) pressed = g;
-  memory_.lastGrade = pressed;
+  memory_.lastGrade = CLatchButton::FirstPressed(grades_);
   QDialog::accept();
 }

@@ -21,6 +21,24 @@ class CLatchButton : public QAbstractButton {
   void SetCaptionAlignment(Qt::Alignment alignment);
   Qt::Alignment CaptionAlignment() const { return alignment_; }
 
+  // A row of buttons of which at most one stays pressed: every one but keep (which may
+  // be null) is released; and the number (1 for the first) of the first one pressed,
+  // or -1 when none is.
+  template <class Buttons>
+  static void ReleaseAllBut(const Buttons& buttons, const CLatchButton* keep) {
+    for (CLatchButton* button : buttons)
+      if (button != keep) button->SetPressed(false);
+  }
+  template <class Buttons>
+  static int FirstPressed(const Buttons& buttons) {
+    int number = 1;
+    for (const CLatchButton* button : buttons) {
+      if (button->IsPressed()) return number;
+      ++number;
+    }
+    return -1;
+  }
+
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
 
