@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -204,11 +205,15 @@ void CLabDataDlg::FillGrid() {
   grid_->clearSelection();
   grid_->selectionModel()->clearCurrentIndex();
   UpdateUnitLabels();
-  if (count > kMaxTests)
-    ShowMessage(QStringLiteral("The document holds %1 tests, and the grid takes at most %2: only the first %2 "
-                               "are shown and kept.")
-                    .arg(count)
-                    .arg(kMaxTests));
+  if (count > kMaxTests) {
+    const QString text = QStringLiteral("The document holds %1 tests, and the grid takes at most %2: only the first "
+                                        "%2 are shown and kept.")
+                             .arg(count)
+                             .arg(kMaxTests);
+    // While the dialog is being built the message waits until it is on screen.
+    if (initialised_) ShowMessage(text);
+    else openingMessage_ = text;
+  }
 }
 
 void CLabDataDlg::ResizeGrid() {
@@ -398,7 +403,16 @@ void CLabDataDlg::Paste() {
   }
 }
 
-// ---- Resizing
+// ---- Showing and resizing
+
+void CLabDataDlg::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (openingMessage_.isEmpty()) return;
+  QTimer::singleShot(0, this, [this] {
+    const QString text = std::exchange(openingMessage_, QString());
+    if (!text.isEmpty()) ShowMessage(text);
+  });
+}
 
 bool CLabDataDlg::eventFilter(QObject* watched, QEvent* event) {
   // The equal scale belongs to the chart's shape: a new size needs new axes.

@@ -116,6 +116,7 @@ class CLabDataDlg : public QDialog {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void BuildControls();
@@ -161,6 +162,8 @@ class CLabDataDlg : public QDialog {
   // The unit system was switched by an import: sigci, gamma and H took that
   // system's defaults, so Cancel must tell the side bar and the views.
   bool unitsSwitched_ = false;
+  // A message from building the dialog, shown once it is on screen.
+  QString openingMessage_;
   // ReadGrid's buffers, kept between refreshes.
   std::vector<double> gridSig3_;
   std::vector<double> gridSig1_;

@@ -75,6 +75,7 @@ class LabDataDlgTest : public QObject {
   void importEachExample_data();
   void importEachExample();
   void importReplaces();
+  void rowLimitOnOpeningAndImport();
   void chooseImportFile_data();
   void chooseImportFile();
   void importFileDialog();
@@ -369,6 +370,40 @@ void LabDataDlgTest::importReplaces() {
   QCOMPARE(Rows(*dialog->Table()), QStringList({"0|95", "5|160"}));
   QCOMPARE(dialog->TestCountBox()->Count(), 2);
   QCOMPARE(Pairs(doc), QStringList({"0|95", "5|160"}));
+}
+
+void LabDataDlgTest::rowLimitOnOpeningAndImport() {
+  const int n = CLabDataDlg::kMaxTests + 3;
+  CTessaraDoc doc;
+  std::vector<double> sig3(static_cast<size_t>(n), 1.0), sig1(static_cast<size_t>(n), 50.0);
+  SetPairs(doc, sig3, sig1);
+  Asked asked;
+  {
+    auto dialog = MakeDialog(doc, asked);
+    QCOMPARE(dialog->TestCount(), CLabDataDlg::kMaxTests);
+    QVERIFY(asked.messages.isEmpty());  // said once the dialog is on screen
+    QVERIFY(ShowAndWait(*dialog));
+    QTRY_COMPARE(asked.messages.size(), 1);
+    QVERIFY2(asked.messages[0].contains(QString::number(n)), qPrintable(asked.messages[0]));
+    dialog->reject();
+    QCOMPARE(doc.model().GetLabCount(), n);  // Cancel gives every pair back
+  }
+
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("many.csv"));
+  QByteArray bytes;
+  for (int i = 0; i < n; ++i) bytes += "2,60\n";
+  WriteFile(path, bytes);
+  CTessaraDoc other;
+  Asked importing;
+  importing.file = path;
+  auto dialog = MakeDialog(other, importing);
+  dialog->Import();
+  QCOMPARE(dialog->TestCount(), CLabDataDlg::kMaxTests);
+  QCOMPARE(other.model().GetLabCount(), CLabDataDlg::kMaxTests);
+  QCOMPARE(importing.messages.size(), 1);
+  QVERIFY2(importing.messages[0].contains(QString::number(n)) && importing.messages[0].contains("many.csv"),
+           qPrintable(importing.messages[0]));
 }
 
 void LabDataDlgTest::chooseImportFile_data() {

@@ -310,6 +310,12 @@ void LabDataGridTest::numberOfTestsArrows() {
   QCOMPARE(dialog->Table()->DisplayText(4, 0), QString());
   QCOMPARE(doc.model().LabSig1()[0], 95.0);
 
+  // The arrow keys step too.
+  QTest::keyClick(box, Qt::Key_Down);
+  QCOMPARE(dialog->TestCount(), 4);
+  QTest::keyClick(box, Qt::Key_Up);
+  QCOMPARE(dialog->TestCount(), 5);
+
   // The arrows stop at 0 and at 10000.
   CTessaraDoc empty;
   auto none = MakeDialog(empty, asked);
