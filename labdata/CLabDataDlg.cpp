@@ -303,6 +303,7 @@ bool CLabDataDlg::ReadControls() {
 }
 
 bool CLabDataDlg::ApplyFit() {
+  // A cell being edited counts with what was typed, as Enter would store it.
   grid_->CommitEdit();
   if (!RefreshFit()) return false;
   if (fittedMi_ < kMiLow || fittedMi_ > kMiHigh) {
@@ -327,7 +328,6 @@ bool CLabDataDlg::ApplyFit() {
 }
 
 void CLabDataDlg::accept() {
-  grid_->CommitEdit();  // Enter on a cell being edited still stores what was typed
   if (ApplyFit()) QDialog::accept();
 }
 
@@ -348,10 +348,13 @@ void CLabDataDlg::reject() {
 
 // ---- The clipboard
 
-long long CLabDataDlg::CountClipboardLines() const {
-  const QString text = QApplication::clipboard()->text();
-  return static_cast<long long>(text.count(QLatin1Char('\n')));
-}
+namespace {
+
+long long CountLines(const QString& text) { return static_cast<long long>(text.count(QLatin1Char('\n'))); }
+
+}  // namespace
+
+long long CLabDataDlg::CountClipboardLines() const { return CountLines(QApplication::clipboard()->text()); }
 
 void CLabDataDlg::Copy() {
   if (table_->Rows() == 0) return;
@@ -360,15 +363,16 @@ void CLabDataDlg::Copy() {
   grid_->clearSelection();
 }
 
-long long CLabDataDlg::GrowForPaste(long long rows) {
+void CLabDataDlg::GrowForPaste(long long rows) {
   testCount_ = static_cast<int>(std::min<long long>(rows, kMaxTests));
   ResizeGrid();
   WriteTestCount();
-  return testCount_;
 }
 
 void CLabDataDlg::Paste() {
-  const long long lines = CountClipboardLines();
+  // One copy of the clipboard's text serves the count and the paste.
+  const QString text = QApplication::clipboard()->text();
+  const long long lines = CountLines(text);
   if (lines < 1) return;
   ReadCounts();
 
@@ -390,7 +394,7 @@ void CLabDataDlg::Paste() {
       target = grid_->PastePlace();
     }
   }
-  grid_->PasteText(QApplication::clipboard()->text(), target);
+  grid_->PasteText(text, target);
   RefreshFit();
 
   if (needed > kMaxTests) {

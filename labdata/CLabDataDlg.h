@@ -129,9 +129,8 @@ class CLabDataDlg : public QDialog {
   void DrawFitChart();
   void UpdateUnitLabels();
   void OnArrow(int delta);
-  // Grows the grid for a paste that needs `rows` rows; returns the rows the
-  // grid now has room for.
-  long long GrowForPaste(long long rows);
+  // Grows the grid for a paste that needs `rows` rows, up to kMaxTests.
+  void GrowForPaste(long long rows);
   // A comma, tab or document file read with `read`; `nothingFound` says why
   // a file without pairs gave nothing.
   bool ImportPlainFile(const QString& path, bool (*read)(const std::string&, LabPairs&), const char* nothingFound);
