@@ -26,17 +26,10 @@
 #include "labdata/CTestCountBox.h"
 #include "labdata/LabDataResources.h"
 #include "model/CNumericLocale.h"
+#include "model/LabFitApply.h"
 #include "plot/chart/CChartWidget.h"
 
 namespace {
-
-// Limits of the result boxes when they are read back.
-constexpr double kMiLimit = 9999999999999.0;
-constexpr double kSigciLimit = 1e27;
-// Apply's bounds for rock.
-constexpr double kMiLow = 5;
-constexpr double kMiHigh = 40;
-constexpr double kSigciLow = 1e-07;
 
 QString FromC(const std::string& text) { return QString::fromStdString(text); }
 
@@ -252,8 +245,7 @@ bool CLabDataDlg::RefreshFit() {
   double sigci = 0;
   // A fit that gives no finite numbers is treated as one that failed: the
   // boxes show 0 and Apply refuses it.
-  fitted_ = document_.model().FitLabData(mi, sigci) && std::isfinite(mi) && std::isfinite(sigci);
-  if (!fitted_) mi = sigci = 0;
+  fitted_ = FitLabDataOrZero(document_.model(), mi, sigci);
   fittedMi_ = chartMi_ = mi;
   fittedSigci_ = chartSigci_ = sigci;
   DrawFitChart();
@@ -290,38 +282,27 @@ bool CLabDataDlg::ReadControls() {
   const auto read = [this](QLineEdit* edit, double limit, const char* limitText, double& member) {
     double value = 0;
     if (ScanC(edit->text().toUtf8().constData(), "%lg", &value) != 1) value = 0;
-    if (value < 0 || value > limit) {
-      ShowMessage(QStringLiteral("Enter a number between 0 and %1.").arg(QLatin1String(limitText)));
+    if (!(value >= 0 && value <= limit)) {
+      ShowMessage(FromC(LabFitLimitMessage(limitText)));
       return false;
     }
     member = value;
     return true;
   };
-  if (!read(miEdit_, kMiLimit, "9999999999999", fittedMi_)) return false;
-  return read(sigciEdit_, kSigciLimit, "1e+27", fittedSigci_);
+  if (!read(miEdit_, kLabFitMiLimit, kLabFitMiLimitText, fittedMi_)) return false;
+  return read(sigciEdit_, kLabFitSigciLimit, kLabFitSigciLimitText, fittedSigci_);
 }
 
 bool CLabDataDlg::ApplyFit() {
   // A cell being edited counts with what was typed, as Enter would store it.
   grid_->CommitEdit();
   if (!RefreshFit()) return false;
-  if (fittedMi_ < kMiLow || fittedMi_ > kMiHigh) {
-    ShowMessage(FromC(FormatC("mi = %g\nThis is invalid.\n(mi should be in the range 5-40 for rock)", fittedMi_)));
+  const std::string refusal = LabFitRefusal(fittedMi_, fittedSigci_);
+  if (!refusal.empty()) {
+    ShowMessage(FromC(refusal));
     return false;
   }
-  if (fittedSigci_ < kSigciLow) {
-    ShowMessage(QStringLiteral("Invalid sigci, sigci should be greater than 1.e-007 for rock"));
-    return false;
-  }
-  CHoekBrownModel& model = document_.model();
-  double sigci, mi, GSI, D;
-  model.GetInputs(sigci, mi, GSI, D);
-  int application;
-  double sig3max, gamma, H;
-  model.GetApplication(application, sig3max, gamma, H);
-  // SetInputs leaves sig3max at sigci/4: SetApplication always follows.
-  model.SetInputs(fittedSigci_, fittedMi_, GSI, D);
-  model.SetApplication(application, sig3max, gamma, H);
+  StoreLabFit(document_.model(), fittedMi_, fittedSigci_);
   if (documentChanged_) documentChanged_();
   return true;
 }

@@ -145,6 +145,8 @@ void LabDataDlgTest::applyRefusals_data() {
   QTest::addColumn<QString>("clipboard");
   QTest::addColumn<QString>("message");
   QTest::newRow("one pair: no fit") << "0\t95\n" << "mi = 0\nThis is invalid.\n(mi should be in the range 5-40 for rock)";
+  QTest::newRow("uniaxial tests only: no fit")
+      << "0\t90\r\n0\t100\r\n0\t110\r\n" << "mi = 0\nThis is invalid.\n(mi should be in the range 5-40 for rock)";
   // Exact data for mi 60, sigci 50: the value in the message is the displayed one.
   QTest::newRow("mi above 40") << "0\t50\n5\t137.288\n10\t190.278\n20\t270\n"
                                << "mi = 59.999\nThis is invalid.\n(mi should be in the range 5-40 for rock)";
@@ -518,6 +520,17 @@ void LabDataDlgTest::failedFitDrawsPointsOnly() {
   // The axes cover the points that can be drawn.
   QVERIFY(dialog->Chart().AxisMax(ChartAxisId::Y) >= 30);
   QVERIFY(std::isfinite(dialog->Chart().AxisMax(ChartAxisId::X)));
+
+  // Uniaxial tests only: mi cannot be told from sigci, so there is no fit and
+  // no envelope, only the three points.
+  CTessaraDoc uniaxial;
+  auto other = MakeDialog(uniaxial, asked);
+  PasteClipboard(*other, "0\t90\r\n0\t100\r\n0\t110\r\n");
+  QCOMPARE(other->MiEdit()->text(), QStringLiteral("0.000"));
+  QCOMPARE(other->Chart().Data(ChartLayer::Main).SetCount(), 1);
+  QVERIFY(other->Chart().Data(ChartLayer::Main).IsSet(0, 2));
+  QVERIFY(other->Chart().AxisMax(ChartAxisId::Y) >= 110);
+  QVERIFY(asked.messages.isEmpty());
 }
 
 void LabDataDlgTest::mogiLine() {

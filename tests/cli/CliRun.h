@@ -1,0 +1,41 @@
+#pragma once
+// Runs quarzel-cli as a script would, in a German locale (numbers must still
+// be written and read with a decimal point), and keeps what it said.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace quarzel_test {
+
+struct CliRun {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+// `args` as a shell would split them; single-quote paths.
+inline CliRun RunCli(const std::string& args) {
+  const std::string errFile = testing::TempDir() + "/cli-stderr.txt";
+  const std::string command = std::string("LC_ALL=de_DE.UTF-8 '") + QUARZEL_CLI + "' " + args + " 2>'" + errFile + "'";
+  CliRun run{-1, "", ""};
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return run;
+  std::array<char, 4096> buf;
+  size_t got;
+  while ((got = fread(buf.data(), 1, buf.size(), pipe)) > 0) run.out.append(buf.data(), got);
+  const int raw = pclose(pipe);
+  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  std::ifstream err(errFile);
+  std::ostringstream s;
+  s << err.rdbuf();
+  run.err = s.str();
+  return run;
+}
+
+}  // namespace quarzel_test
