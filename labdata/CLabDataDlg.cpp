@@ -63,6 +63,11 @@ CLabDataDlg::CLabDataDlg(CTessaraDoc& document, DocumentChanged documentChanged,
       currentUnits_(document.model().GetUnits()),
       unitsAtOpen_(document.model().GetUnits()),
       savedLabData_(document.model().GetLabData()) {
+  double mi, GSI, D;
+  document.model().GetInputs(sigciAtOpen_, mi, GSI, D);
+  int application;
+  double sig3max;
+  document.model().GetApplication(application, sig3max, gammaAtOpen_, HAtOpen_);
   InitLabDataResources();
   BuildControls();
   FillGrid();
@@ -316,12 +321,24 @@ void CLabDataDlg::reject() {
   // would store the grid again after the pairs have been put back.
   grid_->DiscardEdit();
   CHoekBrownModel& model = document_.model();
-  model.SetUnits(unitsAtOpen_);
+  if (model.GetUnits() != unitsAtOpen_) {
+    // Switching back resets sigci, gamma and H to the defaults of the unit
+    // system at opening; the values they had then come back instead, so that
+    // Cancel loses nothing the user entered. An mi that Apply stored stays.
+    model.SetUnits(unitsAtOpen_);
+    double sigci, mi, GSI, D;
+    model.GetInputs(sigci, mi, GSI, D);
+    model.SetInputs(sigciAtOpen_, mi, GSI, D);
+    int application;
+    double sig3max, gamma, H;
+    model.GetApplication(application, sig3max, gamma, H);
+    model.SetApplication(application, sig3max, gammaAtOpen_, HAtOpen_);
+  }
   // The pairs at opening come back, and none when there were none: the
   // refreshes have stored the grid's rows in the document meanwhile.
   model.SetLabData(savedLabData_);
-  // An import that switched the unit system reset sigci, gamma and H, and so
-  // does switching back: what the side bar and the views show is out of date.
+  // An import that switched the unit system reset sigci, gamma and H: what
+  // the side bar and the views showed since is out of date.
   if (unitsSwitched_ && documentChanged_) documentChanged_();
   QDialog::reject();
 }

@@ -5,8 +5,8 @@
 //
 // The dialog works on the document's model directly: every refresh stores the
 // grid's pairs as the document's laboratory data. Cancel puts back the unit
-// system and the pairs the document had when the dialog was built; what Apply
-// stored stays.
+// system and the pairs the document had when the dialog was built (with the
+// sigci, unit weight and height of that unit system); an mi Apply stored stays.
 //
 // Its only link to the rest of the application is the DocumentChanged call,
 // made when the analysis the side bar and the plot views show has changed
@@ -152,8 +152,12 @@ class CLabDataDlg : public QDialog {
   bool initialised_ = false;
   int currentUnits_;
   const int unitsAtOpen_;
-  // The document's laboratory pairs at construction, for Cancel.
+  // The document's laboratory pairs at construction, for Cancel, and the
+  // values a switch of the unit system resets.
   const LabPairs savedLabData_;
+  double sigciAtOpen_ = 0;
+  double gammaAtOpen_ = 0;
+  double HAtOpen_ = 0;
   // The last fit, unrounded, for redrawing the chart at a new size.
   bool fitted_ = false;
   double chartMi_ = 0;

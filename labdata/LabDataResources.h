@@ -1,5 +1,5 @@
 #pragma once
 // The lab data dialog's compiled resources (icons) live in a static library,
 // whose resource initialiser the linker may drop: call this before using
-// ":/labdata/...". The Use Lab Data command's icon is ":/labdata/icons/use-lab-data.svg".
+// ":/labdata/...".
 void InitLabDataResources();

@@ -218,6 +218,8 @@ void LabDataDlgTest::cancelAfterAnImportThatSwitchedToKsi() {
   CTessaraDoc doc;
   FivePairs(doc);
   doc.model().SetInputs(77, 12, 60, 0.3);
+  doc.model().SetApplication(quarzel::kTunnels, 0, 0.027, 400);
+  const Inputs opening = InputsOf(doc.model());
   Asked asked;
   asked.file = DataFile("lab-psi.cvx");
   int changes = 0;
@@ -237,18 +239,24 @@ void LabDataDlgTest::cancelAfterAnImportThatSwitchedToKsi() {
   QCOMPARE(dialog->Chart().Axis(ChartAxisId::Y).Title(), QStringLiteral("Major principal stress (ksi)"));
   QVERIFY(asked.messages.isEmpty());
 
+  // While the dialog is in ksi, sigci, gamma and H hold that system's defaults.
+  CHoekBrownModel ksi;
+  ksi.SetUnits(quarzel::kUnitsKsi);
+  QCOMPARE(InputsOf(doc.model()).sigci, InputsOf(ksi).sigci);
+  QCOMPARE(InputsOf(doc.model()).H, InputsOf(ksi).H);
+
   QTest::mouseClick(dialog->CancelButton(), Qt::LeftButton);
-  // The unit system at opening, with that system's defaults for sigci, gamma and H.
-  CHoekBrownModel reference;
-  reference.SetUnits(quarzel::kUnitsKsi);
-  reference.SetUnits(quarzel::kUnitsMPa);
-  const Inputs expected = InputsOf(reference);
+  // The unit system at opening, and with it the sigci, gamma and H typed for
+  // it: switching back does not leave that system's defaults in their place.
   const Inputs after = InputsOf(doc.model());
   QCOMPARE(doc.model().GetUnits(), int(quarzel::kUnitsMPa));
-  QCOMPARE(after.sigci, expected.sigci);
-  QCOMPARE(after.gamma, expected.gamma);
-  QCOMPARE(after.H, expected.H);
+  QCOMPARE(after.sigci, opening.sigci);
+  QCOMPARE(after.gamma, opening.gamma);
+  QCOMPARE(after.H, opening.H);
+  QCOMPARE(after.application, opening.application);
+  QCOMPARE(after.sig3max, opening.sig3max);
   QCOMPARE(after.mi, 12.0);
+  QCOMPARE(after.GSI, 60.0);
   QCOMPARE(Pairs(doc), QStringList({"0|95", "2|130", "5|160", "10|205", "15|240"}));
   // The side bar and the views showed the analysis before the switch.
   QCOMPARE(changes, 1);
