@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -176,7 +177,7 @@ void CLabDataDlg::BuildControls() {
   auto* layout = new QHBoxLayout(this);
   layout->addLayout(left, 0);
   layout->addLayout(right, 1);
-  resize(780, 600);
+  resize(InitialSize());
 
   connect(testCountBox_, &CTestCountBox::stepped, this, &CLabDataDlg::OnArrow);
   connect(grid_, &CLabDataGrid::contentsChanged, this, &CLabDataDlg::RefreshFit);
@@ -190,6 +191,14 @@ void CLabDataDlg::BuildControls() {
 }
 
 const CChart2D& CLabDataDlg::Chart() const { return chart_->Chart(); }
+
+QSize CLabDataDlg::InitialSize() const {
+  // Room for a dozen rows and a chart somewhat taller than wide (tests plot
+  // tall and narrow at one scale), on a screen of any size and scale.
+  QSize size(760, 640);
+  if (const QScreen* shown = screen()) size = size.boundedTo(shown->availableGeometry().size() * 0.92);
+  return size.expandedTo(minimumSizeHint());
+}
 
 // ---- The grid
 

@@ -120,6 +120,8 @@ class CLabDataDlg : public QDialog {
 
  private:
   void BuildControls();
+  // The size the dialog opens at: its own, or less on a small screen.
+  QSize InitialSize() const;
   // The number of tests and the check box into the members.
   void ReadCounts();
   // ReadCounts and the result boxes as displayed; false, after the standard

@@ -48,6 +48,9 @@ void CLabDataGrid::FitToContents() {
   verticalHeader()->setMinimumSectionSize(lineHeight);
   verticalHeader()->setDefaultSectionSize(lineHeight);
   horizontalHeader()->setMinimumHeight(lineHeight);
+  // The row numbers' column keeps the corner's width when the grid has no
+  // rows, so the header row still reads " # ".
+  verticalHeader()->setMinimumWidth(fontMetrics().horizontalAdvance(cornerText_) + 6);
 }
 
 void CLabDataGrid::CommitEdit() {

@@ -101,15 +101,20 @@ void CLabFitChart::Draw(CChart2D& chart, const Picture& picture) {
   chart.SetData(ChartLayer::Main, data);
   if (!span.any) return;
 
+  // The largest stresses sit a little inside the frame rather than on it,
+  // where their points would be cut in half.
+  const double xRight = span.xMax + kHeadroom * (span.xMax - span.xMin);
+  const double yTop = span.yMax + kHeadroom * std::fabs(span.yMax);
+
   // Equal scale: the X span over the plot area's aspect is the height one
   // data unit per pixel needs; whichever axis then falls short is widened.
   const double aspect = PlotAspect(chart);
-  const double o = (span.xMax - span.xMin) / aspect;
-  double xMax = span.xMax;
+  const double o = (xRight - span.xMin) / aspect;
+  double xMax = xRight;
   double yMax = o;
-  if (!(o > span.yMax)) {
-    xMax = span.xMin + span.yMax * aspect;
-    yMax = span.yMax;
+  if (!(o > yTop)) {
+    xMax = span.xMin + yTop * aspect;
+    yMax = yTop;
   }
   if (xMax > span.xMin && yMax > 0 && std::isfinite(xMax) && std::isfinite(yMax)) {
     chart.SetAxisBounds(ChartAxisId::X, span.xMin, xMax);

@@ -14,6 +14,8 @@ class CLabFitChart {
  public:
   // Envelope points, as many as the chart draws for any number of tests.
   static constexpr int kEnvelopePoints = 100;
+  // Room left beyond the largest sig3 and sig1, as a share of their spans.
+  static constexpr double kHeadroom = 0.04;
   // Mogi's line sig1 = 3.4 sig3 (Mogi 1966), drawn as sig3 = sig1 / 3.4.
   static constexpr double kMogiFactor = 0.29411764705882354;
 
