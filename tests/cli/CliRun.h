@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -21,7 +22,8 @@ struct CliRun {
 
 // `args` as a shell would split them; single-quote paths.
 inline CliRun RunCli(const std::string& args) {
-  const std::string errFile = testing::TempDir() + "/cli-stderr.txt";
+  // One file per test process: several test runs may share the temporary folder.
+  const std::string errFile = testing::TempDir() + "/cli-stderr-" + std::to_string(getpid()) + ".txt";
   const std::string command = std::string("LC_ALL=de_DE.UTF-8 '") + QUARZEL_CLI + "' " + args + " 2>'" + errFile + "'";
   CliRun run{-1, "", ""};
   FILE* pipe = popen(command.c_str(), "r");
@@ -35,6 +37,7 @@ inline CliRun RunCli(const std::string& args) {
   std::ostringstream s;
   s << err.rdbuf();
   run.err = s.str();
+  unlink(errFile.c_str());
   return run;
 }
 

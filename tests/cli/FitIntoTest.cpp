@@ -14,6 +14,7 @@
 #include "document/CTessaraDoc.h"
 #include "model/CNumericLocale.h"
 #include "model/UnitSystem.h"
+#include "tests/AnalysisInputs.h"
 #include "tests/TestSupport.h"
 #include "tests/cli/CliRun.h"
 
@@ -28,10 +29,7 @@ std::string Example(const std::string& name) { return std::string(QUARZEL_EXAMPL
 
 std::string Quoted(const std::string& path) { return "'" + path + "'"; }
 
-struct Analysis {
-  double sigci, mi, GSI, D;
-  int application;
-  double sig3max, gamma, H;
+struct Analysis : AnalysisInputs {
   int units;
   std::vector<LabPair> pairs;
 };
@@ -40,12 +38,7 @@ Analysis Loaded(const std::string& path) {
   CTessaraDoc doc;
   std::string error;
   EXPECT_TRUE(doc.Load(path, error)) << path << ": " << error;
-  Analysis a{};
-  doc.model().GetInputs(a.sigci, a.mi, a.GSI, a.D);
-  doc.model().GetApplication(a.application, a.sig3max, a.gamma, a.H);
-  a.units = doc.model().GetUnits();
-  a.pairs = doc.model().GetLabData();
-  return a;
+  return Analysis{InputsOf(doc.model()), doc.model().GetUnits(), doc.model().GetLabData()};
 }
 
 std::vector<std::string> PairTexts(const std::vector<LabPair>& pairs) {
@@ -110,12 +103,8 @@ TEST_F(FitInto, CorevexUnitsQuestion) {
   EXPECT_EQ(PairTexts(a.pairs), (std::vector<std::string>{"0|14.5", "1|22", "2|27"}));
   CHoekBrownModel ksi;
   ksi.SetUnits(quarzel::kUnitsKsi);
-  double sigci, mi, GSI, D, sig3max, gamma, H;
-  int application;
-  ksi.GetInputs(sigci, mi, GSI, D);
-  ksi.GetApplication(application, sig3max, gamma, H);
-  EXPECT_EQ(a.gamma, gamma);
-  EXPECT_EQ(a.H, H);
+  EXPECT_EQ(a.gamma, InputsOf(ksi).gamma);
+  EXPECT_EQ(a.H, InputsOf(ksi).H);
   EXPECT_EQ(a.application, quarzel::kTunnels);
   EXPECT_EQ(a.GSI, Loaded(doc).GSI);
 

@@ -24,6 +24,7 @@
 #include "model/CNumericLocale.h"
 #include "plot/chart/CChart2D.h"
 #include "plot/chart/CChartWidget.h"
+#include "tests/AnalysisInputs.h"
 #include "tests/QtTestSupport.h"
 #include "tests/labdata/LabDataFixture.h"
 
@@ -37,18 +38,7 @@ double Shown(const QLineEdit* edit) {
   return value;
 }
 
-struct Inputs {
-  double sigci, mi, GSI, D;
-  int application;
-  double sig3max, gamma, H;
-};
-
-Inputs InputsOf(const CHoekBrownModel& model) {
-  Inputs in{};
-  model.GetInputs(in.sigci, in.mi, in.GSI, in.D);
-  model.GetApplication(in.application, in.sig3max, in.gamma, in.H);
-  return in;
-}
+using Inputs = AnalysisInputs;
 
 void WriteFile(const QString& path, const QByteArray& bytes) {
   QFile file(path);

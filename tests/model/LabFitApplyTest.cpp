@@ -9,6 +9,7 @@
 #include "model/CHoekBrownModel.h"
 #include "model/LabFitApply.h"
 #include "model/UnitSystem.h"
+#include "tests/AnalysisInputs.h"
 
 namespace {
 
@@ -53,18 +54,15 @@ TEST(LabFitApply, StoreKeepsTheOtherInputsAndTheApplication) {
   model.SetInputs(600, 12, 65, 0.4);
   model.SetApplication(quarzel::kCustom, 123, 0.15, 300);
   StoreLabFit(model, 27.287, 2097.123);
-  double sigci, mi, GSI, D, sig3max, gamma, H;
-  int application;
-  model.GetInputs(sigci, mi, GSI, D);
-  model.GetApplication(application, sig3max, gamma, H);
-  EXPECT_EQ(sigci, 2097.123);
-  EXPECT_EQ(mi, 27.287);
-  EXPECT_EQ(GSI, 65);
-  EXPECT_EQ(D, 0.4);
-  EXPECT_EQ(application, quarzel::kCustom);
-  EXPECT_EQ(sig3max, 123);  // not sigci/4, which SetInputs alone would leave
-  EXPECT_EQ(gamma, 0.15);
-  EXPECT_EQ(H, 300);
+  const AnalysisInputs in = InputsOf(model);
+  EXPECT_EQ(in.sigci, 2097.123);
+  EXPECT_EQ(in.mi, 27.287);
+  EXPECT_EQ(in.GSI, 65);
+  EXPECT_EQ(in.D, 0.4);
+  EXPECT_EQ(in.application, quarzel::kCustom);
+  EXPECT_EQ(in.sig3max, 123);  // not sigci/4, which SetInputs alone would leave
+  EXPECT_EQ(in.gamma, 0.15);
+  EXPECT_EQ(in.H, 300);
   EXPECT_EQ(model.GetUnits(), quarzel::kUnitsKsf);
 }
 
