@@ -142,6 +142,8 @@ class CLabDataDlg : public QDialog {
   void SwitchUnits(int units);
   void ShowMessage(const QString& text);
   void CannotOpen(const QString& path, const std::string& reason);
+  // A file that was read but held no test.
+  void NothingFound(const QString& path, const char* reason);
 
   CTessaraDoc& document_;
   DocumentChanged documentChanged_;

@@ -52,7 +52,12 @@ bool CLabDataDlg::ImportCorevexFile(const QString& path) {
     CannotOpen(path, error);
     return false;
   }
-  if (read.status == kCorevexHeaderIncomplete) return false;
+  if (read.status == kCorevexHeaderIncomplete) {
+    // Said like any other file without tests, so that the import is not
+    // mistaken for one still at work.
+    NothingFound(path, "no header line with the five fields of a Corevex file was found");
+    return false;
+  }
   if (read.status == kCorevexNotIntactTriaxial) {
     ShowMessage(QString::fromUtf8(CorevexMessage(read.status)));
     return false;
@@ -92,8 +97,7 @@ bool CLabDataDlg::ImportPlainFile(const QString& path,
     return false;
   }
   if (pairs.empty()) {
-    ShowMessage(QStringLiteral("No test data were found in \"%1\": %2.\nThe grid is left as it was.")
-                    .arg(ShownPath(path), QLatin1String(nothingFound)));
+    NothingFound(path, nothingFound);
     return false;
   }
   TakeImportedPairs(pairs, path);
@@ -122,6 +126,11 @@ void CLabDataDlg::SwitchUnits(int units) {
   unitsSwitched_ = true;
   UpdateUnitLabels();
   DrawFitChart();
+}
+
+void CLabDataDlg::NothingFound(const QString& path, const char* reason) {
+  ShowMessage(QStringLiteral("No test data were found in \"%1\": %2.\nThe grid is left as it was.")
+                  .arg(ShownPath(path), QLatin1String(reason)));
 }
 
 void CLabDataDlg::CannotOpen(const QString& path, const std::string& reason) {

@@ -280,7 +280,7 @@ void LabDataDlgTest::corevexConvertedToCurrentUnits() {
 void LabDataDlgTest::importFailures_data() {
   QTest::addColumn<QString>("name");      // in a temporary folder, or a fixture when it has a slash
   QTest::addColumn<QByteArray>("bytes");  // the file's contents; empty: leave it as it is
-  QTest::addColumn<QStringList>("texts"); // what the message holds; none: no message
+  QTest::addColumn<QStringList>("texts"); // what the message holds
 
   const QByteArray keep;
   QTest::newRow("missing comma file") << "missing.csv" << keep
@@ -298,7 +298,8 @@ void LabDataDlgTest::importFailures_data() {
                                          << QStringList({QString::fromUtf8(kCorevexNotIntactTriaxialMessage)});
   QTest::newRow("Corevex without a data line") << "/lab-no-data.cvx" << keep
                                                << QStringList({QString::fromUtf8(kCorevexNoDataMessage)});
-  QTest::newRow("Corevex header of four fields") << "/lab-four-fields.cvx" << keep << QStringList();
+  QTest::newRow("Corevex header of four fields")
+      << "/lab-four-fields.cvx" << keep << QStringList({"No test data were found", "lab-four-fields.cvx", "header"});
 }
 
 void LabDataDlgTest::importFailures() {
@@ -324,12 +325,9 @@ void LabDataDlgTest::importFailures() {
   auto dialog = MakeDialog(doc, asked);
   dialog->Import();
 
-  if (texts.isEmpty()) {
-    QVERIFY(asked.messages.isEmpty());
-  } else {
-    QCOMPARE(asked.messages.size(), 1);
-    for (const QString& text : texts) QVERIFY2(asked.messages[0].contains(text), qPrintable(asked.messages[0]));
-  }
+  // Every failed import says so, once.
+  QCOMPARE(asked.messages.size(), 1);
+  for (const QString& text : texts) QVERIFY2(asked.messages[0].contains(text), qPrintable(asked.messages[0]));
   QCOMPARE(Rows(*dialog->Table()), QStringList({"0|95", "5|160"}));
   QCOMPARE(Pairs(doc), QStringList({"0|95", "5|160"}));
   QCOMPARE(doc.model().GetUnits(), int(quarzel::kUnitsMPa));
