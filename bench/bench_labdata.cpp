@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/QtBenchmarkMain.h"
 #include "document/CTessaraDoc.h"
 #include "labdata/CLabDataDlg.h"
 #include "labdata/CLabDataTable.h"
@@ -104,12 +105,4 @@ BENCHMARK(BM_ChartRepaint)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecon
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return RunQtBenchmarks<QApplication>(argc, argv); }
