@@ -284,6 +284,7 @@ bool CMainFrame::IsCommandEnabled(int id) const {
     case ID_FILE_SAVE:
     case ID_FILE_SAVE_AS:
     case ID_PROJECT_SETTINGS:
+    case ID_USE_LAB_DATA:
     case ID_WINDOW_NEW:
     case ID_WINDOW_CASCADE:
     case ID_WINDOW_TILE_HORZ:
@@ -316,6 +317,7 @@ bool CMainFrame::ExecuteCommand(int id) {
     case ID_APP_EXIT: close(); return true;
     case ID_SIDE_BAR: onSideBar(); return true;
     case ID_PROJECT_SETTINGS: onProjectSettings(); return true;
+    case ID_USE_LAB_DATA: onUseLabData(); return true;
     case ID_WINDOW_NEW: NewWindow(activeChild()); return true;
     case ID_WINDOW_CASCADE: CascadeWindows(); return true;
     case ID_WINDOW_TILE_HORZ: TileWindows(false); return true;

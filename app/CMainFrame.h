@@ -138,6 +138,8 @@ class CMainFrame : public QMainWindow, public ICommandTarget {
   // Command handlers.
   void onFileOpen();
   void onProjectSettings();
+  // Use Lab Data, in CLabDataCommand.cpp.
+  void onUseLabData();
   void onSideBar();
   void onAbout();
 

@@ -1,15 +1,17 @@
 #pragma once
-// The main of a benchmark program that needs a Qt application object (fonts, widgets):
-// offscreen unless QT_QPA_PLATFORM says otherwise, so no display is needed.
-
+// The main of a benchmark that needs Qt: fonts, widgets and the clipboard
+// need an application object, and no display is needed (offscreen unless the
+// environment says otherwise).
 #include <benchmark/benchmark.h>
 
+#include <QByteArray>
 #include <QtGlobal>
 
-template <class Application>
+// App is QGuiApplication or QApplication.
+template <class App>
 int RunQtBenchmarks(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  Application application(argc, argv);
+  App application(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

@@ -10,6 +10,7 @@
 
 #include <memory>
 
+#include "bench/QtBenchmarkMain.h"
 #include "app/CChildFrame.h"
 #include "app/CMainFrame.h"
 #include "app/COpenDocument.h"

@@ -9,6 +9,7 @@
 
 #include <cmath>
 
+#include "bench/QtBenchmarkMain.h"
 #include "plot/chart/CChart2D.h"
 #include "bench/QtBenchmarkMain.h"
 

@@ -12,6 +12,7 @@
 
 #include <memory>
 
+#include "bench/QtBenchmarkMain.h"
 #include "settings/DisplaySettings.h"
 #include "document/CTessaraDoc.h"
 #include "plot/CTessaraView.h"

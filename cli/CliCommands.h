@@ -5,12 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "model/LabPair.h"
+
 using CliWords = std::vector<std::string>;
 
 int RunReport(const CliWords& args);
 int RunCompute(const CliWords& args);
 int RunEnvelope(const CliWords& args);
 int RunFit(const CliWords& args);
+int RunFitInto(const CliWords& args);  // fit LABFILE --into DOC.qzl --out OUT.qzl
 int RunRender(const CliWords& args);  // built with the desktop libraries only
 
 // Shared by the commands: a usage error (message and usage line to stderr, status 2)
@@ -19,3 +22,15 @@ int UsageError(const std::string& message);
 int Failure(const std::string& message);
 // Writes bytes to standard output; false when the write fails.
 bool WriteStdout(const std::string& bytes);
+
+// Shared by the fit commands (FitCommand.cpp).
+class CHoekBrownModel;
+// Reads the pairs of a laboratory file with the reader its extension chooses,
+// for a document in unit system `units`; a Corevex unit question is answered
+// with `unitsChoice`, and the unit system it switches to goes into newUnits
+// (kNoUnitsChange when none). -1 when the file was read, or the status of a
+// failure already told.
+int ReadLabFile(const std::string& path, int units, int unitsChoice, LabPairs& pairs, int& newUnits);
+// Why the model's pairs cannot be fitted (too few, one confining stress, a
+// pair the fit cannot use), naming the file; empty when the fit may run.
+std::string NoFitReason(const CHoekBrownModel& model, const std::string& path);

@@ -1,7 +1,9 @@
 // fit: mi and sigci fitted to the test pairs of a laboratory file.
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli/CCliArgs.h"
@@ -19,9 +21,10 @@ std::string OneLine(const char* message) {
   return text;
 }
 
-// Reads the pairs with the reader the extension chooses, in unit system `units`.
-// Returns -1 when pairs were read, or the exit status of a failure.
-int ReadPairs(const std::string& path, int units, LabPairs& pairs) {
+}  // namespace
+
+int ReadLabFile(const std::string& path, int units, int unitsChoice, LabPairs& pairs, int& newUnits) {
+  newUnits = kNoUnitsChange;
   const int kind = LabFileKindOf(path);
   std::string error;
   const auto cannotOpen = [&path, &error]() { return Failure("cannot open " + path + ": " + error); };
@@ -32,8 +35,9 @@ int ReadPairs(const std::string& path, int units, LabPairs& pairs) {
       if (read.status == kCorevexHeaderIncomplete)
         return Failure("cannot read " + path + ": no Corevex header line with five fields");
       if (read.status != kCorevexOk) return Failure(OneLine(CorevexMessage(read.status)));
-      // As "Convert data to current unit system": the unit system stays.
-      pairs = ApplyUnitsChoice(read, units, kChoiceConvertData).pairs;
+      CorevexImport import = ApplyUnitsChoice(read, units, unitsChoice);
+      pairs = std::move(import.pairs);
+      newUnits = import.newUnits;
       return -1;
     }
     case kLabFileComma:
@@ -47,9 +51,21 @@ int ReadPairs(const std::string& path, int units, LabPairs& pairs) {
   }
 }
 
-}  // namespace
+std::string NoFitReason(const CHoekBrownModel& model, const std::string& path) {
+  if (model.GetLabCount() < 2) return "fewer than 2 test pairs in " + path;
+  if (!model.LabConfiningStressesVary())
+    return "every test in " + path + " has the same confining stress: mi and sigci cannot be told apart";
+  const int unfittable = model.FirstUnfittableLabPair();
+  if (unfittable < 0) return std::string();
+  const double sig3 = model.LabSig3()[static_cast<size_t>(unfittable)];
+  const double sig1 = model.LabSig1()[static_cast<size_t>(unfittable)];
+  const bool finite = std::isfinite(sig3) && std::isfinite(sig1);
+  return "the fit did not converge: test pair " + std::to_string(unfittable + 1) + FormatC(" (%g, %g) ", sig3, sig1) +
+         (finite ? "is too large to fit" : "is not finite");
+}
 
 int RunFit(const CliWords& words) {
+  if (std::find(words.begin(), words.end(), "--into") != words.end()) return RunFitInto(words);
   CCliArgs args;
   std::string error;
   if (!args.Parse(words, {"units"}, {}, error)) return UsageError(error);
@@ -58,21 +74,17 @@ int RunFit(const CliWords& words) {
   if (!args.Integer("units", 0, 2, units, error)) return UsageError(error);
 
   LabPairs pairs;
-  const int status = ReadPairs(args.Positional()[0], static_cast<int>(units), pairs);
+  int newUnits = kNoUnitsChange;
+  // As "Convert data to current unit system": the unit system stays.
+  const int status = ReadLabFile(args.Positional()[0], static_cast<int>(units), kChoiceConvertData, pairs, newUnits);
   if (status >= 0) return status;
-  if (pairs.size() < 2) return Failure("fewer than 2 test pairs in " + args.Positional()[0]);
 
   CHoekBrownModel model;
   model.SetUnits(static_cast<int>(units));
   model.SetLabData(pairs);
+  const std::string noFit = NoFitReason(model, args.Positional()[0]);
+  if (!noFit.empty()) return Failure(noFit);
   double mi = 0, sigci = 0;
-  const int unfittable = model.FirstUnfittableLabPair();
-  if (unfittable >= 0) {
-    const LabPair& p = pairs[static_cast<size_t>(unfittable)];
-    const bool finite = std::isfinite(p.sig3) && std::isfinite(p.sig1);
-    return Failure("the fit did not converge: test pair " + std::to_string(unfittable + 1) +
-                   FormatC(" (%g, %g) ", p.sig3, p.sig1) + (finite ? "is too large to fit" : "is not finite"));
-  }
   if (!model.FitLabData(mi, sigci)) return Failure("the fit did not converge");
   if (!WriteStdout(FormatC("mi\t%.17g\nsigci\t%.17g\n", mi, sigci))) return Failure("cannot write to standard output");
   return 0;

@@ -14,6 +14,7 @@ const char kUsage[] =
     "                           [--sig3max X] [--gamma X] [--height X] [--title T] [--out FILE.qzl]\n"
     "       quarzel-cli envelope FILE.qzl [--points N]\n"
     "       quarzel-cli fit FILE [--units 0|1|2]\n"
+    "       quarzel-cli fit LABFILE --into DOC.qzl --out OUT.qzl [--convert]\n"
 #ifdef QUARZEL_CLI_RENDER
     "       quarzel-cli render FILE.qzl --out IMAGE.png [--size WxH] [--plot principal|shear|both] [--mc] [--mogi]\n"
     "                           [--grayscale] [--points N]\n"
@@ -27,7 +28,14 @@ const char kHelpNotes[] =
     "sig3max greater than 0, gamma and height at least 0. A Custom analysis without --sig3max uses sigci/4.\n"
     "Only regular files are read or replaced; a file that may not be written is refused, never replaced.\n"
     "Exit status: 0 done; 1 a file could not be read or written, the analysis has values that are not\n"
-    "finite (named; nothing is printed or saved) or the fit failed; 2 a usage error or an input out of range.\n";
+    "finite (named; nothing is printed or saved) or the fit failed; 2 a usage error or an input out of range.\n"
+    "\n"
+    "fit --into does what the lab data dialog's Import and Apply do: the tests of LABFILE (.cvx, .csv, .txt or\n"
+    ".qzl, by its extension) become the laboratory data of DOC.qzl, mi and sigci are fitted and stored as shown\n"
+    "(three decimals), and the document is written to OUT.qzl. A Corevex file in another stress unit switches\n"
+    "the document to the file's unit system (sigci, gamma and H take its defaults); --convert converts the data\n"
+    "to the document's unit system instead. A fit with mi outside 5 to 40 or sigci below 1e-7 (a failed fit\n"
+    "counts as 0 and 0) is refused with Apply's message, exit status 1, and nothing is written.\n";
 
 }  // namespace
 

@@ -51,8 +51,8 @@ const std::vector<CommandRow> kRows = {
     // Analysis
     {ID_PROJECT_SETTINGS, "Pr&oject Settings...", "Modify the Project Settings", "Project Settings",
      ":/icons/project-settings.svg", K::kNone, false, T::kDocument, true},
-    {ID_USE_LAB_DATA, "Use &Lab Data...", "Use lab data to define mi and sigci", "Use Lab Data", "", K::kNone, false,
-     T::kDocument, false},
+    {ID_USE_LAB_DATA, "Use &Lab Data...", "Use lab data to define mi and sigci", "Use Lab Data",
+     ":/icons/use-lab-data.svg", K::kNone, false, T::kDocument, true},
     // The side bar computes what it shows; it shows the active document.
     {ID_COMPUTE, "&Compute", "Compute failure envelope and display", "Compute Failure Envelope", ":/icons/compute.svg",
      K::kNone, false, T::kSideBar, true},

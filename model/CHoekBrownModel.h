@@ -76,10 +76,15 @@ class CHoekBrownModel {
 
   // Fits mi and sigci to the laboratory pairs (intact rock, s = 1, a = 0.5) by
   // Levenberg-Marquardt. False, out-parameters untouched, for fewer than two
-  // pairs or no convergence. Changes nothing in the model. A pair the fit
-  // cannot use (see below) can never converge, so it gives false at once
-  // instead of after every iteration.
+  // pairs, for pairs that all share one confining stress, or no convergence.
+  // Changes nothing in the model. A pair the fit cannot use (see below) can
+  // never converge, so it gives false at once instead of after every iteration.
   bool FitLabData(double& mi, double& sigci) const;
+  // True when the pairs hold at least two different confining stresses: at a
+  // single sig3 only mi*sigci*sig3 + sigci^2 is determined, not mi and sigci
+  // apart (with sig3 = 0 the curvature matrix is singular and no step is ever
+  // taken), so the fit has nothing to report.
+  bool LabConfiningStressesVary() const;
   // The index of the first pair whose stresses, or the square of whose
   // deviator stress, are not finite; -1 when the fit can use every pair.
   int FirstUnfittableLabPair() const;

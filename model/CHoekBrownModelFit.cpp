@@ -89,9 +89,18 @@ int CHoekBrownModel::FirstUnfittableLabPair() const {
   return -1;
 }
 
+bool CHoekBrownModel::LabConfiningStressesVary() const {
+  for (const double sig3 : labSig3_)
+    if (sig3 != labSig3_.front()) return true;
+  return false;
+}
+
 bool CHoekBrownModel::FitLabData(double& mi, double& sigci) const {
   const int n = GetLabCount();
   if (n < 2) return false;
+  // One confining stress leaves mi undetermined; without this the iteration
+  // would stop on its first rejected steps and report its starting values.
+  if (!LabConfiningStressesVary()) return false;
   // A NaN or infinite term keeps chisq from ever settling.
   if (FirstUnfittableLabPair() >= 0) return false;
 

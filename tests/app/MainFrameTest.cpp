@@ -42,7 +42,7 @@
 #include "report/ReportValues.h"
 #include "sidebar/CDockForm.h"
 #include "widgets/CDoubleSpinButton.h"
-#include "tests/app/QuietAppOptions.h"
+#include "tests/app/ShellTestOptions.h"
 #include "tests/settings/StoreWriteCounter.h"
 #include "tests/settings/TempSettingsStore.h"
 
@@ -92,9 +92,7 @@ class MainFrameTest : public QObject {
   QString startDir_;
 
   CTessaraApp::Options Options(bool splash = false) const {
-    CTessaraApp::Options options = QuietAppOptions(store_->Root(), files_->path());
-    options.showSplash = splash;
-    return options;
+    return ShellTestOptions(store_->Root(), files_->path(), splash);
   }
   CMainFrame* Start(const QStringList& arguments = {}, bool splash = false) {
     app_ = std::make_unique<CTessaraApp>(Options(splash));
@@ -611,7 +609,8 @@ class MainFrameTest : public QObject {
                           << QStringList{"&Zoom Extents", "Zoom Sur&face", "Zoom &In", "Zoom &Out", "&Lock Axes",
                                          "-",             "&Side Bar"};
     QTest::newRow("Analysis") << true << 3 << "&Analysis"
-                              << QStringList{"Pr&oject Settings...",     "&Compute",
+                              << QStringList{"Pr&oject Settings...",     "Use &Lab Data...",
+                                             "&Compute",
                                              "-",                        "&Principal Stress Plot",
                                              "&Normal vs Shear Stress",  "Plot &Both",
                                              "-",                        "&Mohr-Coulomb Envelope",
@@ -840,7 +839,7 @@ class MainFrameTest : public QObject {
       ids.append(action->isSeparator() ? 0 : action->data().toInt());
     const QList<int> expected{ID_FILE_NEW, ID_FILE_OPEN, 0, ID_FILE_SAVE, 0, ID_WINDOW_TILE_VERT, 0,
                               ID_ZOOM_EXTENTS, ID_ZOOM_SURFACE, ID_ZOOM_IN, ID_ZOOM_OUT, ID_LOCK_AXES, 0,
-                              ID_PROJECT_SETTINGS, ID_COMPUTE, 0, ID_PLOT_PRINCIPAL, ID_PLOT_NORMAL_SHEAR,
+                              ID_PROJECT_SETTINGS, ID_USE_LAB_DATA, ID_COMPUTE, 0, ID_PLOT_PRINCIPAL, ID_PLOT_NORMAL_SHEAR,
                               ID_PLOT_BOTH, 0, ID_MOHR_COULOMB, 0, ID_STRESS_SAMPLER, ID_INSTANTANEOUS_SAMPLER, 0,
                               ID_HELP_HOEK_BROWN_2002};
     QCOMPARE(ids, expected);

@@ -11,7 +11,7 @@
 #include "commands/CommandIds.h"
 #include "widgets/CUserMessages.h"
 #include "plot/CTessaraView.h"
-#include "tests/app/QuietAppOptions.h"
+#include "tests/app/ShellTestOptions.h"
 #include "tests/settings/TempSettingsStore.h"
 
 namespace {
@@ -35,7 +35,7 @@ class MdiWindowsTest : public QObject {
   std::unique_ptr<CTessaraApp> app_;
 
   CMainFrame* Start(const QStringList& arguments = {}) {
-    app_ = std::make_unique<CTessaraApp>(QuietAppOptions(store_->Root()));
+    app_ = std::make_unique<CTessaraApp>(ShellTestOptions(store_->Root()));
     app_->Start(arguments);
     CMainFrame* frame = app_->mainFrame();
     frame->resize(1600, 1000);

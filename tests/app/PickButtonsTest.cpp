@@ -26,7 +26,7 @@
 #include "pick/CPickField.h"
 #include "plot/CTessaraView.h"
 #include "sidebar/CDockForm.h"
-#include "tests/app/QuietAppOptions.h"
+#include "tests/app/ShellTestOptions.h"
 #include "tests/settings/TempSettingsStore.h"
 #include "widgets/CLatchButton.h"
 #include "widgets/CUserMessages.h"
@@ -42,7 +42,7 @@ class PickButtonsTest : public QObject {
   int dialogs_ = 0;
 
   void Start() {
-    app_ = std::make_unique<CTessaraApp>(QuietAppOptions(store_->Root(), files_->path()));
+    app_ = std::make_unique<CTessaraApp>(ShellTestOptions(store_->Root(), files_->path()));
     app_->Start({});
     QVERIFY(QTest::qWaitForWindowExposed(Frame()));
   }

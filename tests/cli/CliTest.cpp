@@ -13,49 +13,15 @@
 #include <vector>
 
 #include "tests/TestSupport.h"
+#include "tests/cli/CliRun.h"
 
 namespace {
 
+using quarzel_test::CliRun;
 using quarzel_test::DataPath;
+using quarzel_test::RunCli;
+using quarzel_test::ScratchDir;
 using quarzel_test::Slurp;
-
-// A folder of this test run's own, so that runs of this test in other builds at
-// the same time never share a file; removed when the run ends.
-const std::string& ScratchDir() {
-  static const std::string dir = [] {
-    std::string name = testing::TempDir() + "/quarzel-cli-test-XXXXXX";
-    if (!mkdtemp(name.data())) std::abort();
-    return name;
-  }();
-  static const struct Remover {
-    ~Remover() { std::system(("chmod -R u+rwx '" + dir + "' 2>/dev/null; rm -rf '" + dir + "'").c_str()); }
-  } remover;
-  return dir;
-}
-
-struct CliRun {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-CliRun RunCli(const std::string& args) {
-  const std::string errFile = ScratchDir() + "/cli-stderr.txt";
-  const std::string command = std::string("LC_ALL=de_DE.UTF-8 '") + QUARZEL_CLI + "' " + args + " 2>'" + errFile + "'";
-  CliRun run{-1, "", ""};
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return run;
-  std::array<char, 4096> buf;
-  size_t got;
-  while ((got = fread(buf.data(), 1, buf.size(), pipe)) > 0) run.out.append(buf.data(), got);
-  const int raw = pclose(pipe);
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  std::ifstream err(errFile);
-  std::ostringstream s;
-  s << err.rdbuf();
-  run.err = s.str();
-  return run;
-}
 
 TEST(Cli, ComputeDefaultsWritesReportAndDocument) {
   const std::string out = ScratchDir() + "/cli-new.qzl";

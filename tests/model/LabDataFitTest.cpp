@@ -55,24 +55,45 @@ TEST(LabDataFit, FewerThanTwoPairsFailAndLeaveOutputs) {
   }
 }
 
-TEST(LabDataFit, AllUnconfinedTestsKeepTheStartingValues) {
+// Tests at one confining stress cannot separate mi from sigci: uniaxial
+// tests only (where no step could ever be taken and the starting values would
+// come back), or pairs repeated at any single sig3. The fit fails, in every
+// unit system, and leaves its outputs alone.
+TEST(LabDataFit, OneConfiningStressGivesNoFit) {
   struct Case {
+    const char* name;
     int units;
-    double sigciStart;
+    std::vector<double> sig3, sig1;
+  } cases[] = {
+      {"uniaxial tests, MPa", 0, {0, 0, 0}, {90, 100, 110}},
+      {"uniaxial tests, ksf", 1, {0, 0, 0}, {1900, 2100, 2300}},
+      {"uniaxial tests, ksi", 2, {0, 0}, {13, 15}},
+      {"two identical pairs", 0, {1, 1}, {20, 20}},
+      {"one confining stress, several strengths", 0, {10, 10, 10}, {150, 170, 190}},
   };
-  for (const Case c : {Case{0, 50}, Case{1, 500}, Case{2, 5}}) {
-    double mi = 0, sigci = 0;
-    ASSERT_TRUE(WithPairs(c.units, {0, 0, 0}, {90, 100, 110}).FitLabData(mi, sigci)) << c.units;
-    EXPECT_EQ(mi, 10);
-    EXPECT_EQ(sigci, c.sigciStart);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CHoekBrownModel m = WithPairs(c.units, c.sig3, c.sig1);
+    EXPECT_FALSE(m.LabConfiningStressesVary());
+    double mi = -1, sigci = -1;
+    EXPECT_FALSE(m.FitLabData(mi, sigci));
+    EXPECT_EQ(mi, -1);
+    EXPECT_EQ(sigci, -1);
   }
+  // A second confining stress among them is enough.
+  double mi = -1, sigci = -1;
+  const CHoekBrownModel m = WithPairs(0, {0, 0, 0, 10}, {90, 100, 110, 190});
+  EXPECT_TRUE(m.LabConfiningStressesVary());
+  EXPECT_TRUE(m.FitLabData(mi, sigci));
 }
 
+// Strength falling with confinement: the exact fit of (0, 100) and (10, 105)
+// has sigci 100 and mi -0.975, which is reported as 0.
 TEST(LabDataFit, NegativeMiIsReportedAsZero) {
   double mi = -1, sigci = -1;
-  ASSERT_TRUE(WithPairs(0, {1, 1}, {20, 20}).FitLabData(mi, sigci));
+  ASSERT_TRUE(WithPairs(0, {0, 10}, {100, 105}).FitLabData(mi, sigci));
   EXPECT_EQ(mi, 0);
-  EXPECT_GT(sigci, 0);
+  EXPECT_NEAR(sigci, 100, 1e-6);
 }
 
 TEST(LabDataFit, LeavesTheModelAlone) {

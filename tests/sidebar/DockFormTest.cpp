@@ -25,28 +25,13 @@
 #include "report/ReportValues.h"
 #include "sidebar/CDockForm.h"
 #include "widgets/CDoubleSpinButton.h"
+#include "tests/AnalysisInputs.h"
 
 Q_DECLARE_METATYPE(CDockForm::Field)
 
 namespace {
 
-struct Inputs {
-  double sigci, mi, GSI, D;
-  int application;
-  double sig3max, gamma, H;
-};
-
-Inputs ModelInputs(const CTessaraDoc& doc) {
-  Inputs in{};
-  doc.model().GetInputs(in.sigci, in.mi, in.GSI, in.D);
-  doc.model().GetApplication(in.application, in.sig3max, in.gamma, in.H);
-  return in;
-}
-
-bool SameInputs(const Inputs& a, const Inputs& b) {
-  return a.sigci == b.sigci && a.mi == b.mi && a.GSI == b.GSI && a.D == b.D && a.application == b.application &&
-         a.sig3max == b.sig3max && a.gamma == b.gamma && a.H == b.H;
-}
+AnalysisInputs ModelInputs(const CTessaraDoc& doc) { return InputsOf(doc.model()); }
 
 // Records the hint of every change notice, and the stored hint while it is told.
 struct HintRecorder : IDocumentObserver {
@@ -205,7 +190,7 @@ class DockFormTest : public QObject {
     form_->Attach(nullptr, doc_.get(), true);
     form_->ApplicationList()->setCurrentIndex(application);
     QVERIFY(messages_.isEmpty());
-    const Inputs before = ModelInputs(*doc_);
+    const AnalysisInputs before = ModelInputs(*doc_);
     hints_.clear();
 
     Type(field, text);
@@ -213,7 +198,7 @@ class DockFormTest : public QObject {
     form_->ComputeButton()->click();
 
     QCOMPARE(messages_, QStringList{message});
-    QVERIFY(SameInputs(ModelInputs(*doc_), before));
+    QVERIFY(ModelInputs(*doc_) == before);
     QVERIFY(hints_.empty());
     QCOMPARE(Text(field), text);
     QVERIFY(doc_->model().IsDirty());
@@ -538,7 +523,7 @@ class DockFormTest : public QObject {
     QCOMPARE(request.units, units);
     QCOMPARE(hints_, std::vector<int>{hint});
     QCOMPARE(Text(field), text);
-    const Inputs in = ModelInputs(*doc_);
+    const AnalysisInputs in = ModelInputs(*doc_);
     const double stored = field == CDockForm::kGSI ? in.GSI
                           : field == CDockForm::kMi ? in.mi
                           : field == CDockForm::kD  ? in.D
@@ -561,13 +546,13 @@ class DockFormTest : public QObject {
     QCOMPARE(calls, 0);
 
     form_->Attach(nullptr, doc_.get(), true);
-    const Inputs before = ModelInputs(*doc_);
+    const AnalysisInputs before = ModelInputs(*doc_);
     hints_.clear();
     chosen = 30;
     form_->PickButton(CDockForm::kMi)->click();  // Cancel
     QCOMPARE(calls, 1);
     QVERIFY(hints_.empty());
-    QVERIFY(SameInputs(ModelInputs(*doc_), before));
+    QVERIFY(ModelInputs(*doc_) == before);
     QCOMPARE(Text(CDockForm::kMi), QStringLiteral("10"));
     QVERIFY(!doc_->model().IsDirty());
 
@@ -576,7 +561,7 @@ class DockFormTest : public QObject {
     chosen = 55;
     form_->PickButton(CDockForm::kMi)->click();
     QCOMPARE(messages_, QStringList{QStringLiteral("mi: 55 is out of range.\nPlease enter a number from 5 to 40.")});
-    QVERIFY(SameInputs(ModelInputs(*doc_), before));
+    QVERIFY(ModelInputs(*doc_) == before);
     QVERIFY(hints_.empty());
     QCOMPARE(Text(CDockForm::kMi), QStringLiteral("55"));
   }

@@ -1,0 +1,73 @@
+// fit LABFILE --into DOC.qzl --out OUT.qzl [--convert]: the lab data dialog's
+// Import and Apply for batch work. The laboratory file's pairs become the
+// document's laboratory data, mi and sigci are fitted to them and stored
+// under Apply's rules, and the document is written to OUT.qzl. When a rule
+// refuses the fit, its message is the error and nothing is written.
+
+#include <string>
+
+#include "cli/CCliArgs.h"
+#include "cli/CliCommands.h"
+#include "document/CTessaraDoc.h"
+#include "document/LabDataReaders.h"
+#include "model/CNumericLocale.h"
+#include "model/LabFitApply.h"
+
+namespace {
+
+// Apply's messages span lines in a message box; on standard error they take one.
+std::string OneLine(std::string text) {
+  for (char& c : text)
+    if (c == '\n') c = ' ';
+  return text;
+}
+
+}  // namespace
+
+int RunFitInto(const CliWords& words) {
+  CCliArgs args;
+  std::string error;
+  if (!args.Parse(words, {"into", "out"}, {"convert"}, error)) return UsageError(error);
+  if (args.Positional().size() != 1) return UsageError("expected one laboratory data file");
+  if (!args.Has("out")) return UsageError("fit --into needs --out OUT.qzl");
+  const std::string& labFile = args.Positional()[0];
+  const std::string into = args.Text("into", "");
+  const std::string out = args.Text("out", "");
+
+  CTessaraDoc doc;
+  if (!doc.Load(into, error)) return Failure("cannot open " + into + ": " + error);
+  CHoekBrownModel& model = doc.model();
+
+  // The units question of a Corevex file: --convert keeps the document's unit
+  // system; otherwise the document takes the file's, as the question's
+  // preselected answer does (sigci, gamma and H then take that system's defaults).
+  LabPairs pairs;
+  int newUnits = kNoUnitsChange;
+  const int choice = args.Has("convert") ? kChoiceConvertData : kChoiceMatchData;
+  const int status = ReadLabFile(labFile, model.GetUnits(), choice, pairs, newUnits);
+  if (status >= 0) return status;
+  if (pairs.empty()) return Failure("no test data were found in " + labFile);
+  if (newUnits != kNoUnitsChange) model.SetUnits(newUnits);
+
+  // The pairs as the dialog's grid shows them, which is what its fit reads and
+  // what the document file keeps.
+  for (LabPair& pair : pairs) pair = {AsDisplayedLabValue(pair.sig3), AsDisplayedLabValue(pair.sig1)};
+  model.SetLabData(pairs);
+
+  // A failed fit shows 0 and 0, which Apply refuses; the reason comes first.
+  double mi = 0, sigci = 0;
+  if (!FitLabDataOrZero(model, mi, sigci)) {
+    const std::string reason = NoFitReason(model, labFile);
+    Failure(reason.empty() ? "the fit did not converge" : reason);
+  }
+  mi = AsDisplayedFit(mi);
+  sigci = AsDisplayedFit(sigci);
+  const std::string refusal = LabFitRefusal(mi, sigci);
+  if (!refusal.empty()) return Failure(OneLine(refusal));
+
+  StoreLabFit(model, mi, sigci);
+  if (!doc.Save(out, error)) return Failure("cannot write " + out + ": " + error);
+  if (!WriteStdout(FormatC("mi\t%.3f\nsigci\t%.3f\n", mi, sigci)))
+    return Failure("cannot write to standard output");
+  return 0;
+}

@@ -1,0 +1,191 @@
+#pragma once
+// "Calculate mi, sigci from Lab Data": the triaxial tests of one document in a
+// grid, mi and sigci of intact rock fitted to them after every change, a chart
+// of the tests with the fitted envelope, and Apply/OK to store the fit.
+//
+// The dialog works on the document's model directly: every refresh stores the
+// grid's pairs as the document's laboratory data. Cancel puts back the unit
+// system and the pairs the document had when the dialog was built (with the
+// sigci, unit weight and height of that unit system); an mi Apply stored stays.
+//
+// Its only link to the rest of the application is the DocumentChanged call,
+// made when the analysis the side bar and the plot views show has changed
+// (Apply stored a fit, or Cancel switched the unit system back). The owner runs
+// the dialog modally:
+//
+//   CLabDataDlg dialog(doc, [&] { /* refresh the side bar and doc's views */ }, mainWindow);
+//   dialog.exec();
+
+#include <QDialog>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/LabPair.h"
+
+class CChart2D;
+class CChartWidget;
+class CLabDataGrid;
+class CLabDataPrompts;
+class CLabDataTable;
+class CTessaraDoc;
+class CTestCountBox;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+
+class CLabDataDlg : public QDialog {
+  Q_OBJECT
+
+ public:
+  using DocumentChanged = std::function<void()>;
+
+  // The grid holds at most this many tests; a paste or an import beyond it
+  // keeps the first ones and says what was left out.
+  static constexpr int kMaxTests = 200000;
+
+  CLabDataDlg(CTessaraDoc& document, DocumentChanged documentChanged, QWidget* parent = nullptr);
+  ~CLabDataDlg() override;
+
+  // Replaces the file dialog, the units question and the message boxes.
+  void SetPrompts(std::unique_ptr<CLabDataPrompts> prompts);
+
+  // --- Operations.
+  // Rebuilds the grid from the document's laboratory data.
+  void FillGrid();
+  // Adds or removes rows at the end to match the number of tests.
+  void ResizeGrid();
+  // Stores the pairs of the rows whose two cells are numbers as the document's laboratory data.
+  void ReadGrid();
+  // ReadGrid, the fit, the chart and the results; false when a result was
+  // outside its box's limit when read back (after the standard range message).
+  bool RefreshFit();
+  // The fitted values into their boxes with "%.3f".
+  void ShowFit();
+  // Checks the fit and stores it in the document (as displayed); false with a
+  // message when it is not stored.
+  bool ApplyFit();
+  // The number of line feeds in the clipboard's text.
+  long long CountClipboardLines() const;
+
+  // The buttons.
+  void Copy();
+  void Paste();
+  void Import();
+
+  // The import steps: the file and its kind (kLabFile...; 0 when cancelled or
+  // of another kind), then one reader per kind. A reader returns true when it
+  // replaced the document's laboratory data.
+  int ChooseImportFile(QString& path);
+  bool ImportCorevexFile(const QString& path);
+  bool ImportCommaFile(const QString& path);
+  bool ImportTabFile(const QString& path);
+  bool ImportDocumentFile(const QString& path);
+
+  // OK: ApplyFit, closing only when it stored the fit.
+  void accept() override;
+  // Cancel: the unit system and the laboratory pairs at construction come back.
+  void reject() override;
+
+  // --- State, for the owner and for tests.
+  int TestCount() const { return testCount_; }
+  double FittedMi() const { return fittedMi_; }
+  double FittedSigci() const { return fittedSigci_; }
+  bool ShowMogi() const { return showMogi_; }
+  int CurrentUnits() const { return currentUnits_; }
+  CLabDataTable* Table() const { return table_; }
+  CLabDataGrid* Grid() const { return grid_; }
+  CTestCountBox* TestCountBox() const { return testCountBox_; }
+  QLineEdit* MiEdit() const { return miEdit_; }
+  QLineEdit* SigciEdit() const { return sigciEdit_; }
+  QLabel* UnitLabel() const { return unitLabel_; }
+  QCheckBox* MogiCheck() const { return mogiCheck_; }
+  QToolButton* CopyButton() const { return copyButton_; }
+  QToolButton* PasteButton() const { return pasteButton_; }
+  QPushButton* ImportButton() const { return importButton_; }
+  QPushButton* ApplyButton() const { return applyButton_; }
+  QPushButton* OkButton() const { return okButton_; }
+  QPushButton* CancelButton() const { return cancelButton_; }
+  CChartWidget* ChartWidget() const { return chart_; }
+  const CChart2D& Chart() const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void BuildControls();
+  // The size the dialog opens at: its own, or less on a small screen.
+  QSize InitialSize() const;
+  // The number of tests and the check box into the members.
+  void ReadCounts();
+  // ReadCounts and the result boxes as displayed; false, after the standard
+  // range message, when a value is outside its limit.
+  bool ReadControls();
+  void WriteTestCount();
+  void DrawFitChart();
+  void UpdateUnitLabels();
+  void OnArrow(int delta);
+  // Grows the grid for a paste that needs `rows` rows, up to kMaxTests.
+  void GrowForPaste(long long rows);
+  // A comma, tab or document file read with `read`; `nothingFound` says why
+  // a file without pairs gave nothing.
+  bool ImportPlainFile(const QString& path, bool (*read)(const std::string&, LabPairs&, std::string&),
+                       const char* nothingFound);
+  // Stores imported pairs (the first kMaxTests) and shows them.
+  void TakeImportedPairs(const LabPairs& pairs, const QString& path);
+  void SwitchUnits(int units);
+  void ShowMessage(const QString& text);
+  void CannotOpen(const QString& path, const std::string& reason);
+  // A file that was read but held no test.
+  void NothingFound(const QString& path, const char* reason);
+
+  CTessaraDoc& document_;
+  DocumentChanged documentChanged_;
+  std::unique_ptr<CLabDataPrompts> prompts_;
+
+  int testCount_ = 0;
+  double fittedMi_ = 0;
+  double fittedSigci_ = 0;
+  bool showMogi_ = false;
+  bool initialised_ = false;
+  int currentUnits_;
+  const int unitsAtOpen_;
+  // The document's laboratory pairs at construction, for Cancel, and the
+  // values a switch of the unit system resets.
+  const LabPairs savedLabData_;
+  double sigciAtOpen_ = 0;
+  double gammaAtOpen_ = 0;
+  double HAtOpen_ = 0;
+  // The last fit, unrounded, for redrawing the chart at a new size.
+  bool fitted_ = false;
+  double chartMi_ = 0;
+  double chartSigci_ = 0;
+  // The unit system was switched by an import: sigci, gamma and H took that
+  // system's defaults, so Cancel must tell the side bar and the views.
+  bool unitsSwitched_ = false;
+  // A message from building the dialog, shown once it is on screen.
+  QString openingMessage_;
+  // ReadGrid's buffer, kept between refreshes.
+  LabPairs gridPairs_;
+
+  CLabDataTable* table_ = nullptr;
+  CLabDataGrid* grid_ = nullptr;
+  CTestCountBox* testCountBox_ = nullptr;
+  QLineEdit* miEdit_ = nullptr;
+  QLineEdit* sigciEdit_ = nullptr;
+  QLabel* unitLabel_ = nullptr;
+  QCheckBox* mogiCheck_ = nullptr;
+  QToolButton* copyButton_ = nullptr;
+  QToolButton* pasteButton_ = nullptr;
+  QPushButton* importButton_ = nullptr;
+  QPushButton* applyButton_ = nullptr;
+  QPushButton* okButton_ = nullptr;
+  QPushButton* cancelButton_ = nullptr;
+  CChartWidget* chart_ = nullptr;
+};

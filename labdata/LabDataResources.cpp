@@ -1,0 +1,11 @@
+#include "labdata/LabDataResources.h"
+
+#include <QtGlobal>
+
+// Q_INIT_RESOURCE must be used outside any namespace.
+static void InitLabDataIconsResource() { Q_INIT_RESOURCE(labdata_icons); }
+
+void InitLabDataResources() {
+  static const bool done = (InitLabDataIconsResource(), true);
+  (void)done;
+}
