@@ -25,6 +25,9 @@ namespace {
 constexpr double kMetresPerInch = 0.0254;
 constexpr double kPointsPerInch = 72.0;
 constexpr int kJpegQuality = 100;
+// Qt's PNG quality picks the zlib level: 70 is level 2, which writes a large
+// plot in about two thirds of the default's time for files a fifth larger.
+constexpr int kPngQuality = 70;
 
 bool UsableDpi(double dpi) { return std::isfinite(dpi) && dpi >= 1.0 && dpi <= 100000.0; }
 double DpiOf(const PictureSource& picture) { return UsableDpi(picture.dpi) ? picture.dpi : 96.0; }
@@ -73,6 +76,7 @@ bool WriteDib(PictureFormat format, const QImage& image, int fd, std::string& re
 bool WritePng(const QImage& image, int fd, std::string& reason) {
   CFileDescriptorDevice device(fd);
   QImageWriter writer(&device, "png");
+  writer.setQuality(kPngQuality);
   if (writer.write(image)) return true;
   reason = DeviceReason(device, writer.errorString()).toStdString();
   return false;
