@@ -9,6 +9,7 @@
 #include "document/CSafeFileWriter.h"
 #include "document/CTessaraDoc.h"
 #include "report/ExcelExport.h"
+#include "report/ReportValues.h"
 
 int RunXlsx(const CliWords& words) {
   CCliArgs args;
@@ -27,6 +28,10 @@ int RunXlsx(const CliWords& words) {
   ExcelExportInput input;
   if (!GatherExcelExportInput(doc.model(), plot.points, input))
     return Failure(path + " has an application outside 0 to 3: no workbook");
+  // As report and envelope do: a workbook of "nan" cells would pass a broken analysis off as a result.
+  std::string bad;
+  for (const std::string& value : NonFiniteValues(input.values)) bad += (bad.empty() ? "" : ", ") + value;
+  if (!bad.empty()) return Failure(path + ": the analysis has values that are not finite: " + bad);
   input.showPrincipal = plot.principal;
   input.showShear = plot.shear;
   input.mcOverlay = plot.mohrCoulomb;

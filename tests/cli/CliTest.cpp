@@ -173,12 +173,15 @@ TEST(Cli, ReportAndEnvelopeRefuseValuesThatAreNotFinite) {
     text.replace(text.find(c.from), std::string(c.from).size(), c.to);
     const std::string path = dir + "/" + c.file;
     std::ofstream(path, std::ios::binary) << text;
-    for (const char* command : {"report", "envelope"}) {
-      const CliRun r = RunCli(std::string(command) + " '" + path + "'");
+    const std::string book = dir + "/cli-not-finite.xlsx";
+    for (const std::string command : {"report", "envelope", "xlsx"}) {
+      const std::string out = command == "xlsx" ? " --out '" + book + "'" : "";
+      const CliRun r = RunCli(command + " '" + path + "'" + out);
       EXPECT_EQ(r.status, 1) << command;
       EXPECT_TRUE(r.out.empty()) << r.out;
       EXPECT_EQ(r.err, "quarzel-cli: " + path + ": the analysis has values that are not finite: " + c.values + "\n");
     }
+    EXPECT_NE(access(book.c_str(), F_OK), 0);
     unlink(path.c_str());
   }
 }
