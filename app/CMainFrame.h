@@ -100,6 +100,8 @@ class CMainFrame : public QMainWindow, public ICommandTarget {
   void SetOpenFileChooser(FileChooser chooser) { openChooser_ = std::move(chooser); }
   void SetSaveFileChooser(FileChooser chooser) { saveChooser_ = std::move(chooser); }
   void SetDialogRunner(DialogRunner runner) { runDialog_ = std::move(runner); }
+  // Runs a dialog of the shell through the runner (modal unless a test says otherwise).
+  int RunDialog(QDialog& dialog) { return runDialog_(dialog); }
 
  public:
   // The application, window and document commands.

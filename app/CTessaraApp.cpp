@@ -7,6 +7,7 @@
 
 #include "app/CDesktopIntegration.h"
 #include "app/CMainFrame.h"
+#include "app/PickDialogs.h"
 #include "app/CSplashWindow.h"
 
 namespace {
@@ -44,6 +45,7 @@ QString CTessaraApp::ExamplesFolder(const QString& executableDir) {
 
 void CTessaraApp::Start(const QStringList& arguments) {
   frame_ = std::make_unique<CMainFrame>(&settings_, &unitsStore_, store_);
+  InstallPickDialogs(*frame_, pickMemory_);
 
   if (options_.registerDesktop) CDesktopIntegration::Register(QCoreApplication::applicationFilePath());
 

@@ -12,6 +12,7 @@
 #include "settings/CRegistryKey.h"
 #include "settings/CSettingsUnitsStore.h"
 #include "settings/DisplaySettings.h"
+#include "pick/CPickMemory.h"
 
 class CMainFrame;
 class CSplashWindow;
@@ -45,6 +46,8 @@ class CTessaraApp {
 
   CMainFrame* mainFrame() const { return frame_.get(); }
   DisplaySettings& settings() { return settings_; }
+  // What the pick dialogs remember for the rest of the run.
+  CPickMemory& pickMemory() { return pickMemory_; }
   CSplashWindow* splash() const;
   const CRegistryKey& store() const { return store_; }
 
@@ -58,6 +61,7 @@ class CTessaraApp {
   CRegistryKey store_;
   DisplaySettings settings_;
   CSettingsUnitsStore unitsStore_;
+  CPickMemory pickMemory_;
   std::unique_ptr<CMainFrame> frame_;
   QPointer<CSplashWindow> splash_;
 };

@@ -14,7 +14,6 @@
 #include <QResizeEvent>
 
 #include <cmath>
-#include <cstdlib>
 #include <memory>
 #include <unistd.h>
 
@@ -24,6 +23,7 @@
 #include "picture/PictureFile.h"
 #include "plot/CTessaraView.h"
 #include "plot/CWorkbookExport.h"
+#include "bench/QtBenchmarkMain.h"
 
 namespace {
 
@@ -147,12 +147,4 @@ BENCHMARK(BM_ViewWorkbook)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return RunQtBenchmarks<QApplication>(argc, argv); }

@@ -29,6 +29,7 @@
 #include "report/FormatResult.h"
 #include "plot/PlotResources.h"
 #include "widgets/CDoubleSpinButton.h"
+#include "widgets/NumberEntry.h"
 
 namespace {
 
@@ -63,18 +64,6 @@ const FieldInfo kFields[CDockForm::kFieldCount] = {
 
 // The data-exchange form of a double: the general format with 15 significant digits.
 QString ExchangeText(double value) { return QString::fromStdString(FormatC("%.15g", value)); }
-
-// The whole text (blanks around it aside) as a number in the C locale.
-bool ParseNumber(const QString& text, double& value) {
-  const QString trimmed = text.trimmed();
-  if (trimmed.isEmpty()) return false;
-  bool ok = false;
-  // Characters outside Latin-1 become '?', which is no number either.
-  const double parsed = trimmed.toLatin1().toDouble(&ok);
-  if (!ok) return false;
-  value = parsed;
-  return true;
-}
 
 // The range table's name for a field the user types.
 InputField InputFieldOf(CDockForm::Field field) {
@@ -121,6 +110,10 @@ CDockForm::CDockForm(const DisplaySettings* settings, QWidget* parent) : QWidget
   spins_[kGSI]->SetRangeAndStep(5, 100, 1);
   spins_[kMi]->SetRangeAndStep(5, 40, 1);
   spins_[kD]->SetRangeAndStep(0, 1, 0.1);
+  AddPickButton(kSigci, tr("Pick from Uniaxial Strength table"));
+  AddPickButton(kGSI, tr("Pick from GSI table"));
+  AddPickButton(kMi, tr("Pick from list of Mi values"));
+  AddPickButton(kD, tr("Pick from D table"));
 
   const Field results[] = {kMb, kS, kA, kC, kPhi, kSigt, kSigc, kSigcm, kEm};
   for (Field f : results) SetReadOnlyLook(edits_[f], true);
@@ -192,10 +185,15 @@ void CDockForm::AlignColumns() {
   int unitWidth = 0;
   for (const char* unit : {"MPa", "ksf", "ksi", "MN/m3", "kip/ft3", "m", "ft", "deg"})
     unitWidth = std::max(unitWidth, metrics.horizontalAdvance(QLatin1String(unit)));
+  const int pickWidth = pickButtons_[kGSI]->sizeHint().width();
   for (QGridLayout* grid : findChildren<QGridLayout*>()) {
     grid->setColumnMinimumWidth(0, labelWidth);
     grid->setColumnMinimumWidth(2, spinWidth);
     grid->setColumnMinimumWidth(3, unitWidth);
+    // A grid spaces only the columns that hold something: without pick buttons the
+    // column takes their spacing too, so every group's edits keep one width.
+    const bool picks = grid->indexOf(pickButtons_[kGSI]) >= 0;
+    grid->setColumnMinimumWidth(4, pickWidth + (picks ? 0 : grid->horizontalSpacing()));
   }
 }
 
@@ -220,6 +218,45 @@ void CDockForm::AddRow(QGridLayout* grid, int row, Field field) {
   if (!spins_[field]) spacers_[field] = new QWidget(this);
   grid->addWidget(spins_[field] ? static_cast<QWidget*>(spins_[field]) : spacers_[field], row, 2);
   grid->addWidget(units_[field] ? static_cast<QWidget*>(units_[field]) : new QWidget(this), row, 3);
+  if (pickButtons_[field]) grid->addWidget(pickButtons_[field], row, 4);
+}
+
+void CDockForm::AddPickButton(Field field, const QString& toolTip) {
+  // A flat button: the plain icon, the active one while the mouse is over it.
+  QIcon icon(QStringLiteral(":/icons/pick-plain.svg"));
+  icon.addFile(QStringLiteral(":/icons/pick-active.svg"), QSize(), QIcon::Active);
+  auto* button = new QToolButton(this);
+  button->setObjectName(QStringLiteral("pick_") + QString::fromLatin1(kFields[field].label));
+  button->setIcon(icon);
+  button->setIconSize(QSize(16, 16));
+  button->setToolTip(toolTip);
+  button->setAutoRaise(true);
+  button->setFocusPolicy(Qt::TabFocus);
+  button->setEnabled(false);
+  connect(button, &QToolButton::clicked, this, [this, field] { Pick(field); });
+  // Tab goes from the field to its button.
+  setTabOrder(edits_[field], button);
+  pickButtons_[field] = button;
+}
+
+void CDockForm::SetPickFunction(Field field, PickFunction pick) { picks_[field] = std::move(pick); }
+
+void CDockForm::Pick(Field field) {
+  if (!document_ || !picks_[field]) return;
+  PickRequest request;
+  // What the field shows when it holds a number (typed, perhaps not yet computed),
+  // else the value last applied.
+  double current = values_[field];
+  quarzel::ParseEntryNumber(edits_[field]->text(), current);
+  request.value = field == kGSI || field == kMi ? quarzel::TruncateToInt(current) : current;
+  request.application = applicationList_->currentIndex() - 1;
+  request.units = document_->model().GetUnits();
+  double chosen = 0;
+  if (!picks_[field](request, chosen)) return;
+  spins_[field]->SetPos(chosen);
+  // The data-exchange text, so no digit of a typed value is lost to the arrows' "%g".
+  SetFieldText(field, ExchangeText(chosen));
+  Apply(field == kSigci ? CTessaraDoc::kHintResetAxes : CTessaraDoc::kHintKeepAxes);
 }
 
 void CDockForm::BuildApplicationGroup(QGroupBox* group) {
@@ -265,6 +302,8 @@ void CDockForm::Attach(CTessaraView* view, CTessaraDoc* document, bool activate)
     view_ = nullptr;
     document_ = nullptr;
   }
+  for (QToolButton* pick : pickButtons_)
+    if (pick) pick->setEnabled(document_ != nullptr);
   UpdateComputeButton();
   emit stateChanged();
 }
@@ -352,22 +391,10 @@ void CDockForm::WriteControls() {
 bool CDockForm::ReadField(Field field, double& value) {
   QLineEdit* edit = edits_[field];
   const InputField input = InputFieldOf(field);
-  const std::string name = InputFieldName(input, applicationList_->currentIndex());
-  const InputRange& range = RangeOf(input);
-  const QString rule = QString::fromStdString(RangeRule(range));
-
-  double parsed = 0;
+  const QString name = QString::fromStdString(InputFieldName(input, applicationList_->currentIndex()));
   QString problem;
-  const std::string typed = edit->text().trimmed().toStdString();
-  if (!ParseNumber(edit->text(), parsed))
-    problem = QString::fromStdString(NotANumberText(name, typed));
-  else if (!InRange(range, parsed))
-    problem = QString::fromStdString(OutOfRangeText(name, typed));
-  if (problem.isEmpty()) {
-    value = parsed;
-    return true;
-  }
-  CUserMessages::Show(this, CUserMessages::Kind::Warning, problem + QLatin1Char('\n') + rule);
+  if (quarzel::ReadEntryNumber(name, edit->text(), RangeOf(input), value, problem)) return true;
+  CUserMessages::Show(this, CUserMessages::Kind::Warning, problem);
   edit->setFocus(Qt::OtherFocusReason);
   edit->selectAll();
   return false;

@@ -41,6 +41,20 @@ class CDockForm : public QWidget, public ICommandTarget {
     kFieldCount
   };
 
+  // What a pick button gives its dialog.
+  struct PickRequest {
+    // The field's value as the dialog takes it: GSI and mi truncated toward zero.
+    double value = 0;
+    // The application as the disturbance table counts it: the list index minus 1
+    // (Tunnels 0, Slopes 1; General -1, Custom 2).
+    int application = -1;
+    // The unit system of the shown document.
+    int units = 0;
+  };
+  // Runs the dialog of one field; true with the chosen value after OK, false after
+  // Cancel. The side bar knows no dialog: the shell installs one per field.
+  using PickFunction = std::function<bool(const PickRequest& request, double& chosen)>;
+
   explicit CDockForm(const DisplaySettings* settings, QWidget* parent = nullptr);
   ~CDockForm() override;
 
@@ -64,6 +78,12 @@ class CDockForm : public QWidget, public ICommandTarget {
   void UpdateLabels();
   // The Copy Data report of the attached view; nothing without one.
   void CopyData();
+  // The dialog a pick button runs (sigci, GSI, mi and D have one).
+  void SetPickFunction(Field field, PickFunction pick);
+  // A pick button: with a document shown, runs the field's dialog; after OK the
+  // chosen value goes into the field and the form applies (sigci with the axes
+  // reset, the others with the axes kept). Cancel changes nothing.
+  void Pick(Field field);
 
   CTessaraDoc* document() const { return document_; }
   CTessaraView* view() const;
@@ -78,6 +98,8 @@ class CDockForm : public QWidget, public ICommandTarget {
   QToolButton* ComputeButton() const { return computeButton_; }
   QToolButton* CopyDataButton() const { return copyDataButton_; }
   QToolButton* WebSiteButton() const { return webButton_; }
+  // Null for fields without one.
+  QToolButton* PickButton(Field field) const { return pickButtons_[field]; }
 
  signals:
   // The shown document or its dirty flag changed: command states may follow.
@@ -100,6 +122,7 @@ class CDockForm : public QWidget, public ICommandTarget {
   void SetReadOnlyLook(QLineEdit* edit, bool readOnly);
   void OnTextEdited();
   void UpdateComputeButton();
+  void AddPickButton(Field field, const QString& toolTip);
 
   const DisplaySettings* settings_;
   CTessaraDoc* document_ = nullptr;
@@ -112,6 +135,8 @@ class CDockForm : public QWidget, public ICommandTarget {
   std::array<QLabel*, kFieldCount> labels_{};
   std::array<QLabel*, kFieldCount> units_{};
   std::array<CDoubleSpinButton*, kFieldCount> spins_{};
+  std::array<QToolButton*, kFieldCount> pickButtons_{};
+  std::array<PickFunction, kFieldCount> picks_{};
   // Stand-ins for the arrows in rows without them, so that the columns line up.
   std::array<QWidget*, kFieldCount> spacers_{};
   QComboBox* applicationList_ = nullptr;

@@ -42,6 +42,7 @@
 #include "report/ReportValues.h"
 #include "sidebar/CDockForm.h"
 #include "widgets/CDoubleSpinButton.h"
+#include "tests/app/QuietAppOptions.h"
 #include "tests/settings/StoreWriteCounter.h"
 #include "tests/settings/TempSettingsStore.h"
 
@@ -91,12 +92,8 @@ class MainFrameTest : public QObject {
   QString startDir_;
 
   CTessaraApp::Options Options(bool splash = false) const {
-    CTessaraApp::Options options;
-    options.settingsRoot = store_->Root();
-    options.executableDir = files_->path();
+    CTessaraApp::Options options = QuietAppOptions(store_->Root(), files_->path());
     options.showSplash = splash;
-    options.registerDesktop = false;
-    options.maximise = false;
     return options;
   }
   CMainFrame* Start(const QStringList& arguments = {}, bool splash = false) {

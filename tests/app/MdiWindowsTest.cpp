@@ -11,6 +11,7 @@
 #include "commands/CommandIds.h"
 #include "widgets/CUserMessages.h"
 #include "plot/CTessaraView.h"
+#include "tests/app/QuietAppOptions.h"
 #include "tests/settings/TempSettingsStore.h"
 
 namespace {
@@ -34,12 +35,7 @@ class MdiWindowsTest : public QObject {
   std::unique_ptr<CTessaraApp> app_;
 
   CMainFrame* Start(const QStringList& arguments = {}) {
-    CTessaraApp::Options options;
-    options.settingsRoot = store_->Root();
-    options.showSplash = false;
-    options.registerDesktop = false;
-    options.maximise = false;
-    app_ = std::make_unique<CTessaraApp>(options);
+    app_ = std::make_unique<CTessaraApp>(QuietAppOptions(store_->Root()));
     app_->Start(arguments);
     CMainFrame* frame = app_->mainFrame();
     frame->resize(1600, 1000);

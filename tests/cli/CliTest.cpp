@@ -20,6 +20,20 @@ namespace {
 using quarzel_test::DataPath;
 using quarzel_test::Slurp;
 
+// A folder of this test run's own, so that runs of this test in other builds at
+// the same time never share a file; removed when the run ends.
+const std::string& ScratchDir() {
+  static const std::string dir = [] {
+    std::string name = testing::TempDir() + "/quarzel-cli-test-XXXXXX";
+    if (!mkdtemp(name.data())) std::abort();
+    return name;
+  }();
+  static const struct Remover {
+    ~Remover() { std::system(("chmod -R u+rwx '" + dir + "' 2>/dev/null; rm -rf '" + dir + "'").c_str()); }
+  } remover;
+  return dir;
+}
+
 struct CliRun {
   int status;
   std::string out;
@@ -27,7 +41,7 @@ struct CliRun {
 };
 
 CliRun RunCli(const std::string& args) {
-  const std::string errFile = testing::TempDir() + "/cli-stderr.txt";
+  const std::string errFile = ScratchDir() + "/cli-stderr.txt";
   const std::string command = std::string("LC_ALL=de_DE.UTF-8 '") + QUARZEL_CLI + "' " + args + " 2>'" + errFile + "'";
   CliRun run{-1, "", ""};
   FILE* pipe = popen(command.c_str(), "r");
@@ -45,7 +59,7 @@ CliRun RunCli(const std::string& args) {
 }
 
 TEST(Cli, ComputeDefaultsWritesReportAndDocument) {
-  const std::string out = testing::TempDir() + "/cli-new.qzl";
+  const std::string out = ScratchDir() + "/cli-new.qzl";
   const CliRun r = RunCli("compute --sigci 30 --gsi 50 --mi 10 --d 0 --out '" + out + "'");
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out.substr(0, 27), "Hoek Brown Classification\r\n");
@@ -157,7 +171,7 @@ TEST(Cli, ComputeCustomWithoutSig3maxTakesAQuarterOfSigci) {
 // An analysis whose values are not finite (unchecked file values) is a
 // failure: nothing on standard output, the values named, status 1.
 TEST(Cli, ReportAndEnvelopeRefuseValuesThatAreNotFinite) {
-  const std::string dir = testing::TempDir();
+  const std::string dir = ScratchDir();
   const std::string base = Slurp(DataPath("doc-custom-lab.qzl"));
   const struct {
     const char* file;
@@ -187,7 +201,7 @@ TEST(Cli, ReportAndEnvelopeRefuseValuesThatAreNotFinite) {
 }
 
 TEST(Cli, ComputeSavesNoAnalysisWhoseValuesAreNotFinite) {
-  const std::string out = testing::TempDir() + "/cli-overflow.qzl";
+  const std::string out = ScratchDir() + "/cli-overflow.qzl";
   unlink(out.c_str());
   const CliRun r = RunCli("compute --sigci 1e308 --gsi 100 --mi 40 --out '" + out + "'");
   EXPECT_EQ(r.status, 1);
@@ -202,7 +216,7 @@ TEST(Cli, FitNamesThePairItCannotUse) {
       {"0,95\n1e200,-1e200\n", "test pair 2 (1e+200, -1e+200) is too large to fit"},
   };
   for (const auto& c : cases) {
-    const std::string path = testing::TempDir() + "/cli-unfittable.csv";
+    const std::string path = ScratchDir() + "/cli-unfittable.csv";
     std::ofstream(path, std::ios::binary) << c.first;
     const CliRun r = RunCli("fit '" + path + "'");
     EXPECT_EQ(r.status, 1);
@@ -215,7 +229,7 @@ TEST(Cli, FitNamesThePairItCannotUse) {
 // Only regular files are read, for every kind of file the commands read: a
 // folder, a FIFO or a device would otherwise read nothing, wait or spin.
 TEST(Cli, OnlyRegularFilesCanBeOpened) {
-  const std::string dir = testing::TempDir() + "/cli-special";
+  const std::string dir = ScratchDir() + "/cli-special";
   mkdir(dir.c_str(), 0700);
   for (const char* ext : {".csv", ".txt", ".qzl", ".cvx"}) {
     const std::pair<std::string, const char*> cases[] = {
@@ -246,7 +260,7 @@ TEST(Cli, OnlyRegularFilesCanBeOpened) {
 // compute --out never replaces what is not a regular file (as root that could
 // be a system device).
 TEST(Cli, ComputeRefusesToReplaceAFifo) {
-  const std::string fifo = testing::TempDir() + "/cli-out-fifo.qzl";
+  const std::string fifo = ScratchDir() + "/cli-out-fifo.qzl";
   unlink(fifo.c_str());
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   const CliRun r = RunCli("compute --out '" + fifo + "'");
@@ -283,7 +297,7 @@ std::string WorkbookFacts(const std::string& path, const std::string& grep) {
 // xlsx writes the workbook of the view its flags describe.
 TEST(Cli, XlsxWritesTheWorkbookOfTheView) {
   const std::string doc = std::string(QUARZEL_EXAMPLES_DIR) + "/sandstone-lab.qzl";
-  const std::string book = testing::TempDir() + "/cli-book.xlsx";
+  const std::string book = ScratchDir() + "/cli-book.xlsx";
   struct Case {
     std::string flags;
     std::string titles;
@@ -308,7 +322,7 @@ TEST(Cli, XlsxWritesTheWorkbookOfTheView) {
 
 TEST(Cli, XlsxRefusesBadUse) {
   const std::string doc = std::string(QUARZEL_EXAMPLES_DIR) + "/sandstone-lab.qzl";
-  const std::string dir = testing::TempDir();
+  const std::string dir = ScratchDir();
   const std::pair<std::string, int> cases[] = {
       {"xlsx '" + doc + "'", 2},
       {"xlsx --out '" + dir + "/x.xlsx'", 2},

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -457,6 +459,126 @@ class DockFormTest : public QObject {
     QVERIFY(form_->document() == nullptr);
     form_->Attach(&view, doc_.get(), true);
     QCOMPARE(form_->view(), &view);
+  }
+
+  void pickButtonsLookAndSay() {
+    const struct {
+      CDockForm::Field field;
+      const char* toolTip;
+    } buttons[] = {{CDockForm::kSigci, "Pick from Uniaxial Strength table"},
+                   {CDockForm::kGSI, "Pick from GSI table"},
+                   {CDockForm::kMi, "Pick from list of Mi values"},
+                   {CDockForm::kD, "Pick from D table"}};
+    for (const auto& b : buttons) {
+      QToolButton* button = form_->PickButton(b.field);
+      QVERIFY(button);
+      QCOMPARE(button->toolTip(), QString::fromLatin1(b.toolTip));
+      // Flat, with the plain icon and the active one while the mouse is over it.
+      QVERIFY(button->autoRaise());
+      const QIcon icon = button->icon();
+      QVERIFY(!icon.pixmap(16, QIcon::Normal).isNull());
+      QVERIFY(icon.pixmap(16, QIcon::Active).toImage() != icon.pixmap(16, QIcon::Normal).toImage());
+      QCOMPARE(form_->FieldEdit(b.field)->nextInFocusChain(), static_cast<QWidget*>(button));
+      // Like every operation of the form, a pick needs a shown document.
+      QVERIFY(!button->isEnabled());
+    }
+    for (CDockForm::Field f : {CDockForm::kMb, CDockForm::kSig3max, CDockForm::kEm}) QVERIFY(!form_->PickButton(f));
+    form_->Attach(nullptr, doc_.get(), true);
+    for (const auto& b : buttons) QVERIFY(form_->PickButton(b.field)->isEnabled());
+  }
+
+  void pickButtonsApplyTheChosenValue_data() {
+    QTest::addColumn<CDockForm::Field>("field");
+    QTest::addColumn<int>("application");
+    QTest::addColumn<int>("units");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<double>("given");
+    QTest::addColumn<int>("givenApplication");
+    QTest::addColumn<double>("chosen");
+    QTest::addColumn<int>("hint");
+    QTest::addColumn<QString>("text");
+    // GSI and mi go to their dialogs truncated; the typed text counts before it is computed.
+    QTest::newRow("GSI") << CDockForm::kGSI << 0 << 0 << "37.8" << 37.0 << -1 << 55.0 << 1 << "55";
+    QTest::newRow("mi") << CDockForm::kMi << 3 << 0 << "12.7" << 12.0 << 2 << 32.0 << 1 << "32";
+    QTest::newRow("D, Tunnels") << CDockForm::kD << 1 << 0 << "0" << 0.0 << 0 << 0.8 << 1 << "0.8";
+    QTest::newRow("D, Slopes") << CDockForm::kD << 2 << 0 << "0.5" << 0.5 << 1 << 0.7 << 1 << "0.7";
+    QTest::newRow("sigci, ksi") << CDockForm::kSigci << 0 << 2 << "30" << 30.0 << -1 << 0.08 << 2 << "0.08";
+    // Every digit of a typed strength reaches the model.
+    QTest::newRow("sigci, long") << CDockForm::kSigci << 0 << 0 << "30" << 30.0 << -1 << 123456.7 << 2 << "123456.7";
+    // A field that holds no number gives the value last applied.
+    QTest::newRow("GSI, letters") << CDockForm::kGSI << 0 << 0 << "abc" << 50.0 << -1 << 60.0 << 1 << "60";
+  }
+  void pickButtonsApplyTheChosenValue() {
+    QFETCH(CDockForm::Field, field);
+    QFETCH(int, application);
+    QFETCH(int, units);
+    QFETCH(QString, shown);
+    QFETCH(double, given);
+    QFETCH(int, givenApplication);
+    QFETCH(double, chosen);
+    QFETCH(int, hint);
+    QFETCH(QString, text);
+    doc_->model().SetUnits(units);
+    form_->Attach(nullptr, doc_.get(), true);
+    form_->ApplicationList()->setCurrentIndex(application);
+    Type(field, shown);
+    CDockForm::PickRequest request;
+    int calls = 0;
+    form_->SetPickFunction(field, [&](const CDockForm::PickRequest& r, double& value) {
+      ++calls;
+      request = r;
+      value = chosen;
+      return true;
+    });
+    hints_.clear();
+    form_->PickButton(field)->click();
+    QCOMPARE(calls, 1);
+    QCOMPARE(request.value, given);
+    QCOMPARE(request.application, givenApplication);
+    QCOMPARE(request.units, units);
+    QCOMPARE(hints_, std::vector<int>{hint});
+    QCOMPARE(Text(field), text);
+    const Inputs in = ModelInputs(*doc_);
+    const double stored = field == CDockForm::kGSI ? in.GSI
+                          : field == CDockForm::kMi ? in.mi
+                          : field == CDockForm::kD  ? in.D
+                                                    : in.sigci;
+    QCOMPARE(stored, chosen);
+    QVERIFY(!doc_->model().IsDirty());
+  }
+
+  void pickCancelAndRefusals() {
+    int calls = 0;
+    bool accept = false;
+    double chosen = 0;
+    form_->SetPickFunction(CDockForm::kMi, [&](const CDockForm::PickRequest&, double& value) {
+      ++calls;
+      value = chosen;
+      return accept;
+    });
+    // Without a document nothing opens.
+    form_->Pick(CDockForm::kMi);
+    QCOMPARE(calls, 0);
+
+    form_->Attach(nullptr, doc_.get(), true);
+    const Inputs before = ModelInputs(*doc_);
+    hints_.clear();
+    chosen = 30;
+    form_->PickButton(CDockForm::kMi)->click();  // Cancel
+    QCOMPARE(calls, 1);
+    QVERIFY(hints_.empty());
+    QVERIFY(SameInputs(ModelInputs(*doc_), before));
+    QCOMPARE(Text(CDockForm::kMi), QStringLiteral("10"));
+    QVERIFY(!doc_->model().IsDirty());
+
+    // The dialogs do not check the side bar's range; Apply does and leaves the model alone.
+    accept = true;
+    chosen = 55;
+    form_->PickButton(CDockForm::kMi)->click();
+    QCOMPARE(messages_, QStringList{QStringLiteral("mi: 55 is out of range.\nPlease enter a number from 5 to 40.")});
+    QVERIFY(SameInputs(ModelInputs(*doc_), before));
+    QVERIFY(hints_.empty());
+    QCOMPARE(Text(CDockForm::kMi), QStringLiteral("55"));
   }
 
   void webSiteButtonOpensTheBuildAddress() {

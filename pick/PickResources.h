@@ -1,0 +1,6 @@
+#pragma once
+// The pick dialogs' compiled resources (the case pictures) live in a static library,
+// whose resource initialiser the linker may drop: call this before using
+// ":/pick/...". The dialogs call it themselves.
+
+void InitPickResources();

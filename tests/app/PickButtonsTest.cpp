@@ -1,0 +1,217 @@
+// The side bar's pick buttons in the running shell, offscreen: each opens its dialog
+// over the main window with what the side bar holds, OK writes the chosen value into
+// the side bar and both plots follow, Cancel changes nothing, and what the latching
+// dialogs remember belongs to the application's run.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <functional>
+#include <memory>
+
+#include "app/CChildFrame.h"
+#include "app/CMainFrame.h"
+#include "app/COpenDocument.h"
+#include "app/CTessaraApp.h"
+#include "document/CTessaraDoc.h"
+#include "model/CFailureEnvelope.h"
+#include "pick/CDisturbanceDlg.h"
+#include "pick/CGsiDlg.h"
+#include "pick/CGsiPlacer.h"
+#include "pick/CIntactStrengthDlg.h"
+#include "pick/CMiDlg.h"
+#include "pick/CPickField.h"
+#include "plot/CTessaraView.h"
+#include "sidebar/CDockForm.h"
+#include "tests/app/QuietAppOptions.h"
+#include "tests/settings/TempSettingsStore.h"
+#include "widgets/CLatchButton.h"
+#include "widgets/CUserMessages.h"
+
+class PickButtonsTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<TempSettingsStore> store_;
+  std::unique_ptr<QTemporaryDir> files_;
+  std::unique_ptr<CTessaraApp> app_;
+  QStringList messages_;
+  int dialogs_ = 0;
+
+  void Start() {
+    app_ = std::make_unique<CTessaraApp>(QuietAppOptions(store_->Root(), files_->path()));
+    app_->Start({});
+    QVERIFY(QTest::qWaitForWindowExposed(Frame()));
+  }
+  CMainFrame* Frame() const { return app_->mainFrame(); }
+  CDockForm* Form() const { return Frame()->dockForm(); }
+  CTessaraDoc& Doc() const { return Frame()->activeChild()->openDocument()->doc(); }
+  const CPlotScene& Scene() const { return Frame()->activeChild()->view()->scene(); }
+  QString Text(CDockForm::Field field) const { return Form()->FieldEdit(field)->text(); }
+  void Type(CDockForm::Field field, const QString& text) {
+    QLineEdit* edit = Form()->FieldEdit(field);
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+  }
+
+  // Each dialog the shell runs is shown as the user would see it, handed to `drive`
+  // (which clicks OK or Cancel, or leaves it open), and its result returned.
+  template <class Dialog>
+  void Drive(std::function<void(Dialog&)> drive) {
+    Frame()->SetDialogRunner([this, drive](QDialog& dialog) {
+      ++dialogs_;
+      auto* typed = dynamic_cast<Dialog*>(&dialog);
+      if (!typed) return int(QDialog::Rejected);
+      dialog.show();
+      if (!QTest::qWaitForWindowExposed(&dialog)) return int(QDialog::Rejected);
+      drive(*typed);
+      const int result = dialog.result();
+      dialog.hide();
+      return result;
+    });
+  }
+
+  // The plots show the envelope of the document's model as it is now.
+  void VerifyPlotsFollowTheModel() {
+    const CHoekBrownModel& model = Doc().model();
+    const CFailureEnvelope envelope(model, Scene().PlotPointCount());
+    const CChartData& principal = Scene().PrincipalChart().Data(ChartLayer::Main);
+    const CChartData& shear = Scene().ShearChart().Data(ChartLayer::Main);
+    QCOMPARE(principal.PointCount(), envelope.Count() + 1);
+    QCOMPARE(shear.PointCount(), envelope.Count() + 1);
+    for (int i = 0; i < envelope.Count(); ++i) {
+      const EnvelopePoint& p = envelope.Points()[static_cast<size_t>(i)];
+      QCOMPARE(principal.Y(0, i + 1), p.sig1);
+      QCOMPARE(shear.Y(0, i + 1), p.tau);
+    }
+  }
+
+ private slots:
+  void init() {
+    store_ = std::make_unique<TempSettingsStore>();
+    files_ = std::make_unique<QTemporaryDir>();
+    messages_.clear();
+    dialogs_ = 0;
+    CUserMessages::SetHandler([this](QWidget*, CUserMessages::Kind, const QString& text) { messages_.append(text); });
+    Start();
+  }
+  void cleanup() {
+    app_.reset();
+    CUserMessages::SetHandler({});
+  }
+
+  void aGsiPickOnTheChartReachesTheSideBarAndThePlots_data() {
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<QString>("gsi");
+    QTest::newRow("on the line of 55") << QPoint(352, 269) << "55";
+    QTest::newRow("between 80 and 75") << QPoint(300, 200) << "75";
+  }
+  void aGsiPickOnTheChartReachesTheSideBarAndThePlots() {
+    QFETCH(QPoint, point);
+    QFETCH(QString, gsi);
+    const double sig1Before = Scene().PrincipalChart().Data(ChartLayer::Main).Y(0, 10);
+    Drive<CGsiDlg>([&](CGsiDlg& dialog) {
+      QCOMPARE(dialog.Placer()->Edit()->text(), QStringLiteral("50"));
+      QCOMPARE(dialog.Placer()->CurrentChart(), int(kGeneralChart));
+      QTest::mouseClick(dialog.Placer(), Qt::LeftButton, {}, point);
+      QCOMPARE(dialog.Placer()->Edit()->text(), gsi);
+      QTest::mouseClick(dialog.Placer()->OkButton(), Qt::LeftButton);
+    });
+    QTest::mouseClick(Form()->PickButton(CDockForm::kGSI), Qt::LeftButton);
+    QCOMPARE(dialogs_, 1);
+    QVERIFY(messages_.isEmpty());
+    QCOMPARE(Text(CDockForm::kGSI), gsi);
+    double sigci = 0, mi = 0, GSI = 0, D = 0;
+    Doc().model().GetInputs(sigci, mi, GSI, D);
+    QCOMPARE(GSI, gsi.toDouble());
+    QVERIFY(Scene().PrincipalChart().Data(ChartLayer::Main).Y(0, 10) != sig1Before);
+    VerifyPlotsFollowTheModel();
+    QVERIFY(!Doc().model().IsDirty());
+  }
+
+  void cancelChangesNothing() {
+    const double sig1Before = Scene().PrincipalChart().Data(ChartLayer::Main).Y(0, 10);
+    Drive<CGsiDlg>([](CGsiDlg& dialog) {
+      QTest::mouseClick(dialog.Placer(), Qt::LeftButton, {}, QPoint(352, 269));
+      dialog.reject();
+    });
+    QTest::mouseClick(Form()->PickButton(CDockForm::kGSI), Qt::LeftButton);
+    QCOMPARE(dialogs_, 1);
+    QCOMPARE(Text(CDockForm::kGSI), QStringLiteral("50"));
+    double sigci = 0, mi = 0, GSI = 0, D = 0;
+    Doc().model().GetInputs(sigci, mi, GSI, D);
+    QCOMPARE(GSI, 50.0);
+    QCOMPARE(Scene().PrincipalChart().Data(ChartLayer::Main).Y(0, 10), sig1Before);
+    QVERIFY(!Doc().model().IsDirty());
+  }
+
+  void eachDialogOpensWithWhatTheSideBarHolds() {
+    // mi, typed but not computed: the list dialog shows it truncated; a row picks.
+    Type(CDockForm::kMi, QStringLiteral("12.7"));
+    Drive<CMiDlg>([](CMiDlg& dialog) {
+      QCOMPARE(dialog.Edit()->text(), QStringLiteral("12"));
+      dialog.accept();
+    });
+    QTest::mouseClick(Form()->PickButton(CDockForm::kMi), Qt::LeftButton);
+    QCOMPARE(Text(CDockForm::kMi), QStringLiteral("12"));
+
+    // D from a Slopes analysis: the slopes cases.
+    Form()->ApplicationList()->setCurrentIndex(2);
+    Drive<CDisturbanceDlg>([](CDisturbanceDlg& dialog) {
+      QCOMPARE(dialog.CurrentApplication(), int(CDisturbanceDlg::kSlopes));
+      QTest::mouseClick(dialog.CaseButton(CDisturbanceDlg::kSlopes, 1), Qt::LeftButton);
+      dialog.accept();
+    });
+    QTest::mouseClick(Form()->PickButton(CDockForm::kD), Qt::LeftButton);
+    QCOMPARE(Text(CDockForm::kD), QStringLiteral("0.7"));
+
+    // sigci in a ksi analysis: the ksi grades.
+    Doc().model().SetUnits(2);
+    Frame()->DocumentChanged(Doc());
+    Drive<CIntactStrengthDlg>([](CIntactStrengthDlg& dialog) {
+      QCOMPARE(dialog.Units(), 2);
+      QCOMPARE(dialog.GradeButton(7)->text(), QStringLiteral("0.03-0.15"));
+      QTest::mouseClick(dialog.GradeButton(7), Qt::LeftButton);
+      dialog.accept();
+    });
+    QTest::mouseClick(Form()->PickButton(CDockForm::kSigci), Qt::LeftButton);
+    QCOMPARE(Text(CDockForm::kSigci), QStringLiteral("0.08"));
+    double sigci = 0, mi = 0, GSI = 0, D = 0;
+    Doc().model().GetInputs(sigci, mi, GSI, D);
+    QCOMPARE(sigci, 0.08);
+    QCOMPARE(mi, 12.0);
+    QCOMPARE(D, 0.7);
+    VerifyPlotsFollowTheModel();
+    QVERIFY(messages_.isEmpty());
+  }
+
+  void theRunsMemoryIsTheApplications() {
+    Drive<CDisturbanceDlg>([](CDisturbanceDlg& dialog) {
+      QTest::mouseClick(dialog.CaseButton(CDisturbanceDlg::kTunnels, 4), Qt::LeftButton);
+      dialog.accept();
+    });
+    QTest::mouseClick(Form()->PickButton(CDockForm::kD), Qt::LeftButton);
+    QCOMPARE(app_->pickMemory().lastApplication, int(CDisturbanceDlg::kTunnels));
+    QCOMPARE(app_->pickMemory().lastCase, 4);
+    // The next opening of the run comes up with the case pressed.
+    bool pressed = false;
+    Drive<CDisturbanceDlg>([&pressed](CDisturbanceDlg& dialog) {
+      pressed = dialog.CaseButton(CDisturbanceDlg::kTunnels, 4)->IsPressed();
+      dialog.reject();
+    });
+    QTest::mouseClick(Form()->PickButton(CDockForm::kD), Qt::LeftButton);
+    QVERIFY(pressed);
+    // A new run starts fresh.
+    app_.reset();
+    Start();
+    QCOMPARE(app_->pickMemory().lastCase, -1);
+    QCOMPARE(app_->pickMemory().lastGrade, -1);
+  }
+};
+
+QTEST_MAIN(PickButtonsTest)
+#include "PickButtonsTest.moc"

@@ -1,0 +1,188 @@
+// "Disturbance Factor D": the application shown, the cases latching and releasing,
+// the radios, the typed value's check, and the case remembered for the run.
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+
+#include <memory>
+
+#include "PickTestSupport.h"
+#include "pick/CDisturbanceDlg.h"
+#include "pick/CPickField.h"
+#include "widgets/CLatchButton.h"
+
+class DisturbanceDlgTest : public QObject {
+  Q_OBJECT
+
+ private:
+  CPickMemory memory_;
+  std::unique_ptr<CDisturbanceDlg> dlg_;
+  std::unique_ptr<MessageCatcher> catcher_;
+
+  // Opens the dialog as the side bar does: its D and its application (0 General,
+  // 1 Tunnels, 2 Slopes, 3 Custom).
+  void Open(double d, int sideBarApplication) {
+    dlg_ = std::make_unique<CDisturbanceDlg>(memory_);
+    dlg_->SetD(d);
+    dlg_->PresetApplication(sideBarApplication - 1);
+    dlg_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dlg_.get()));
+  }
+  QString Text() const { return dlg_->Field()->Edit()->text(); }
+  CLatchButton* Case(int application, int c) const { return dlg_->CaseButton(application, c); }
+  void Press(int application, int c) { QTest::mouseClick(Case(application, c), Qt::LeftButton); }
+  QList<int> Pressed(int application) const {
+    QList<int> pressed;
+    for (int c = 1; c <= 4; ++c)
+      if (Case(application, c)->IsPressed()) pressed << c;
+    return pressed;
+  }
+  bool SlopesShown() const { return Case(1, 1)->isVisible() && !Case(0, 1)->isVisible(); }
+  bool TunnelsShown() const { return Case(0, 1)->isVisible() && !Case(1, 1)->isVisible(); }
+
+ private slots:
+  void init() {
+    memory_ = CPickMemory();
+    catcher_ = std::make_unique<MessageCatcher>();
+  }
+  void cleanup() {
+    dlg_.reset();
+    catcher_.reset();
+  }
+
+  void captionsAndValues() {
+    Open(0, 1);
+    QCOMPARE(dlg_->windowTitle(), QStringLiteral("Disturbance Factor D"));
+    const char* const captions[2][4] = {
+        {"D=0", "D=0", "D=0.5\nNo Invert", "D=0.8"},
+        {"D=0.7\nGood Blasting", "D=1.0\nPoor Blasting", "D=1.0\nProduction\nBlasting", "D=0.7\nMechanical\nExcavation"}};
+    const double values[2][4] = {{0, 0, 0.5, 0.8}, {0.7, 1.0, 1.0, 0.7}};
+    for (int a = 0; a < 2; ++a)
+      for (int c = 1; c <= 4; ++c) {
+        QCOMPARE(Case(a, c)->text(), QString::fromLatin1(captions[a][c - 1]));
+        QCOMPARE(CDisturbanceDlg::CaseValue(a, c), values[a][c - 1]);
+      }
+  }
+
+  void firstUseFollowsTheSideBarsApplication() {
+    Open(0, 2);  // Slopes
+    QVERIFY(SlopesShown());
+    QVERIFY(dlg_->ApplicationRadio(1)->isChecked());
+    QVERIFY(Pressed(1).isEmpty());
+    QCOMPARE(Text(), QStringLiteral("0"));
+    // General and Custom show Tunnels.
+    for (int application : {0, 3}) {
+      Open(0, application);
+      QVERIFY(TunnelsShown());
+    }
+  }
+
+  void casesLatchOneAtATime() {
+    Open(0, 2);
+    Press(1, 3);  // production blasting
+    QCOMPARE(Text(), QStringLiteral("1"));
+    QCOMPARE(Pressed(1), QList<int>{3});
+    Press(1, 1);  // good blasting
+    QCOMPARE(Text(), QStringLiteral("0.7"));
+    QCOMPARE(Pressed(1), QList<int>{1});
+    Press(1, 1);  // again: it pops out
+    QCOMPARE(Text(), QStringLiteral("0"));
+    QVERIFY(Pressed(1).isEmpty());
+    // A typed value leaves the pressed case alone.
+    Press(1, 4);
+    TypeInto(dlg_->Field()->Edit(), QStringLiteral("0.4"));
+    QCOMPARE(Pressed(1), QList<int>{4});
+  }
+
+  void anApplicationStartsAfresh() {
+    Open(0, 1);
+    Press(0, 4);
+    QCOMPARE(Text(), QStringLiteral("0.8"));
+    QTest::mouseClick(dlg_->ApplicationRadio(1), Qt::LeftButton);
+    QVERIFY(SlopesShown());
+    QVERIFY(Pressed(0).isEmpty() && Pressed(1).isEmpty());
+    QCOMPARE(Text(), QStringLiteral("0"));
+    // Clicking the application already shown does the same.
+    Press(1, 2);
+    QTest::mouseClick(dlg_->ApplicationRadio(1), Qt::LeftButton);
+    QVERIFY(Pressed(1).isEmpty());
+    QCOMPARE(Text(), QStringLiteral("0"));
+  }
+
+  void theCaseIsRememberedWhileTheValueMatches() {
+    Open(0, 1);
+    Press(0, 3);  // D=0.5, no invert
+    dlg_->accept();
+    QCOMPARE(dlg_->result(), int(QDialog::Accepted));
+    QCOMPARE(dlg_->D(), 0.5);
+    QCOMPARE(memory_.lastApplication, 0);
+    QCOMPARE(memory_.lastCase, 3);
+    // From a Slopes document whose D is still 0.5: Tunnels, the case pressed.
+    Open(0.5, 2);
+    QVERIFY(TunnelsShown());
+    QCOMPARE(Pressed(0), QList<int>{3});
+    QCOMPARE(Text(), QStringLiteral("0.5"));
+    dlg_->reject();
+    // D has become 0.6 meanwhile: Tunnels, nothing pressed.
+    Open(0.6, 2);
+    QVERIFY(TunnelsShown());
+    QVERIFY(Pressed(0).isEmpty());
+    QCOMPARE(Text(), QStringLiteral("0.6"));
+    // Cancel kept the memory; an OK without a pressed case forgets it.
+    QCOMPARE(memory_.lastCase, 3);
+    TypeInto(dlg_->Field()->Edit(), QStringLiteral("0.35"));
+    dlg_->accept();
+    QCOMPARE(dlg_->D(), 0.35);
+    QCOMPARE(memory_.lastApplication, -1);
+    QCOMPARE(memory_.lastCase, -1);
+    Open(0.5, 2);
+    QVERIFY(SlopesShown());
+  }
+
+  void equalValuesPressOnlyTheRememberedCase() {
+    // Cases 1 and 2 of tunnels both carry 0: only the one chosen comes back.
+    Open(0, 1);
+    Press(0, 2);
+    dlg_->accept();
+    Open(0, 1);
+    QCOMPARE(Pressed(0), QList<int>{2});
+  }
+
+  void theTypedValueIsChecked() {
+    Open(0, 1);
+    struct Case {
+      const char* text;
+      const char* message;
+    };
+    const Case cases[] = {
+        {"1.5", "Disturbance Factor: 1.5 is out of range.\nPlease enter a number from 0 to 1."},
+        {"-0.2", "Disturbance Factor: -0.2 is out of range.\nPlease enter a number from 0 to 1."},
+        {"x", "Disturbance Factor: \"x\" is not a number.\nPlease enter a number from 0 to 1."},
+    };
+    for (const Case& c : cases) {
+      catcher_->messages.clear();
+      TypeInto(dlg_->Field()->Edit(), QString::fromLatin1(c.text));
+      dlg_->accept();
+      QCOMPARE(catcher_->messages, QStringList{QString::fromLatin1(c.message)});
+      QVERIFY(dlg_->isVisible());
+      QVERIFY(dlg_->result() != QDialog::Accepted);
+    }
+  }
+
+  void theArrowsStepByATenth() {
+    Open(0.95, 1);
+    QLineEdit* edit = dlg_->Field()->Edit();
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Up);
+    QCOMPARE(edit->text(), QStringLiteral("1"));
+    TypeInto(edit, QStringLiteral("0.05"));
+    QTest::keyClick(edit, Qt::Key_Down);
+    QCOMPARE(edit->text(), QStringLiteral("0"));
+    for (int i = 0; i < 5; ++i) QTest::keyClick(edit, Qt::Key_Up);
+    dlg_->accept();
+    QCOMPARE(dlg_->D(), 0.5);
+  }
+};
+
+QTEST_MAIN(DisturbanceDlgTest)
+#include "DisturbanceDlgTest.moc"

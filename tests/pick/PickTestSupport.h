@@ -1,0 +1,33 @@
+#pragma once
+// Shared pieces of the pick dialogs' tests: the messages the dialogs show, taken
+// instead of modal boxes, and typing into an edit.
+
+#include <QLineEdit>
+#include <QString>
+#include <QStringList>
+#include <QTest>
+
+#include "widgets/CUserMessages.h"
+
+class MessageCatcher {
+ public:
+  MessageCatcher() {
+    previous_ = CUserMessages::SetHandler(
+        [this](QWidget*, CUserMessages::Kind, const QString& text) { messages.append(text); });
+  }
+  ~MessageCatcher() { CUserMessages::SetHandler(previous_); }
+  MessageCatcher(const MessageCatcher&) = delete;
+  MessageCatcher& operator=(const MessageCatcher&) = delete;
+
+  QStringList messages;
+
+ private:
+  CUserMessages::Handler previous_;
+};
+
+inline void TypeInto(QLineEdit* edit, const QString& text) {
+  edit->setFocus();
+  edit->selectAll();
+  QTest::keyClick(edit, Qt::Key_Delete);
+  QTest::keyClicks(edit, text);
+}
