@@ -24,6 +24,9 @@ CChildFrame::CChildFrame(std::shared_ptr<COpenDocument> document, DisplaySetting
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowIcon(QIcon(QStringLiteral(":/icons/document.svg")));
   view_ = new CTessaraView(&document_->doc(), settings, this);
+  view_->SetDocumentFileSource([document = document_.get()] {
+    return document->path().isEmpty() ? document->name() : document->path();
+  });
   setWidget(view_);
   SetCaption(0);
 }

@@ -1,11 +1,10 @@
-// render: the picture of an analysis as a PNG, a plot scene laid out at the
-// picture's size and drawn by the same routine that paints the screen, with the
-// default display settings. No widget is made.
+// render: the picture of an analysis as a PNG, JPEG, BMP, SVG or PDF file (by
+// the output's extension), a plot scene laid out at the picture's size and
+// drawn by the same routine that paints the screen, with the default display
+// settings. No widget is made.
 
+#include <QFile>
 #include <QGuiApplication>
-#include <QImage>
-#include <QImageWriter>
-#include <QPainter>
 #include <QScreen>
 
 #include <cstdio>
@@ -15,11 +14,12 @@
 
 #include "settings/DisplaySettings.h"
 #include "cli/CCliArgs.h"
-#include "cli/CFileDescriptorDevice.h"
 #include "cli/CliCommands.h"
-#include "document/CSafeFileWriter.h"
+#include "cli/PlotOptions.h"
 #include "document/CTessaraDoc.h"
+#include "picture/PictureFile.h"
 #include "plot/CPlotScene.h"
+#include "plot/ScenePicture.h"
 
 namespace {
 
@@ -44,14 +44,6 @@ bool ParseSize(const std::string& text, int& width, int& height) {
   return true;
 }
 
-// The settings index of an envelope point count; -1 for a count not offered.
-int PointIndex(long points) {
-  static const long kCounts[] = {10, 20, 50, 100, 200, 500};
-  for (int i = 0; i < 6; ++i)
-    if (kCounts[i] == points) return i;
-  return -1;
-}
-
 // Qt's notes about the environment (no runtime directory and the like) are not the
 // command's business; its own failures are reported with status 1.
 void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
@@ -70,16 +62,6 @@ std::unique_ptr<QGuiApplication> MakeApplication() {
   return std::make_unique<QGuiApplication>(argc, argv);
 }
 
-// Writes the picture as PNG into the open file `fd`, with the system's reason
-// when a write fails.
-bool WritePng(const QImage& image, int fd, std::string& reason) {
-  CFileDescriptorDevice file(fd);
-  QImageWriter writer(&file, "png");
-  if (writer.write(image)) return true;
-  reason = (file.SystemError() != 0 ? file.errorString() : writer.errorString()).toStdString();
-  return false;
-}
-
 }  // namespace
 
 int RunRender(const CliWords& words) {
@@ -88,26 +70,21 @@ int RunRender(const CliWords& words) {
   if (!args.Parse(words, {"out", "size", "plot", "points"}, {"mc", "mogi", "grayscale"}, error))
     return UsageError(error);
   if (args.Positional().size() != 1) return UsageError("expected one document file");
-  if (!args.Has("out") || args.Text("out", "").empty()) return UsageError("--out IMAGE.png is required");
+  const std::string out = args.Text("out", "");
+  if (out.empty()) return UsageError("--out IMAGE is required");
+  if (!PictureFormatOf(QFile::decodeName(out.c_str())))
+    return UsageError("--out must end in .png, .jpg, .bmp, .svg or .pdf, not \"" + out + "\"");
 
   int width = kDefaultWidth;
   int height = kDefaultHeight;
   if (args.Has("size") && !ParseSize(args.Text("size", ""), width, height))
     return UsageError("--size must be WxH with each side from 16 to 16384 pixels");
 
-  const std::string plot = args.Text("plot", "both");
-  if (plot != "principal" && plot != "shear" && plot != "both")
-    return UsageError("--plot must be principal, shear or both");
-
+  PlotOptions plot;
+  if (!ReadPlotOptions(args, plot, error)) return UsageError(error);
   // Defaults, never the user's stored settings, so a picture depends only on its file.
   DisplaySettings settings;
-  if (args.Has("points")) {
-    long points = 0;
-    if (!args.Integer("points", 1, 1000000, points, error)) return UsageError(error);
-    const int index = PointIndex(points);
-    if (index < 0) return UsageError("--points must be 10, 20, 50, 100, 200 or 500");
-    settings.num_pts_in_plot_index = index;
-  }
+  settings.num_pts_in_plot_index = plot.pointIndex;
   if (args.Has("mogi")) settings.show_mogi = 1;
   if (args.Has("grayscale")) settings.grayscale = true;
 
@@ -120,27 +97,16 @@ int RunRender(const CliWords& words) {
   // The screen's resolution, in whole dots per inch as the view has it, so text
   // has the size the view shows.
   const QScreen* screen = QGuiApplication::primaryScreen();
-  const int dpiX = screen ? qRound(screen->logicalDotsPerInchX()) : 96;
-  const int dpiY = screen ? qRound(screen->logicalDotsPerInchY()) : 96;
+  const int dpi = screen ? qRound(screen->logicalDotsPerInchY()) : 96;
   CPlotScene scene(&doc, &settings);
-  scene.Layout(QSize(width, height), dpiY);
-  if (plot == "principal") scene.PlotPrincipalOnly();
-  else if (plot == "shear") scene.PlotNormalShearOnly();
-  if (args.Has("mc")) scene.ToggleMohrCoulomb();
+  scene.Layout(QSize(width, height), dpi);
+  if (!plot.shear) scene.PlotPrincipalOnly();
+  else if (!plot.principal) scene.PlotNormalShearOnly();
+  if (plot.mohrCoulomb) scene.ToggleMohrCoulomb();
   scene.OnUpdate();
 
-  QImage image(width, height, QImage::Format_RGB32);
-  image.setDotsPerMeterX(qRound(dpiX / 0.0254));
-  image.setDotsPerMeterY(qRound(dpiY / 0.0254));
-  image.fill(Qt::white);
-  {
-    QPainter painter(&image);
-    scene.Draw(painter);
-  }
-
-  const std::string out = args.Text("out", "");
-  if (!WriteFileWith(out, [&image](int fd, const std::string&, std::string& reason) { return WritePng(image, fd, reason); },
-                     error))
-    return Failure("cannot write " + out + ": " + error);
+  QString reason;
+  if (!WritePictureFile(QFile::decodeName(out.c_str()), ScenePicture(scene), reason))
+    return Failure("cannot write " + out + ": " + reason.toStdString());
   return 0;
 }

@@ -16,9 +16,10 @@ const char kUsage[] =
     "       quarzel-cli fit FILE [--units 0|1|2]\n"
     "       quarzel-cli fit LABFILE --into DOC.qzl --out OUT.qzl [--convert]\n"
 #ifdef QUARZEL_CLI_RENDER
-    "       quarzel-cli render FILE.qzl --out IMAGE.png [--size WxH] [--plot principal|shear|both] [--mc] [--mogi]\n"
+    "       quarzel-cli render FILE.qzl --out IMAGE [--size WxH] [--plot principal|shear|both] [--mc] [--mogi]\n"
     "                           [--grayscale] [--points N]\n"
 #endif
+    "       quarzel-cli xlsx FILE.qzl --out BOOK.xlsx [--plot principal|shear|both] [--mc] [--points N]\n"
     ;
 
 // What --help adds to the usage.
@@ -26,6 +27,12 @@ const char kHelpNotes[] =
     "\n"
     "compute takes the side bar's ranges: sigci at least 1e-7, GSI 5 to 100, mi 5 to 40, D 0 to 1, a Custom\n"
     "sig3max greater than 0, gamma and height at least 0. A Custom analysis without --sig3max uses sigci/4.\n"
+#ifdef QUARZEL_CLI_RENDER
+    "render writes IMAGE in the format its extension names: .png, .jpg (JPEG, quality 100), .bmp (24-bit\n"
+    "Windows Bitmap), .svg or .pdf (vector, with real text, one page of the picture's size).\n"
+#endif
+    "xlsx writes the workbook of the Excel command: the analysis, the lab tests and the tables and charts of the\n"
+    "plots shown (both by default; --mc adds the Mohr-Coulomb line); --points takes 10, 20, 50, 100, 200 or 500.\n"
     "Only regular files are read or replaced; a file that may not be written is refused, never replaced.\n"
     "Exit status: 0 done; 1 a file could not be read or written, the analysis has values that are not\n"
     "finite (named; nothing is printed or saved) or the fit failed; 2 a usage error or an input out of range.\n"
@@ -66,6 +73,7 @@ int main(int argc, char** argv) {
   if (command == "envelope") return RunEnvelope(args);
   if (command == "fit") return RunFit(args);
   if (command == "render") return RunRender(args);
+  if (command == "xlsx") return RunXlsx(args);
   if (command == "--help" || command == "-h" || command == "help") {
     std::fputs(kUsage, stdout);
     std::fputs(kHelpNotes, stdout);

@@ -17,8 +17,8 @@ const std::vector<CommandRow> kRows = {
      true},
     {ID_FILE_SAVE_AS, "Save &As...", "Save the active document with a new name", "Save As", "", K::kNone, false,
      T::kDocument, true},
-    {ID_EXPORT_IMAGE, "&Export Image File...", "Export JPG/BMP/PNG file", "Export Image File", "", K::kNone, false,
-     T::kView, false},
+    {ID_EXPORT_IMAGE, "&Export Image File...", "Export JPG/BMP/PNG file", "Export Image File",
+     ":/plot/icons/export-image.svg", K::kNone, false, T::kView, true},
     {ID_FILE_PAGE_SETUP, "Page Set&up...", "Change the printing options", "Page Setup", "", K::kNone, false,
      T::kApplication, false},
     {ID_FILE_PRINT, "&Print...", "Print the active document", "Print", "", K::kPrint, false, T::kView, false},
@@ -27,8 +27,8 @@ const std::vector<CommandRow> kRows = {
     // Documents never ask to be saved, so the prompt does not promise it.
     {ID_APP_EXIT, "E&xit", "Quit the application", "Exit", "", K::kNone, false, T::kMainWindow, true},
     // Edit
-    {ID_EDIT_COPY, "&Copy", "Copy the chart picture and put it on the Clipboard", "Copy Chart", "", K::kCopy, false,
-     T::kView, false},
+    {ID_EDIT_COPY, "&Copy", "Copy the chart picture and put it on the Clipboard", "Copy Chart",
+     ":/plot/icons/copy-chart.svg", K::kCopy, false, T::kView, true},
     {ID_COPY_DATA, "Copy &Data", "Copy the contents of the controls in the sidebar to the clipboard", "Copy Data",
      ":/plot/icons/copy-data.svg", K::kNone, false, T::kView, true},
     // View
@@ -79,9 +79,9 @@ const std::vector<CommandRow> kRows = {
     {ID_QUANTIFIED_GSI, "&Quantified GSI...", "Compute GSI from joint condition and RQD", "Quantified GSI", "",
      K::kNone, false, T::kDocument, false},
 
-    // Toolbar only, once built.
+    // Toolbar only.
     {ID_EXCEL, "Excel", "Export Data to Excel and create plots of the data", "Excel", ":/plot/icons/excel.svg",
-     K::kNone, false, T::kView, false},
+     K::kNone, false, T::kView, true},
     // Window
     {ID_WINDOW_NEW, "&New Window", "Open another window for the active document", "New Window",
      ":/icons/new-window.svg", K::kNone, false, T::kMainWindow, true},

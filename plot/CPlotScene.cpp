@@ -64,6 +64,27 @@ CPlotScene::CPlotScene(CTessaraDoc* doc, const DisplaySettings* settings)
   shear_.SetBackground(Qt::transparent);
 }
 
+std::unique_ptr<CPlotScene> CPlotScene::Clone() const {
+  auto copy = std::make_unique<CPlotScene>(doc_, settings_);
+  copy->size_ = size_;
+  copy->dpi_ = dpi_;
+  copy->principal_ = principal_;
+  copy->shear_ = shear_;
+  copy->flags_ = flags_;
+  copy->axesLocked_ = axesLocked_;
+  copy->zoomToSurface_ = zoomToSurface_;
+  copy->zoomFactor_ = zoomFactor_;
+  copy->principalExtents_ = principalExtents_;
+  copy->shearExtents_ = shearExtents_;
+  copy->principalTicks_ = principalTicks_;
+  copy->pointCountOverride_ = pointCountOverride_;
+  copy->initialised_ = initialised_;
+  // The charts came with the samplers' overlay and text areas; the sampler's
+  // own state follows them.
+  copy->sampler_.CopyStateFrom(sampler_);
+  return copy;
+}
+
 // --- Updates -----------------------------------------------------------------------
 
 void CPlotScene::EnsureInitialised() {

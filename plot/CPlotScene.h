@@ -21,6 +21,7 @@
 #include <QSize>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 class CTessaraDoc;
@@ -38,6 +39,13 @@ class CPlotScene {
   CPlotScene& operator=(const CPlotScene&) = delete;
 
   CTessaraDoc* document() const { return doc_; }
+
+  // A second scene of the same document and settings that draws exactly what
+  // this one shows: its layout, plot mode, overlay, zoom and lock, the axes as
+  // they stand, the samplers' lines and readouts. A picture of the view is
+  // drawn by such a copy, so the scene on the screen is never touched; a
+  // Layout() of the copy at another size fits its axes anew.
+  std::unique_ptr<CPlotScene> Clone() const;
 
   // The picture's size in pixels and its resolution (dots per inch, for the
   // fonts). pointCount > 0 plots that many points per envelope instead of the

@@ -41,6 +41,20 @@ CStressSampler::CStressSampler(CChart2D& principal, CChart2D& shear, const PlotF
   }
 }
 
+void CStressSampler::CopyStateFrom(const CStressSampler& other) {
+  principalText_ = other.principalText_;
+  shearText_ = other.shearText_;
+  on_ = other.on_;
+  instantaneous_ = other.instantaneous_;
+  dragging_ = other.dragging_;
+  movePending_ = other.movePending_;
+  pendingPoint_ = other.pendingPoint_;
+  principalSample_ = other.principalSample_;
+  shearSample_ = other.shearSample_;
+  instC_ = other.instC_;
+  instPhi_ = other.instPhi_;
+}
+
 QStringList CStressSampler::ReadoutLines(Which which) const {
   const CChart2D& chart = which == Which::Principal ? principal_ : shear_;
   const CChartTextArea* area = chart.TextArea(TextAreaId(which));

@@ -24,6 +24,10 @@ class CStressSampler {
   CStressSampler(CChart2D& principal, CChart2D& shear, const PlotFlags& flags, const CHoekBrownModel& model,
                  const DisplaySettings& settings);
 
+  // Takes over other's mode, samples, drag and readout ids; for a sampler
+  // whose charts are copies of other's charts.
+  void CopyStateFrom(const CStressSampler& other);
+
   bool IsOn() const { return on_; }
   bool IsInstantaneous() const { return instantaneous_; }
   bool IsDragging() const { return dragging_; }

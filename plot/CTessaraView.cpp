@@ -2,6 +2,9 @@
 
 #include "commands/CommandIds.h"
 #include "document/CTessaraDoc.h"
+#include "picture/CImageExporter.h"
+#include "plot/CWorkbookExport.h"
+#include "plot/ScenePicture.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -88,16 +91,43 @@ void CTessaraView::FollowDrag() {
 // --- Commands ------------------------------------------------------------------------
 
 bool CTessaraView::ExecuteCommand(int id) {
-  if (id == ID_COPY_DATA) {
-    CopyData();
-    return true;
+  switch (id) {
+    case ID_COPY_DATA: ExportData(false); return true;
+    case ID_EXCEL: ExportData(true); return true;
+    case ID_EDIT_COPY: CopyChartBitmap(); return true;
+    case ID_EXPORT_IMAGE: ExportImage(); return true;
+    default: return scene_.ExecuteCommand(id);
   }
-  return scene_.ExecuteCommand(id);
 }
 
 bool CTessaraView::IsCommandChecked(int id) const { return scene_.IsCommandChecked(id); }
 
-bool CTessaraView::IsCommandEnabled(int id) const { return id == ID_COPY_DATA || scene_.IsCommandEnabled(id); }
+bool CTessaraView::IsCommandEnabled(int id) const {
+  switch (id) {
+    case ID_COPY_DATA:
+    case ID_EXCEL:
+    case ID_EDIT_COPY:
+    case ID_EXPORT_IMAGE:
+      return true;
+    default:
+      return scene_.IsCommandEnabled(id);
+  }
+}
+
+void CTessaraView::ExportData(bool toExcel) {
+  if (!toExcel) {
+    CopyData();
+    return;
+  }
+  const QString documentFile = documentFile_ ? documentFile_() : QString();
+  CWorkbookExport::Export(this, scene_, documentFile);
+}
+
+PictureSource CTessaraView::Picture() const { return ScenePicture(scene_, devicePixelRatioF()); }
+
+void CTessaraView::CopyChartBitmap() { CImageExporter::CopyToClipboard(Picture()); }
+
+void CTessaraView::ExportImage() { CImageExporter::Export(this, Picture()); }
 
 void CTessaraView::CopyData() {
   const std::string text = scene_.CopyDataText();

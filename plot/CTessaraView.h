@@ -6,10 +6,12 @@
 // scene. It is the target of the view's commands.
 #include "commands/ICommandTarget.h"
 #include "document/IDocumentObserver.h"
+#include "picture/PictureFile.h"
 #include "plot/CPlotScene.h"
 
 #include <QWidget>
 
+#include <functional>
 #include <string>
 
 class CTessaraDoc;
@@ -31,13 +33,26 @@ class CTessaraView : public QWidget, public ICommandTarget, private IDocumentObs
   // document's update hint.
   void OnUpdate();
 
+  // The data report: the text on the clipboard (Copy Data), or the workbook
+  // (Excel) saved where the user chooses and opened.
+  void ExportData(bool toExcel);
   // Copy Data: the report text on the clipboard.
   void CopyData();
+  // Copy: the picture of the view, at its size in screen pixels, on the clipboard.
+  void CopyChartBitmap();
+  // Export Image File: the picture of the view in a file of the user's choice.
+  void ExportImage();
+  // The picture both commands use: a copy of the scene at the view's size.
+  PictureSource Picture() const;
+
+  // The document's file, or its name while it has none ("Quarzel1"): the
+  // workbook's proposed name comes from it.
+  void SetDocumentFileSource(std::function<QString()> source) { documentFile_ = std::move(source); }
   // Plain text from Latin-1 bytes; false when there is no clipboard.
   static bool CopyTextToClipboard(const std::string& text);
 
   // --- Commands ------------------------------------------------------------------
-  // The scene's commands and Copy Data, by id from commands/CommandIds.h.
+  // The scene's commands, Copy, Export Image File, Copy Data and Excel, by id from commands/CommandIds.h.
   bool ExecuteCommand(int id) override;
   bool IsCommandChecked(int id) const override;
   bool IsCommandEnabled(int id) const override;
@@ -58,4 +73,5 @@ class CTessaraView : public QWidget, public ICommandTarget, private IDocumentObs
   void FollowDrag();
 
   CPlotScene scene_;
+  std::function<QString()> documentFile_;
 };

@@ -7,6 +7,7 @@
 #include "model/CHoekBrownModel.h"
 #include "report/AxisTitles.h"
 #include "report/CExcelReport.h"
+#include "report/CXlsxReport.h"
 
 namespace {
 
@@ -195,4 +196,10 @@ bool GatherExcelExportInput(const CHoekBrownModel& model, int plotPointCount, Ex
 
 void WriteExcelExport(const ExcelExportInput& input, CExcelReport& report) {
   CWorkbookWriter(input, report).Write();
+}
+
+bool WriteExcelWorkbook(const ExcelExportInput& input, const std::string& path, std::string& error) {
+  CXlsxReport workbook(path);
+  WriteExcelExport(input, workbook);
+  return workbook.Close(error);
 }

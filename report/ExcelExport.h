@@ -38,3 +38,8 @@ bool GatherExcelExportInput(const CHoekBrownModel& model, int plotPointCount, Ex
 // values.envelopeCount points that the model itself builds from sigci, mb, s,
 // a and sig3max.
 void WriteExcelExport(const ExcelExportInput& input, CExcelReport& report);
+
+// The workbook written by the .xlsx driver at path, whole when it closes;
+// false with the reason. Callers that must keep an older file give a
+// temporary path beside it (the safe file writer's).
+bool WriteExcelWorkbook(const ExcelExportInput& input, const std::string& path, std::string& error);

@@ -1,6 +1,7 @@
 #include "report/ImageWriters.h"
 
 #include <jpeglib.h>
+#include <jerror.h>
 
 #include <cerrno>
 #include <csetjmp>
@@ -31,10 +32,14 @@ struct JpegErrors {
   jpeg_error_mgr manager;
   std::jmp_buf jump;
   char message[JMSG_LENGTH_MAX];
+  int writeErrno;  // the system's reason when writing the file failed
 };
 
 void JpegErrorExit(j_common_ptr cinfo) {
   JpegErrors* errors = reinterpret_cast<JpegErrors*>(cinfo->err);
+  // The library only guesses at a failed write ("out of disk space?"); the
+  // system's reason is still in errno here.
+  errors->writeErrno = cinfo->err->msg_code == JERR_FILE_WRITE ? errno : 0;
   (*cinfo->err->format_message)(cinfo, errors->message);
   std::longjmp(errors->jump, 1);
 }
@@ -49,6 +54,7 @@ bool Compress(const CDib& dib, int quality, std::FILE* file, JpegErrors& errors)
   errors.manager.error_exit = JpegErrorExit;
   errors.manager.output_message = JpegOutputMessage;
   errors.message[0] = '\0';
+  errors.writeErrno = 0;
   if (setjmp(errors.jump)) {
     jpeg_destroy_compress(&cinfo);
     return false;
@@ -118,6 +124,7 @@ bool WriteJpeg(const CDib* dib, int quality, std::FILE* file, std::string& error
   JpegErrors errors;
   if (!Compress(*dib, quality, file, errors)) {
     error = errors.message[0] ? errors.message : "JPEG compression failed";
+    if (errors.writeErrno) error += " (" + Reason(errors.writeErrno) + ")";
     return false;
   }
   return true;

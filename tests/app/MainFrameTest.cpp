@@ -602,9 +602,9 @@ class MainFrameTest : public QObject {
                                   << QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "-", "E&xit"};
     QTest::newRow("default Help") << false << 1 << "&Help" << QStringList{"&About Quarzel..."};
     QTest::newRow("File") << true << 0 << "&File"
-                          << QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Close",      "-",
-                                         "&Save\tCtrl+S", "Save &As...",       "-", "E&xit"};
-    QTest::newRow("Edit") << true << 1 << "&Edit" << QStringList{"Copy &Data"};
+                          << QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Close", "-", "&Save\tCtrl+S",
+                                         "Save &As...", "-", "&Export Image File...", "-", "E&xit"};
+    QTest::newRow("Edit") << true << 1 << "&Edit" << QStringList{"&Copy\tCtrl+C", "Copy &Data"};
     QTest::newRow("View") << true << 2 << "&View"
                           << QStringList{"&Zoom Extents", "Zoom Sur&face", "Zoom &In", "Zoom &Out", "&Lock Axes",
                                          "-",             "&Side Bar"};
@@ -837,7 +837,8 @@ class MainFrameTest : public QObject {
     QList<int> ids;
     for (QAction* action : frame->toolBar()->actions())
       ids.append(action->isSeparator() ? 0 : action->data().toInt());
-    const QList<int> expected{ID_FILE_NEW, ID_FILE_OPEN, 0, ID_FILE_SAVE, 0, ID_WINDOW_TILE_VERT, 0,
+    const QList<int> expected{ID_FILE_NEW, ID_FILE_OPEN, 0, ID_FILE_SAVE, 0, ID_EDIT_COPY, ID_EXCEL, 0,
+                              ID_WINDOW_TILE_VERT, 0,
                               ID_ZOOM_EXTENTS, ID_ZOOM_SURFACE, ID_ZOOM_IN, ID_ZOOM_OUT, ID_LOCK_AXES, 0,
                               ID_PROJECT_SETTINGS, ID_USE_LAB_DATA, ID_COMPUTE, 0, ID_PLOT_PRINCIPAL, ID_PLOT_NORMAL_SHEAR,
                               ID_PLOT_BOTH, 0, ID_MOHR_COULOMB, 0, ID_STRESS_SAMPLER, ID_INSTANTANEOUS_SAMPLER, 0,

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -152,12 +153,15 @@ TEST(Cli, ReportAndEnvelopeRefuseValuesThatAreNotFinite) {
     text.replace(text.find(c.from), std::string(c.from).size(), c.to);
     const std::string path = dir + "/" + c.file;
     std::ofstream(path, std::ios::binary) << text;
-    for (const char* command : {"report", "envelope"}) {
-      const CliRun r = RunCli(std::string(command) + " '" + path + "'");
+    const std::string book = dir + "/cli-not-finite.xlsx";
+    for (const std::string command : {"report", "envelope", "xlsx"}) {
+      const std::string out = command == "xlsx" ? " --out '" + book + "'" : "";
+      const CliRun r = RunCli(command + " '" + path + "'" + out);
       EXPECT_EQ(r.status, 1) << command;
       EXPECT_TRUE(r.out.empty()) << r.out;
       EXPECT_EQ(r.err, "quarzel-cli: " + path + ": the analysis has values that are not finite: " + c.values + "\n");
     }
+    EXPECT_NE(access(book.c_str(), F_OK), 0);
     unlink(path.c_str());
   }
 }
@@ -239,6 +243,75 @@ TEST(Cli, FitNeedsTwoPairs) {
   const CliRun r = RunCli("fit '" + DataPath("cli-one-test.csv") + "'");
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.err.find("fewer than 2 test pairs"), std::string::npos);
+}
+
+// What a spreadsheet reader finds in the workbook: its chart titles and the
+// number of series, and the first and last rows of the envelope tables.
+std::string WorkbookFacts(const std::string& path, const std::string& grep) {
+  const std::string command = std::string("'") + QUARZEL_PYTHON + "' '" + QUARZEL_XLSX_DUMP + "' '" + path +
+                              "' | grep -E '" + grep + "'";
+  std::string out;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return out;
+  std::array<char, 4096> buf;
+  size_t got;
+  while ((got = fread(buf.data(), 1, buf.size(), pipe)) > 0) out.append(buf.data(), got);
+  pclose(pipe);
+  return out;
+}
+
+// xlsx writes the workbook of the view its flags describe.
+TEST(Cli, XlsxWritesTheWorkbookOfTheView) {
+  const std::string doc = std::string(QUARZEL_EXAMPLES_DIR) + "/sandstone-lab.qzl";
+  const std::string book = ScratchDir() + "/cli-book.xlsx";
+  struct Case {
+    std::string flags;
+    std::string titles;
+    int series;
+  };
+  const Case cases[] = {
+      {"--mc", "title Lab Data\ntitle Principal Stresses\ntitle Normal Stress vs. Shear Stress\n", 5},
+      {"--plot shear", "title Lab Data\ntitle Normal Stress vs. Shear Stress\n", 2},
+      {"--plot principal --points 10", "title Lab Data\ntitle Principal Stresses\n", 2},
+  };
+  for (const Case& c : cases) {
+    const CliRun r = RunCli("xlsx '" + doc + "' --out '" + book + "' " + c.flags);
+    ASSERT_EQ(r.status, 0) << c.flags << r.err;
+    EXPECT_TRUE(r.out.empty());
+    EXPECT_EQ(WorkbookFacts(book, "^title"), c.titles) << c.flags;
+    const std::string series = WorkbookFacts(book, "^series");
+    EXPECT_EQ(std::count(series.begin(), series.end(), '\n'), c.series) << c.flags;
+  }
+  // Ten points: the tension row and nine envelope points, in rows 33 to 42 below six tests.
+  EXPECT_NE(WorkbookFacts(book, "^series").find("$D$33:$D$42"), std::string::npos);
+}
+
+TEST(Cli, XlsxRefusesBadUse) {
+  const std::string doc = std::string(QUARZEL_EXAMPLES_DIR) + "/sandstone-lab.qzl";
+  const std::string dir = ScratchDir();
+  const std::pair<std::string, int> cases[] = {
+      {"xlsx '" + doc + "'", 2},
+      {"xlsx --out '" + dir + "/x.xlsx'", 2},
+      {"xlsx '" + doc + "' --out '" + dir + "/x.xlsx' --plot mohr", 2},
+      {"xlsx '" + doc + "' --out '" + dir + "/x.xlsx' --points 30", 2},
+      {"xlsx '" + doc + "' --out '" + dir + "/x.xlsx' --mogi", 2},
+      {"xlsx '" + doc + "' --out '" + dir + "/no-such-folder/x.xlsx'", 1},
+      {"xlsx '" + dir + "/missing.qzl' --out '" + dir + "/x.xlsx'", 1},
+  };
+  for (const auto& c : cases) {
+    const CliRun r = RunCli(c.first);
+    EXPECT_EQ(r.status, c.second) << c.first << "\n" << r.err;
+    EXPECT_EQ(r.err.find("usage:") != std::string::npos, c.second == 2) << c.first;
+  }
+  const CliRun r = RunCli("xlsx '" + doc + "' --out '" + dir + "/no-such-folder/x.xlsx'");
+  EXPECT_EQ(r.err, "quarzel-cli: cannot write " + dir + "/no-such-folder/x.xlsx: No such file or directory\n");
+}
+
+TEST(Cli, HelpNamesTheOutputs) {
+  const CliRun r = RunCli("--help");
+  ASSERT_EQ(r.status, 0);
+  EXPECT_NE(r.out.find("quarzel-cli xlsx FILE.qzl --out BOOK.xlsx [--plot principal|shear|both] [--mc] [--points N]"),
+            std::string::npos);
 }
 
 }  // namespace

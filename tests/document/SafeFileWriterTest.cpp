@@ -29,6 +29,7 @@
 
 #include "document/CSafeFileWriter.h"
 #include "tests/TestSupport.h"
+#include "tests/UnprivilegedUser.h"
 
 namespace {
 
@@ -44,15 +45,8 @@ struct ChildOptions {
   rlim_t fileSizeLimit = RLIM_INFINITY;
 };
 
-// The user a root test drops to: "nobody", or 65534 where it has no entry.
-uid_t UnprivilegedUid() {
-  const passwd* pw = getpwnam("nobody");
-  return pw ? pw->pw_uid : 65534;
-}
-gid_t UnprivilegedGid() {
-  const passwd* pw = getpwnam("nobody");
-  return pw ? pw->pw_gid : 65534;
-}
+using quarzel_test::UnprivilegedGid;
+using quarzel_test::UnprivilegedUid;
 
 // Runs `write` in a child process and returns what it answered. The child
 // talks only through a pipe and _exit: no test assertion runs there.

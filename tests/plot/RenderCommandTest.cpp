@@ -1,13 +1,16 @@
-// quarzel-cli render end to end: exit codes, messages and the picture's size.
+// quarzel-cli render end to end: exit codes, messages, the formats and the picture's size.
 #include <QFile>
 #include <QImageReader>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QSvgRenderer>
 #include <QTest>
 
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
+
+#include "tests/UnprivilegedUser.h"
 
 namespace {
 
@@ -17,15 +20,21 @@ struct Run {
 };
 
 // fileSizeLimit stands in for a full disk: past it a write fails with EFBIG.
-Run Cli(const QStringList& args, rlim_t fileSizeLimit = RLIM_INFINITY) {
+// unprivileged: run as a user who may not write a read-only file (tests run as root).
+Run Cli(const QStringList& args, rlim_t fileSizeLimit = RLIM_INFINITY, bool unprivileged = false) {
   QProcess process;
-  if (fileSizeLimit != RLIM_INFINITY) {
-    process.setChildProcessModifier([fileSizeLimit] {
+  const uid_t uid = quarzel_test::UnprivilegedUid();
+  const gid_t gid = quarzel_test::UnprivilegedGid();
+  process.setChildProcessModifier([fileSizeLimit, unprivileged, uid, gid] {
+    if (fileSizeLimit != RLIM_INFINITY) {
       std::signal(SIGXFSZ, SIG_IGN);
       const rlimit limit{fileSizeLimit, fileSizeLimit};
       setrlimit(RLIMIT_FSIZE, &limit);
-    });
-  }
+    }
+    if (unprivileged && geteuid() == 0) {
+      if (setgroups(1, &gid) != 0 || setgid(gid) != 0 || setuid(uid) != 0) _exit(99);
+    }
+  });
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.remove(QStringLiteral("QT_QPA_PLATFORM"));  // the command must choose offscreen itself
   env.remove(QStringLiteral("DISPLAY"));
@@ -68,6 +77,75 @@ class RenderCommandTest : public QObject {
     QImageReader reader(out);
     QCOMPARE(reader.format(), QByteArray("png"));
     QCOMPARE(reader.size(), size);
+  }
+
+  // The output's extension, in any case, picks the format; every file opens at
+  // the picture's exact size.
+  void formatsByExtension_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("format");
+    QTest::newRow("png") << "f.png" << QByteArray("png");
+    QTest::newRow("jpg") << "f.jpg" << QByteArray("jpeg");
+    QTest::newRow("bmp") << "f.BMP" << QByteArray("bmp");
+    QTest::newRow("svg") << "f.svg" << QByteArray("svg");
+    QTest::newRow("pdf") << "f.pdf" << QByteArray("pdf");
+  }
+  void formatsByExtension() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, format);
+    const QString out = dir_.filePath(name);
+    const Run run = Cli({"render", doc_, "--out", out, "--size", "640x400", "--mc"});
+    QVERIFY2(run.status == 0, qPrintable(run.err));
+    if (format == "pdf") {
+      QFile file(out);
+      QVERIFY(file.open(QIODevice::ReadOnly));
+      const QByteArray pdf = file.readAll();
+      QVERIFY(pdf.startsWith("%PDF-"));
+      // 640 x 400 pixels at 96 dpi: 480 x 300 points.
+      QVERIFY(pdf.contains("/MediaBox [0 0 480.000000 300.000000]"));
+      QVERIFY(pdf.contains("/FontFile2"));
+      return;
+    }
+    if (format == "svg") {
+      QSvgRenderer svg(out);
+      QCOMPARE(svg.defaultSize(), QSize(640, 400));
+      QFile file(out);
+      QVERIFY(file.open(QIODevice::ReadOnly));
+      QVERIFY(file.readAll().contains("Minor principal stress (MPa)</text>"));
+      return;
+    }
+    QImageReader reader(out);
+    QCOMPARE(reader.format(), format);
+    QCOMPARE(reader.size(), QSize(640, 400));
+  }
+
+  void extensionNotOfferedIsRefused() {
+    const QString out = dir_.filePath("f.gif");
+    const Run run = Cli({"render", doc_, "--out", out});
+    QCOMPARE(run.status, 2);
+    QVERIFY2(run.err.contains(".png, .jpg, .bmp, .svg or .pdf"), qPrintable(run.err));
+    QVERIFY(!QFile::exists(out));
+  }
+
+  // A read-only picture is refused, not replaced, for a user without the right.
+  void readOnlyTargetIsKept() {
+    QTemporaryDir open;
+    QVERIFY(open.isValid());
+    QFile::setPermissions(open.path(), QFileDevice::Permissions(0x7777));
+    const QString doc = open.filePath("new.qzl");
+    QVERIFY(QFile::copy(doc_, doc));
+    QFile::setPermissions(doc, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    const QString out = open.filePath("kept.png");
+    QFile file(out);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("old picture");
+    file.close();
+    QFile::setPermissions(out, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    const Run run = Cli({"render", doc, "--out", out}, RLIM_INFINITY, true);
+    QCOMPARE(run.status, 1);
+    QVERIFY2(run.err.contains("cannot write " + out + ": Permission denied"), qPrintable(run.err));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("old picture"));
   }
 
   void usageErrors_data() {

@@ -183,7 +183,7 @@ TEST_F(ImageFiles, FailuresGiveTheirReason) {
 
   // A full disk: libjpeg's own message comes back, and the program goes on.
   EXPECT_FALSE(WriteJpeg(&dib, 100, std::string("/dev/full"), error));
-  EXPECT_EQ(error, "Output file write error --- out of disk space?");
+  EXPECT_EQ(error, "Output file write error --- out of disk space? (No space left on device)");
   EXPECT_FALSE(WriteBmp(std::string("/dev/full"), dib, error));
   EXPECT_EQ(error, "No space left on device");
 
@@ -191,7 +191,7 @@ TEST_F(ImageFiles, FailuresGiveTheirReason) {
   std::FILE* readOnly = std::fopen("/dev/null", "rb");
   ASSERT_NE(readOnly, nullptr);
   EXPECT_FALSE(WriteJpeg(&dib, 100, readOnly, error));
-  EXPECT_EQ(error, "Output file write error --- out of disk space?");
+  EXPECT_EQ(error, "Output file write error --- out of disk space? (Bad file descriptor)");
   EXPECT_FALSE(WriteBmp(readOnly, dib, error));
   EXPECT_EQ(error, "Bad file descriptor");
   std::fclose(readOnly);

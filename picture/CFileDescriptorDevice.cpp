@@ -1,4 +1,4 @@
-#include "cli/CFileDescriptorDevice.h"
+#include "picture/CFileDescriptorDevice.h"
 
 #include <cerrno>
 #include <cstring>
