@@ -13,6 +13,7 @@
 #include "settings/CSettingsUnitsStore.h"
 #include "settings/DisplaySettings.h"
 
+class CApplicationPrinter;
 class CMainFrame;
 class CSplashWindow;
 
@@ -47,6 +48,7 @@ class CTessaraApp {
   DisplaySettings& settings() { return settings_; }
   CSplashWindow* splash() const;
   const CRegistryKey& store() const { return store_; }
+  CApplicationPrinter& printer() { return *printer_; }
 
   // The first working directory: "examples" beside the program, or the installed copy.
   static QString ExamplesFolder(const QString& executableDir);
@@ -58,6 +60,8 @@ class CTessaraApp {
   CRegistryKey store_;
   DisplaySettings settings_;
   CSettingsUnitsStore unitsStore_;
+  // The printer, its page layout and the user's margin auto-formats, for the run.
+  std::unique_ptr<CApplicationPrinter> printer_;
   std::unique_ptr<CMainFrame> frame_;
   QPointer<CSplashWindow> splash_;
 };

@@ -17,6 +17,8 @@ const char kUsage[] =
 #ifdef QUARZEL_CLI_RENDER
     "       quarzel-cli render FILE.qzl --out IMAGE.png [--size WxH] [--plot principal|shear|both] [--mc] [--mogi]\n"
     "                           [--grayscale] [--points N]\n"
+    "       quarzel-cli print FILE.qzl --out PAGE.pdf [--autoformat NAME] [--paper letter|a4]\n"
+    "                           [--plot principal|shear|both] [--mc]\n"
 #endif
     ;
 
@@ -26,6 +28,12 @@ const char kHelpNotes[] =
     "compute takes the side bar's ranges: sigci at least 1e-7, GSI 5 to 100, mi 5 to 40, D 0 to 1, a Custom\n"
     "sig3max greater than 0, gamma and height at least 0. A Custom analysis without --sig3max uses sigci/4.\n"
     "Only regular files are read or replaced; a file that may not be written is refused, never replaced.\n"
+#ifdef QUARZEL_CLI_RENDER
+    "print makes the page Print makes, as one PDF page: the plots, the title, the project-data box and the\n"
+    "graph icons inside the margins of a margin auto-format, with the default display settings. NAME is a\n"
+    "built-in auto-format (\"Landscape - Default\" unless given; \"Portrait - Binding on Left\" and so on) or one\n"
+    "saved in Page Setup; the paper is the locale's (Letter or A4) unless --paper says.\n"
+#endif
     "Exit status: 0 done; 1 a file could not be read or written, the analysis has values that are not\n"
     "finite (named; nothing is printed or saved) or the fit failed; 2 a usage error or an input out of range.\n";
 
@@ -47,6 +55,7 @@ bool WriteStdout(const std::string& bytes) {
 
 #ifndef QUARZEL_CLI_RENDER
 int RunRender(const CliWords&) { return UsageError("this build has no render command"); }
+int RunPrint(const CliWords&) { return UsageError("this build has no print command"); }
 #endif
 
 int main(int argc, char** argv) {
@@ -58,6 +67,7 @@ int main(int argc, char** argv) {
   if (command == "envelope") return RunEnvelope(args);
   if (command == "fit") return RunFit(args);
   if (command == "render") return RunRender(args);
+  if (command == "print") return RunPrint(args);
   if (command == "--help" || command == "-h" || command == "help") {
     std::fputs(kUsage, stdout);
     std::fputs(kHelpNotes, stdout);

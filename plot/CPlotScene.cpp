@@ -87,6 +87,16 @@ void CPlotScene::Layout(const QSize& size, double dpi, int pointCount) {
   axesLocked_ = locked;
 }
 
+void CPlotScene::LayoutLike(const CPlotScene& view, const QSize& size, double dpi, int pointCount) {
+  flags_ = view.flags_;
+  zoomToSurface_ = view.zoomToSurface_;
+  zoomFactor_ = view.zoomFactor_;
+  // Plotted from the start, so the layout fits the axes for the new size.
+  initialised_ = true;
+  Layout(size, dpi, pointCount);
+  sampler_.ShowLike(view.sampler_);
+}
+
 void CPlotScene::OnUpdate() {
   initialised_ = true;
   LayoutCharts();

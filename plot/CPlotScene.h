@@ -38,6 +38,7 @@ class CPlotScene {
   CPlotScene& operator=(const CPlotScene&) = delete;
 
   CTessaraDoc* document() const { return doc_; }
+  const DisplaySettings* settings() const { return settings_; }
 
   // The picture's size in pixels and its resolution (dots per inch, for the
   // fonts). pointCount > 0 plots that many points per envelope instead of the
@@ -47,6 +48,12 @@ class CPlotScene {
   void Layout(const QSize& size, double dpi, int pointCount = -1);
   const QSize& Size() const { return size_; }
   double Dpi() const { return dpi_; }
+
+  // Lays this scene out at its own size, resolution and point count showing what
+  // `view` (a scene of the same analysis) shows: its charts, overlay, zoom and
+  // samplers, with the axes fitted afresh for the new size as any new layout
+  // fits them. `view` is only read. A printed page is laid out this way.
+  void LayoutLike(const CPlotScene& view, const QSize& size, double dpi, int pointCount);
 
   // Replots after a change of the document or the settings; whether the axes are
   // recomputed follows document()->updateHint() (1 keep, 2 reset), Lock Axes and

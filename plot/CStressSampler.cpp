@@ -93,6 +93,17 @@ void CStressSampler::SwitchOff() {
   on_ = false;
 }
 
+void CStressSampler::ShowLike(const CStressSampler& other) {
+  if (on_) SwitchOff();
+  instantaneous_ = other.instantaneous_;
+  if (!other.on_) return;
+  SwitchOn();
+  principalSample_ = other.principalSample_;
+  shearSample_ = other.shearSample_;
+  Refresh(Which::Principal);
+  Refresh(Which::Shear);
+}
+
 // --- Mouse -------------------------------------------------------------------------
 
 bool CStressSampler::Press(const QPointF& pos) {

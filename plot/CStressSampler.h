@@ -47,6 +47,10 @@ class CStressSampler {
   void InstantaneousSamplerCommand();
   void SwitchOn();
   void SwitchOff();
+  // Shows what `other` (the sampler of another scene of the same analysis) shows:
+  // its mode and its two samples, clamped into this scene's data. The charts must
+  // have been plotted.
+  void ShowLike(const CStressSampler& other);
 
   // Left button down: true when it landed in a shown plot area and a drag begins.
   bool Press(const QPointF& pos);

@@ -88,6 +88,7 @@ void CTessaraView::FollowDrag() {
 // --- Commands ------------------------------------------------------------------------
 
 bool CTessaraView::ExecuteCommand(int id) {
+  if (extension_ && extension_->ExecuteCommand(id)) return true;
   if (id == ID_COPY_DATA) {
     CopyData();
     return true;
@@ -95,9 +96,13 @@ bool CTessaraView::ExecuteCommand(int id) {
   return scene_.ExecuteCommand(id);
 }
 
-bool CTessaraView::IsCommandChecked(int id) const { return scene_.IsCommandChecked(id); }
+bool CTessaraView::IsCommandChecked(int id) const {
+  return (extension_ && extension_->IsCommandChecked(id)) || scene_.IsCommandChecked(id);
+}
 
-bool CTessaraView::IsCommandEnabled(int id) const { return id == ID_COPY_DATA || scene_.IsCommandEnabled(id); }
+bool CTessaraView::IsCommandEnabled(int id) const {
+  return (extension_ && extension_->IsCommandEnabled(id)) || id == ID_COPY_DATA || scene_.IsCommandEnabled(id);
+}
 
 void CTessaraView::CopyData() {
   const std::string text = scene_.CopyDataText();

@@ -10,6 +10,7 @@
 
 #include <QWidget>
 
+#include <memory>
 #include <string>
 
 class CTessaraDoc;
@@ -41,6 +42,9 @@ class CTessaraView : public QWidget, public ICommandTarget, private IDocumentObs
   bool ExecuteCommand(int id) override;
   bool IsCommandChecked(int id) const override;
   bool IsCommandEnabled(int id) const override;
+  // View commands that need what lies above the plot (printing) are answered by
+  // an extension the view's window installs; the view owns it.
+  void SetCommandExtension(std::unique_ptr<ICommandTarget> extension) { extension_ = std::move(extension); }
 
  signals:
   // A check mark or enabled state of a command may have changed.
@@ -58,4 +62,5 @@ class CTessaraView : public QWidget, public ICommandTarget, private IDocumentObs
   void FollowDrag();
 
   CPlotScene scene_;
+  std::unique_ptr<ICommandTarget> extension_;
 };

@@ -156,8 +156,9 @@ class CommandActionsTest : public QObject {
     QStringList texts;
     for (QAction* a : menu->actions()) texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
     QCOMPARE(texts, (QStringList{"&Principal Stress Plot", "&Normal vs Shear Stress", "Plot &Both", "-",
-                                 "&Mohr-Coulomb Envelope", "-", "&Stress Sampler", "&Instantaneous Sampler"}));
-    QAction* instantaneous = menu->actions().last();
+                                 "&Mohr-Coulomb Envelope", "-", "&Stress Sampler", "&Instantaneous Sampler", "-",
+                                 "&Display Options..."}));
+    QAction* instantaneous = menu->actions().at(7);
     QCOMPARE(instantaneous->data().toInt(), int(ID_INSTANTANEOUS_SAMPLER));
     instantaneous->trigger();
     QVERIFY(f.view->scene().Sampler().IsInstantaneous());
