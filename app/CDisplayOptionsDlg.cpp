@@ -3,7 +3,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -30,10 +32,18 @@ constexpr int kBoldWeight = 700;
 // The platform's font dialog without the effects (strike-out, underline, colour)
 // and without the choice of script.
 std::optional<QFont> AskFont(QWidget* parent, const QFont& initial) {
-  QFontDialog dialog(initial, parent);
+  QFont start = initial;
+  // A face that is not installed starts the chooser on the face that stands in for it.
+  if (!QFontDatabase::hasFamily(start.family())) start.setFamily(QFontInfo(initial).family());
+  QFontDialog dialog(start, parent);
   dialog.setOption(QFontDialog::DontUseNativeDialog);
-  for (QGroupBox* group : dialog.findChildren<QGroupBox*>())
-    if (!group->findChildren<QCheckBox*>().isEmpty()) group->hide();
+  for (QGroupBox* group : dialog.findChildren<QGroupBox*>()) {
+    if (!group->findChildren<QCheckBox*>().isEmpty())
+      group->hide();
+    else
+      // The sample keeps its room when the rows beside it are hidden.
+      group->setMinimumHeight(group->fontMetrics().height() * 5);
+  }
   for (QComboBox* script : dialog.findChildren<QComboBox*>()) {
     script->hide();
     for (QLabel* label : dialog.findChildren<QLabel*>())
@@ -54,7 +64,11 @@ int ItemOf(int value, int first, int count) {
 CDisplayOptionsDlg::CDisplayOptionsDlg(DisplaySettings& settings, std::function<void()> applied, QWidget* parent)
     : QDialog(parent), settings_(settings), applied_(std::move(applied)), fontChooser_(AskFont) {
   setWindowTitle(tr("Display Options"));
-  BuildControls();
+  {
+    // Filling the lists selects their first items: nothing is applied yet.
+    QScopedValueRollback<bool> quiet(updating_, true);
+    BuildControls();
+  }
   ShowSettings();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QGraphicsView>
 #include <QMenu>
 
 CWSPreviewView::CWSPreviewView(QPrinter* printer, QWidget* parent) : QPrintPreviewWidget(printer, parent) {
@@ -12,6 +13,9 @@ CWSPreviewView::CWSPreviewView(QPrinter* printer, QWidget* parent) : QPrintPrevi
   connect(pageSetupAction_, &QAction::triggered, this, &CWSPreviewView::pageSetupRequested);
   connect(printAction_, &QAction::triggered, this, &CWSPreviewView::printRequested);
   connect(closeAction_, &QAction::triggered, this, &CWSPreviewView::closeRequested);
+  // The pages are shown by a graphics view inside, which leaves its right button
+  // to this widget.
+  for (QGraphicsView* pages : findChildren<QGraphicsView*>()) pages->setContextMenuPolicy(Qt::NoContextMenu);
   // One page, shown whole.
   setViewMode(SinglePageView);
   setZoomMode(FitInView);

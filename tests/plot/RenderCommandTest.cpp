@@ -1,42 +1,18 @@
 // quarzel-cli render end to end: exit codes, messages and the picture's size.
 #include <QFile>
 #include <QImageReader>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include "tests/QtCliRun.h"
 
 namespace {
 
-struct Run {
-  int status = -1;
-  QString err;
-};
+using Run = CliRun;
 
-// fileSizeLimit stands in for a full disk: past it a write fails with EFBIG.
-Run Cli(const QStringList& args, rlim_t fileSizeLimit = RLIM_INFINITY) {
-  QProcess process;
-  if (fileSizeLimit != RLIM_INFINITY) {
-    process.setChildProcessModifier([fileSizeLimit] {
-      std::signal(SIGXFSZ, SIG_IGN);
-      const rlimit limit{fileSizeLimit, fileSizeLimit};
-      setrlimit(RLIMIT_FSIZE, &limit);
-    });
-  }
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.remove(QStringLiteral("QT_QPA_PLATFORM"));  // the command must choose offscreen itself
-  env.remove(QStringLiteral("DISPLAY"));
-  process.setProcessEnvironment(env);
-  process.start(QStringLiteral(QUARZEL_CLI), args);
-  Run run;
-  if (!process.waitForFinished(60000)) return run;
-  run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-  run.err = QString::fromLocal8Bit(process.readAllStandardError());
-  return run;
-}
+Run Cli(const QStringList& args, rlim_t fileSizeLimit = RLIM_INFINITY) { return RunQuarzelCli(args, fileSizeLimit); }
 
 }  // namespace
 

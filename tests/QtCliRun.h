@@ -1,0 +1,41 @@
+#pragma once
+// quarzel-cli run as a script runs it, for the Qt tests of its picture and page
+// commands: no display and no platform chosen, so the command must choose
+// offscreen itself.
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+#include <csignal>
+#include <sys/resource.h>
+
+struct CliRun {
+  int status = -1;
+  QString err;
+};
+
+// fileSizeLimit stands in for a full disk: past it a write fails with EFBIG.
+// `environment` is added to the caller's environment.
+inline CliRun RunQuarzelCli(const QStringList& args, rlim_t fileSizeLimit = RLIM_INFINITY,
+                            const QProcessEnvironment& environment = QProcessEnvironment()) {
+  QProcess process;
+  if (fileSizeLimit != RLIM_INFINITY) {
+    process.setChildProcessModifier([fileSizeLimit] {
+      std::signal(SIGXFSZ, SIG_IGN);
+      const rlimit limit{fileSizeLimit, fileSizeLimit};
+      setrlimit(RLIMIT_FSIZE, &limit);
+    });
+  }
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+  env.remove(QStringLiteral("DISPLAY"));
+  env.insert(environment);
+  process.setProcessEnvironment(env);
+  process.start(QStringLiteral(QUARZEL_CLI), args);
+  CliRun run;
+  if (!process.waitForFinished(60000)) return run;
+  run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+  run.err = QString::fromLocal8Bit(process.readAllStandardError());
+  return run;
+}
