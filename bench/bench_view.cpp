@@ -1,6 +1,6 @@
 // The plot view's costs that the user feels: a full repaint of a large view and one
 // step of a sampler drag (the pending move worked out, then the repaint). Both
-// should stay well under a 60 Hz frame.
+// should stay well under a 60 Hz frame. And the printed page of that view.
 
 #include <benchmark/benchmark.h>
 
@@ -15,7 +15,10 @@
 
 #include "settings/DisplaySettings.h"
 #include "document/CTessaraDoc.h"
+#include "pagesetup/PageLayout.h"
 #include "plot/CTessaraView.h"
+#include "print/PdfPage.h"
+#include "print/PrintPlotPage.h"
 
 namespace {
 
@@ -90,6 +93,27 @@ void BM_SamplerDragStep(benchmark::State& state) {
   v.Mouse(QEvent::MouseButtonRelease, start, Qt::LeftButton, Qt::NoButton);
 }
 BENCHMARK(BM_SamplerDragStep)->Unit(benchmark::kMillisecond);
+
+// The whole PDF page, made in memory at the printer-less setup's 1200 dpi: Letter
+// with the margins of "Landscape - Default", the page's own scene laid out with
+// 12.5 times the view's points per envelope.
+void BM_PrintPdfPage(benchmark::State& state) {
+  HeavyView v;
+  PageLayout layout;
+  layout.width = 11;
+  layout.height = 8.5;
+  layout.left = 1;
+  layout.top = layout.right = layout.bottom = 0.5;
+  const QPageLayout paper(QPageSize(QPageSize::Letter), QPageLayout::Landscape, QMarginsF(0, 0, 0, 0),
+                          QPageLayout::Inch);
+  for (auto _ : state) {
+    const QByteArray pdf = PdfPage(paper, 1200, QStringLiteral("page"), [&](QPainter& painter) {
+      PrintPlotPage(painter, v.view->scene(), layout, 96, 96);
+    });
+    benchmark::DoNotOptimize(pdf.constData());
+  }
+}
+BENCHMARK(BM_PrintPdfPage)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
