@@ -28,10 +28,12 @@
 #include "app/CAboutDialog.h"
 #include "app/CChildFrame.h"
 #include "app/CCommandActions.h"
+#include "app/CDisplayOptionsDlg.h"
 #include "app/CDocumentManager.h"
 #include "app/CHelpLauncher.h"
 #include "app/CMdiLayout.h"
 #include "app/COpenDocument.h"
+#include "app/CPrintCommands.h"
 #include "app/CProjectSettingsDialog.h"
 #include "app/CRecentFileList.h"
 #include "widgets/CUserMessages.h"
@@ -57,7 +59,7 @@ QString DefaultChooser(bool save, QWidget* parent, const QString& caption, const
 }  // namespace
 
 CMainFrame::CMainFrame(DisplaySettings* settings, IUnitsStore* unitsStore, const CRegistryKey& store,
-                       QWidget* parent)
+                       CApplicationPrinter* printer, QWidget* parent)
     : QMainWindow(parent), settings_(settings), store_(store) {
   InitAppResources();
   setObjectName(QStringLiteral("CMainFrame"));
@@ -83,6 +85,9 @@ CMainFrame::CMainFrame(DisplaySettings* settings, IUnitsStore* unitsStore, const
 
   documents_ = new CDocumentManager(unitsStore, store_, this);
   connect(recentFiles(), &CRecentFileList::openRequested, this, [this](const QString& path) { OpenDocumentFile(path); });
+
+  printing_ = new CPrintCommands(printer, this, [this](QDialog& dialog) { return runDialog_(dialog); });
+  connect(printing_, &CPrintCommands::pageLayoutChanged, this, &CMainFrame::PageLayoutChanged);
 
   createActions();
   createSideBar();
@@ -299,12 +304,20 @@ bool CMainFrame::IsCommandEnabled(int id) const {
     case ID_HELP_HISTORY:
     case ID_APP_ABOUT:
       return true;
+    case ID_FILE_PAGE_SETUP:
+      return printing_->Available();
+    case ID_DISPLAY_OPTIONS:
+    case ID_GRAYSCALE:
+      return settings_ != nullptr;
     default:
       return false;
   }
 }
 
-bool CMainFrame::IsCommandChecked(int id) const { return id == ID_SIDE_BAR && !sideBar_->isHidden(); }
+bool CMainFrame::IsCommandChecked(int id) const {
+  if (id == ID_GRAYSCALE) return settings_ && settings_->grayscale;
+  return id == ID_SIDE_BAR && !sideBar_->isHidden();
+}
 
 bool CMainFrame::ExecuteCommand(int id) {
   if (!IsCommandEnabled(id)) return false;
@@ -326,6 +339,15 @@ bool CMainFrame::ExecuteCommand(int id) {
     case ID_HELP_HOEK_BROWN_2002:
     case ID_HELP_HISTORY: CHelpLauncher().Open(id); return true;
     case ID_APP_ABOUT: onAbout(); return true;
+    case ID_FILE_PAGE_SETUP: printing_->PageSetup(this); return true;
+    case ID_DISPLAY_OPTIONS:
+      CDisplayOptionsDlg::Run(*settings_, this, [this] { RefreshAllViews(); }, runDialog_);
+      return true;
+    case ID_GRAYSCALE:
+      // For the run only: grayscale starts off at every start and is never stored.
+      settings_->grayscale = !settings_->grayscale;
+      RefreshAllViews();
+      return true;
     default: return false;
   }
 }
@@ -337,6 +359,7 @@ CChildFrame* CMainFrame::addChild(const std::shared_ptr<COpenDocument>& document
   CChildFrame* current = activeChild();
   const bool maximised = !current || current->isMaximized();
   auto* frame = new CChildFrame(document, settings_);
+  frame->view()->SetCommandExtension(printing_->ViewCommands(frame));
   mdiArea_->addSubWindow(frame);
   connect(frame, &CChildFrame::frameClosing, this, &CMainFrame::onFrameClosing);
   connect(frame->view(), &CTessaraView::commandStateChanged, this, &CMainFrame::ScheduleCommandStates);
@@ -459,6 +482,11 @@ void CMainFrame::RefreshAllViews() {
   for (const std::shared_ptr<COpenDocument>& document : documents_->Documents())
     document->doc().UpdateAllViews(CTessaraDoc::kHintResetAxes);
   dockForm_->ShowResults();
+}
+
+void CMainFrame::PageLayoutChanged() {
+  update();
+  printing_->ResynchronisePreview();
 }
 
 void CMainFrame::showContextMenu(CTessaraView* view, const QPoint& pos) {

@@ -21,11 +21,13 @@
 #include "commands/ICommandTarget.h"
 #include "settings/CRegistryKey.h"
 
+class CApplicationPrinter;
 class CChildFrame;
 class CCommandActions;
 class CDockForm;
 class CDocumentManager;
 class COpenDocument;
+class CPrintCommands;
 class CRecentFileList;
 class CTessaraDoc;
 class CTessaraView;
@@ -50,9 +52,10 @@ class CMainFrame : public QMainWindow, public ICommandTarget {
   static constexpr const char* kFileFilter = "Quarzel Files (*.qzl)";
   static constexpr const char* kBarStateName = "Tessara.BarState";
 
-  // `store` is the settings store (the user's own unless a test passes another).
+  // `store` is the settings store (the user's own unless a test passes another);
+  // `printer` is the application's (not owned), null for none.
   CMainFrame(DisplaySettings* settings, IUnitsStore* unitsStore, const CRegistryKey& store,
-             QWidget* parent = nullptr);
+             CApplicationPrinter* printer = nullptr, QWidget* parent = nullptr);
   ~CMainFrame() override;
 
   // File commands; each returns the new or active child, or null.
@@ -72,6 +75,9 @@ class CMainFrame : public QMainWindow, public ICommandTarget {
   // The display settings changed: every view of every open document replots
   // with its axes reset, and the side bar formats its results again.
   void RefreshAllViews();
+  // The page-layout notice: Page Setup replaced the application's page layout.
+  // The window repaints and an open print preview lays its page out anew.
+  void PageLayoutChanged();
   void UpdateCommandStates();
   // UpdateCommandStates once control is back in the event loop.
   void ScheduleCommandStates();
@@ -88,6 +94,7 @@ class CMainFrame : public QMainWindow, public ICommandTarget {
   CDocumentManager* documentManager() const { return documents_; }
   CRecentFileList* recentFiles() const;
   CCommandActions* commandActions() const { return commands_; }
+  CPrintCommands* printCommands() const { return printing_; }
   // Any command's action by its id, the view's commands included; null when absent.
   QAction* action(int id) const;
   CChildFrame* activeChild() const;
@@ -152,6 +159,7 @@ class CMainFrame : public QMainWindow, public ICommandTarget {
   CDockForm* dockForm_ = nullptr;
   QToolBar* toolBar_ = nullptr;
   CCommandActions* commands_ = nullptr;
+  CPrintCommands* printing_ = nullptr;
   QList<QMenu*> defaultMenus_;
   QList<QMenu*> documentMenus_;
   QPointer<CChildFrame> attached_;

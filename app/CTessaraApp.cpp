@@ -9,6 +9,7 @@
 #include "app/CMainFrame.h"
 #include "app/PickDialogs.h"
 #include "app/CSplashWindow.h"
+#include "print/CApplicationPrinter.h"
 
 namespace {
 CRegistryKey StoreFor(const QString& root) { return root.isEmpty() ? CRegistryKey() : CRegistryKey(root); }
@@ -19,6 +20,9 @@ CTessaraApp::CTessaraApp() : CTessaraApp(Options()) {}
 CTessaraApp::CTessaraApp(const Options& options)
     : options_(options), store_(StoreFor(options.settingsRoot)), unitsStore_(store_) {
   settings_.LoadSettings(store_);
+  // The auto-formats get a key of their own: the writes held at exit on the
+  // settings key and its copies must never hold a format the user saves.
+  printer_ = std::make_unique<CApplicationPrinter>(StoreFor(options.settingsRoot));
 }
 
 CTessaraApp::~CTessaraApp() {
@@ -44,7 +48,7 @@ QString CTessaraApp::ExamplesFolder(const QString& executableDir) {
 }
 
 void CTessaraApp::Start(const QStringList& arguments) {
-  frame_ = std::make_unique<CMainFrame>(&settings_, &unitsStore_, store_);
+  frame_ = std::make_unique<CMainFrame>(&settings_, &unitsStore_, store_, printer_.get());
   InstallPickDialogs(*frame_, pickMemory_);
 
   if (options_.registerDesktop) CDesktopIntegration::Register(QCoreApplication::applicationFilePath());

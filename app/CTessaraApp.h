@@ -14,6 +14,7 @@
 #include "settings/DisplaySettings.h"
 #include "pick/CPickMemory.h"
 
+class CApplicationPrinter;
 class CMainFrame;
 class CSplashWindow;
 
@@ -50,6 +51,7 @@ class CTessaraApp {
   CPickMemory& pickMemory() { return pickMemory_; }
   CSplashWindow* splash() const;
   const CRegistryKey& store() const { return store_; }
+  CApplicationPrinter& printer() { return *printer_; }
 
   // The first working directory: "examples" beside the program, or the installed copy.
   static QString ExamplesFolder(const QString& executableDir);
@@ -62,6 +64,8 @@ class CTessaraApp {
   DisplaySettings settings_;
   CSettingsUnitsStore unitsStore_;
   CPickMemory pickMemory_;
+  // The printer, its page layout and the user's margin auto-formats, for the run.
+  std::unique_ptr<CApplicationPrinter> printer_;
   std::unique_ptr<CMainFrame> frame_;
   QPointer<CSplashWindow> splash_;
 };

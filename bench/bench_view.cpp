@@ -1,7 +1,7 @@
 // The plot view's costs that the user feels: a full repaint of a large view and one
 // step of a sampler drag (the pending move worked out, then the repaint), both
-// well under a 60 Hz frame; and its outputs: picture files, the clipboard image
-// and the workbook.
+// well under a 60 Hz frame; and its outputs: picture files, the clipboard image,
+// the workbook and the printed page.
 
 #include <benchmark/benchmark.h>
 
@@ -20,11 +20,13 @@
 #include "bench/QtBenchmarkMain.h"
 #include "settings/DisplaySettings.h"
 #include "document/CTessaraDoc.h"
+#include "pagesetup/PageLayout.h"
 #include "picture/CImageExporter.h"
 #include "picture/PictureFile.h"
 #include "plot/CTessaraView.h"
 #include "plot/CWorkbookExport.h"
-#include "bench/QtBenchmarkMain.h"
+#include "print/PdfPage.h"
+#include "print/PrintPlotPage.h"
 
 namespace {
 
@@ -145,6 +147,27 @@ void BM_ViewWorkbook(benchmark::State& state) {
   QFile::remove(path);
 }
 BENCHMARK(BM_ViewWorkbook)->Unit(benchmark::kMillisecond);
+
+// The whole PDF page, made in memory at the printer-less setup's 1200 dpi: Letter
+// with the margins of "Landscape - Default", the page's own scene laid out with
+// 12.5 times the view's points per envelope.
+void BM_PrintPdfPage(benchmark::State& state) {
+  HeavyView v;
+  PageLayout layout;
+  layout.width = 11;
+  layout.height = 8.5;
+  layout.left = 1;
+  layout.top = layout.right = layout.bottom = 0.5;
+  const QPageLayout paper(QPageSize(QPageSize::Letter), QPageLayout::Landscape, QMarginsF(0, 0, 0, 0),
+                          QPageLayout::Inch);
+  for (auto _ : state) {
+    const QByteArray pdf = PdfPage(paper, 1200, QStringLiteral("page"), [&](QPainter& painter) {
+      PrintPlotPage(painter, v.view->scene(), layout, 96, 96);
+    });
+    benchmark::DoNotOptimize(pdf.constData());
+  }
+}
+BENCHMARK(BM_PrintPdfPage)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -16,6 +16,7 @@ int RunFit(const CliWords& args);
 int RunFitInto(const CliWords& args);  // fit LABFILE --into DOC.qzl --out OUT.qzl
 int RunRender(const CliWords& args);  // built with the desktop libraries only
 int RunXlsx(const CliWords& args);
+int RunPrint(const CliWords& args);   // built with the desktop libraries only
 
 // Shared by the commands: a usage error (message and usage line to stderr, status 2)
 // and a failure (one line to stderr, status 1).

@@ -7,7 +7,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -15,6 +14,7 @@
 #include "settings/DisplaySettings.h"
 #include "cli/CCliArgs.h"
 #include "cli/CliCommands.h"
+#include "cli/CliGuiApplication.h"
 #include "cli/PlotOptions.h"
 #include "document/CTessaraDoc.h"
 #include "picture/PictureFile.h"
@@ -42,24 +42,6 @@ bool ParseSize(const std::string& text, int& width, int& height) {
   width = static_cast<int>(values[0]);
   height = static_cast<int>(values[1]);
   return true;
-}
-
-// Qt's notes about the environment (no runtime directory and the like) are not the
-// command's business; its own failures are reported with status 1.
-void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
-  if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "quarzel-cli: %s\n", qPrintable(message));
-}
-
-// A GUI application (for the fonts) on the offscreen platform unless the caller
-// chose one: the picture never needs a display and must not depend on one.
-std::unique_ptr<QGuiApplication> MakeApplication() {
-  if (QCoreApplication::instance()) return nullptr;
-  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  qInstallMessageHandler(QuietQtMessages);
-  static int argc = 1;
-  static char name[] = "quarzel-cli";
-  static char* argv[] = {name, nullptr};
-  return std::make_unique<QGuiApplication>(argc, argv);
 }
 
 }  // namespace
@@ -93,7 +75,7 @@ int RunRender(const CliWords& words) {
   if (!doc.Load(path, error)) return Failure("cannot open " + path + ": " + error);
   doc.UpdateAllViews(CTessaraDoc::kHintResetAxes);
 
-  const std::unique_ptr<QGuiApplication> app = MakeApplication();
+  const std::unique_ptr<QGuiApplication> app = MakeGuiApplication();
   // The screen's resolution, in whole dots per inch as the view has it, so text
   // has the size the view shows.
   const QScreen* screen = QGuiApplication::primaryScreen();

@@ -18,6 +18,8 @@ const char kUsage[] =
 #ifdef QUARZEL_CLI_RENDER
     "       quarzel-cli render FILE.qzl --out IMAGE [--size WxH] [--plot principal|shear|both] [--mc] [--mogi]\n"
     "                           [--grayscale] [--points N]\n"
+    "       quarzel-cli print FILE.qzl --out PAGE.pdf [--autoformat NAME] [--paper letter|a4]\n"
+    "                           [--plot principal|shear|both] [--mc]\n"
 #endif
     "       quarzel-cli xlsx FILE.qzl --out BOOK.xlsx [--plot principal|shear|both] [--mc] [--points N]\n"
     ;
@@ -34,6 +36,12 @@ const char kHelpNotes[] =
     "xlsx writes the workbook of the Excel command: the analysis, the lab tests and the tables and charts of the\n"
     "plots shown (both by default; --mc adds the Mohr-Coulomb line); --points takes 10, 20, 50, 100, 200 or 500.\n"
     "Only regular files are read or replaced; a file that may not be written is refused, never replaced.\n"
+#ifdef QUARZEL_CLI_RENDER
+    "print makes the page Print makes, as one PDF page: the plots, the title, the project-data box and the\n"
+    "graph icons inside the margins of a margin auto-format, with the default display settings. NAME is a\n"
+    "built-in auto-format (\"Landscape - Default\" unless given; \"Portrait - Binding on Left\" and so on) or one\n"
+    "saved in Page Setup; the paper is the locale's (Letter or A4) unless --paper says.\n"
+#endif
     "Exit status: 0 done; 1 a file could not be read or written, the analysis has values that are not\n"
     "finite (named; nothing is printed or saved) or the fit failed; 2 a usage error or an input out of range.\n"
     "\n"
@@ -62,6 +70,7 @@ bool WriteStdout(const std::string& bytes) {
 
 #ifndef QUARZEL_CLI_RENDER
 int RunRender(const CliWords&) { return UsageError("this build has no render command"); }
+int RunPrint(const CliWords&) { return UsageError("this build has no print command"); }
 #endif
 
 int main(int argc, char** argv) {
@@ -74,6 +83,7 @@ int main(int argc, char** argv) {
   if (command == "fit") return RunFit(args);
   if (command == "render") return RunRender(args);
   if (command == "xlsx") return RunXlsx(args);
+  if (command == "print") return RunPrint(args);
   if (command == "--help" || command == "-h" || command == "help") {
     std::fputs(kUsage, stdout);
     std::fputs(kHelpNotes, stdout);

@@ -91,6 +91,7 @@ void CTessaraView::FollowDrag() {
 // --- Commands ------------------------------------------------------------------------
 
 bool CTessaraView::ExecuteCommand(int id) {
+  if (extension_ && extension_->ExecuteCommand(id)) return true;
   switch (id) {
     case ID_COPY_DATA: ExportData(false); return true;
     case ID_EXCEL: ExportData(true); return true;
@@ -100,9 +101,12 @@ bool CTessaraView::ExecuteCommand(int id) {
   }
 }
 
-bool CTessaraView::IsCommandChecked(int id) const { return scene_.IsCommandChecked(id); }
+bool CTessaraView::IsCommandChecked(int id) const {
+  return (extension_ && extension_->IsCommandChecked(id)) || scene_.IsCommandChecked(id);
+}
 
 bool CTessaraView::IsCommandEnabled(int id) const {
+  if (extension_ && extension_->IsCommandEnabled(id)) return true;
   switch (id) {
     case ID_COPY_DATA:
     case ID_EXCEL:

@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 class CTessaraDoc;
@@ -56,6 +57,9 @@ class CTessaraView : public QWidget, public ICommandTarget, private IDocumentObs
   bool ExecuteCommand(int id) override;
   bool IsCommandChecked(int id) const override;
   bool IsCommandEnabled(int id) const override;
+  // View commands that need what lies above the plot (printing) are answered by
+  // an extension the view's window installs; the view owns it.
+  void SetCommandExtension(std::unique_ptr<ICommandTarget> extension) { extension_ = std::move(extension); }
 
  signals:
   // A check mark or enabled state of a command may have changed.
@@ -74,4 +78,5 @@ class CTessaraView : public QWidget, public ICommandTarget, private IDocumentObs
 
   CPlotScene scene_;
   std::function<QString()> documentFile_;
+  std::unique_ptr<ICommandTarget> extension_;
 };

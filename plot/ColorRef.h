@@ -7,3 +7,8 @@
 inline QColor FromColorRef(std::uint32_t c) {
   return QColor(static_cast<int>(c & 0xFFu), static_cast<int>((c >> 8) & 0xFFu), static_cast<int>((c >> 16) & 0xFFu));
 }
+
+inline std::uint32_t ToColorRef(const QColor& color) {
+  return static_cast<std::uint32_t>(color.red()) | (static_cast<std::uint32_t>(color.green()) << 8) |
+         (static_cast<std::uint32_t>(color.blue()) << 16);
+}

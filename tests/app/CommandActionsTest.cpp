@@ -157,7 +157,7 @@ class CommandActionsTest : public QObject {
     for (QAction* a : menu->actions()) texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
     QCOMPARE(texts, (QStringList{"&Principal Stress Plot", "&Normal vs Shear Stress", "Plot &Both", "-",
                                  "&Mohr-Coulomb Envelope", "-", "&Stress Sampler", "&Instantaneous Sampler", "-",
-                                 "&Export Image File..."}));
+                                 "&Display Options...", "&Export Image File..."}));
     QAction* instantaneous = menu->actions().at(7);
     QCOMPARE(instantaneous->data().toInt(), int(ID_INSTANTANEOUS_SAMPLER));
     instantaneous->trigger();

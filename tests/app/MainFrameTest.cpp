@@ -603,11 +603,12 @@ class MainFrameTest : public QObject {
     QTest::newRow("default Help") << false << 1 << "&Help" << QStringList{"&About Quarzel..."};
     QTest::newRow("File") << true << 0 << "&File"
                           << QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Close", "-", "&Save\tCtrl+S",
-                                         "Save &As...", "-", "&Export Image File...", "-", "E&xit"};
+                                         "Save &As...", "-", "&Export Image File...", "-", "Page Set&up...",
+                                         "Print Pre&view", "&Print...\tCtrl+P", "-", "E&xit"};
     QTest::newRow("Edit") << true << 1 << "&Edit" << QStringList{"&Copy\tCtrl+C", "Copy &Data"};
     QTest::newRow("View") << true << 2 << "&View"
-                          << QStringList{"&Zoom Extents", "Zoom Sur&face", "Zoom &In", "Zoom &Out", "&Lock Axes",
-                                         "-",             "&Side Bar"};
+                          << QStringList{"&Display Options...", "&Grayscale", "-", "&Zoom Extents",
+                                         "Zoom Sur&face", "Zoom &In", "Zoom &Out", "&Lock Axes", "-", "&Side Bar"};
     QTest::newRow("Analysis") << true << 3 << "&Analysis"
                               << QStringList{"Pr&oject Settings...",     "Use &Lab Data...",
                                              "&Compute",
@@ -648,6 +649,11 @@ class MainFrameTest : public QObject {
     QTest::newRow("Close") << int(ID_FILE_CLOSE) << "Close the active document" << "Close";
     QTest::newRow("Save") << int(ID_FILE_SAVE) << "Save the active document" << "Save";
     QTest::newRow("Save As") << int(ID_FILE_SAVE_AS) << "Save the active document with a new name" << "Save As";
+    QTest::newRow("Page Setup") << int(ID_FILE_PAGE_SETUP) << "Change the printing options" << "Page Setup";
+    QTest::newRow("Print") << int(ID_FILE_PRINT) << "Print the active document" << "Print";
+    QTest::newRow("Print Preview") << int(ID_FILE_PRINT_PREVIEW) << "Display full pages" << "Print Preview";
+    QTest::newRow("Display Options") << int(ID_DISPLAY_OPTIONS) << "Display Options" << "Display Options";
+    QTest::newRow("Grayscale") << int(ID_GRAYSCALE) << "Convert the picture colors to grayscale" << "Grayscale";
     QTest::newRow("Zoom In") << int(ID_ZOOM_IN) << "Zoom in to 95% of the original area" << "Zoom In";
     QTest::newRow("Zoom Out") << int(ID_ZOOM_OUT) << "Zoom out to 105% of the original area" << "Zoom Out";
     QTest::newRow("Project Settings") << int(ID_PROJECT_SETTINGS) << "Modify the Project Settings"
@@ -837,8 +843,8 @@ class MainFrameTest : public QObject {
     QList<int> ids;
     for (QAction* action : frame->toolBar()->actions())
       ids.append(action->isSeparator() ? 0 : action->data().toInt());
-    const QList<int> expected{ID_FILE_NEW, ID_FILE_OPEN, 0, ID_FILE_SAVE, 0, ID_EDIT_COPY, ID_EXCEL, 0,
-                              ID_WINDOW_TILE_VERT, 0,
+    const QList<int> expected{ID_FILE_NEW, ID_FILE_OPEN, 0, ID_FILE_SAVE, 0, ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT, 0,
+                              ID_EDIT_COPY, ID_EXCEL, 0, ID_WINDOW_TILE_VERT, 0, ID_DISPLAY_OPTIONS, ID_GRAYSCALE, 0,
                               ID_ZOOM_EXTENTS, ID_ZOOM_SURFACE, ID_ZOOM_IN, ID_ZOOM_OUT, ID_LOCK_AXES, 0,
                               ID_PROJECT_SETTINGS, ID_USE_LAB_DATA, ID_COMPUTE, 0, ID_PLOT_PRINCIPAL, ID_PLOT_NORMAL_SHEAR,
                               ID_PLOT_BOTH, 0, ID_MOHR_COULOMB, 0, ID_STRESS_SAMPLER, ID_INSTANTANEOUS_SAMPLER, 0,

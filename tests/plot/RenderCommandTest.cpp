@@ -1,50 +1,22 @@
 // quarzel-cli render end to end: exit codes, messages, the formats and the picture's size.
 #include <QFile>
 #include <QImageReader>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QSvgRenderer>
 #include <QTest>
 
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
-#include "tests/UnprivilegedUser.h"
+#include "tests/QtCliRun.h"
 
 namespace {
 
-struct Run {
-  int status = -1;
-  QString err;
-};
+using Run = CliRun;
 
-// fileSizeLimit stands in for a full disk: past it a write fails with EFBIG.
-// unprivileged: run as a user who may not write a read-only file (tests run as root).
+// fileSizeLimit stands in for a full disk; unprivileged runs as a user who may not
+// write a read-only file (tests run as root).
 Run Cli(const QStringList& args, rlim_t fileSizeLimit = RLIM_INFINITY, bool unprivileged = false) {
-  QProcess process;
-  const uid_t uid = quarzel_test::UnprivilegedUid();
-  const gid_t gid = quarzel_test::UnprivilegedGid();
-  process.setChildProcessModifier([fileSizeLimit, unprivileged, uid, gid] {
-    if (fileSizeLimit != RLIM_INFINITY) {
-      std::signal(SIGXFSZ, SIG_IGN);
-      const rlimit limit{fileSizeLimit, fileSizeLimit};
-      setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    if (unprivileged && geteuid() == 0) {
-      if (setgroups(1, &gid) != 0 || setgid(gid) != 0 || setuid(uid) != 0) _exit(99);
-    }
-  });
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.remove(QStringLiteral("QT_QPA_PLATFORM"));  // the command must choose offscreen itself
-  env.remove(QStringLiteral("DISPLAY"));
-  process.setProcessEnvironment(env);
-  process.start(QStringLiteral(QUARZEL_CLI), args);
-  Run run;
-  if (!process.waitForFinished(60000)) return run;
-  run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-  run.err = QString::fromLocal8Bit(process.readAllStandardError());
-  return run;
+  return RunQuarzelCli(args, fileSizeLimit, unprivileged);
 }
 
 }  // namespace

@@ -1,0 +1,130 @@
+// print: the page Print lays out, printed to a PDF file. The paper is Letter or
+// A4 (the locale's unless --paper says), the margins and orientation those of a
+// built-in margin auto-format or of one the user saved, the display settings the
+// defaults. No widget is made.
+
+#include <QByteArray>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "cli/CCliArgs.h"
+#include "cli/CPaperSheet.h"
+#include "cli/CliCommands.h"
+#include "cli/CliGuiApplication.h"
+#include "cli/PlotOptions.h"
+#include "document/CSafeFileWriter.h"
+#include "document/CTessaraDoc.h"
+#include "pagesetup/AutoFormats.h"
+#include "pagesetup/CAutoFormatStore.h"
+#include "pagesetup/CPageSetup.h"
+#include "pagesetup/PageSetupLocale.h"
+#include "plot/CPlotScene.h"
+#include "print/PdfPage.h"
+#include "print/PrintPlotPage.h"
+#include "settings/DisplaySettings.h"
+
+namespace {
+
+// The printer-less setup's resolution, and the screen a view is laid out for.
+constexpr int kPdfResolution = 1200;
+constexpr int kScreenDpi = 96;
+// Any size: the page lays out a scene of its own; the view only holds the state.
+const QSize kViewSize(1000, 600);
+
+struct Paper {
+  QPageSize::PageSizeId id;
+  double width;  // inches, upright
+  double height;
+};
+
+std::optional<Paper> PaperNamed(const std::string& name) {
+  if (name == "letter") return Paper{QPageSize::Letter, 8.5, 11.0};
+  if (name == "a4") return Paper{QPageSize::A4, 210 / 25.4, 297 / 25.4};
+  return std::nullopt;
+}
+
+// The list index of the auto-format named `name`: a built-in one, or the user's
+// (as the Page Setup list shows it, compared without regard to case as the
+// names of settings keys are); -1 when there is none.
+int AutoFormatIndex(const QString& name, const QList<CAutoFormatStore::Entry>& userFormats) {
+  for (int i = 0; i < kBuiltInAutoFormatCount; ++i)
+    if (name.compare(QLatin1String(kBuiltInAutoFormats[i].name), Qt::CaseInsensitive) == 0) return i;
+  for (int pass = 0; pass < 2; ++pass) {
+    const Qt::CaseSensitivity cs = pass == 0 ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    for (int i = 0; i < userFormats.size(); ++i)
+      if (userFormats[i].name.compare(name, cs) == 0) return kBuiltInAutoFormatCount + i;
+  }
+  return -1;
+}
+
+}  // namespace
+
+int RunPrint(const CliWords& words) {
+  CCliArgs args;
+  std::string error;
+  if (!args.Parse(words, {"out", "autoformat", "paper", "plot"}, {"mc"}, error)) return UsageError(error);
+  if (args.Positional().size() != 1) return UsageError("expected one document file");
+  if (!args.Has("out") || args.Text("out", "").empty()) return UsageError("--out PAGE.pdf is required");
+
+  const QLocale locale = QLocale::system();
+  const std::string paperName =
+      args.Text("paper", LocalePaperSize(locale) == QPageSize::A4 ? std::string("a4") : std::string("letter"));
+  const std::optional<Paper> paper = PaperNamed(paperName);
+  if (!paper) return UsageError("--paper must be letter or a4");
+
+  PlotOptions plot;
+  if (!ReadPlotOptions(args, plot, error)) return UsageError(error);
+
+  const CAutoFormatStore formats;
+  const QList<CAutoFormatStore::Entry> userFormats = formats.List();
+  const std::string formatName = args.Text("autoformat", kBuiltInAutoFormats[0].name);
+  const int format = AutoFormatIndex(QString::fromStdString(formatName), userFormats);
+  if (format < 0) return UsageError("no auto-format is named \"" + formatName + "\"");
+
+  CTessaraDoc doc;
+  const std::string& path = args.Positional()[0];
+  if (!doc.Load(path, error)) return Failure("cannot open " + path + ": " + error);
+  doc.UpdateAllViews(CTessaraDoc::kHintResetAxes);
+
+  // The page layout as Page Setup leaves it after choosing the format.
+  CPaperSheet sheet(paper->width, paper->height);
+  CPageSetup setup(&sheet, DefaultPageLayout(locale));
+  setup.Layout().autoFormat = format;
+  setup.ApplyPageLayout(setup.Layout(), [&formats, &userFormats](int index) -> std::optional<UserAutoFormat> {
+    const int position = index - kBuiltInAutoFormatCount;
+    if (position < 0 || position >= userFormats.size()) return std::nullopt;
+    return formats.Read(userFormats[position].key);
+  });
+
+  const std::unique_ptr<QGuiApplication> app = MakeGuiApplication();
+  DisplaySettings settings;
+  CPlotScene view(&doc, &settings);
+  view.Layout(kViewSize, kScreenDpi);
+  if (!plot.shear) view.PlotPrincipalOnly();
+  else if (!plot.principal) view.PlotNormalShearOnly();
+  if (plot.mohrCoulomb) view.ToggleMohrCoulomb();
+  view.OnUpdate();
+
+  const QPageLayout page(QPageSize(paper->id), sheet.Landscape() ? QPageLayout::Landscape : QPageLayout::Portrait,
+                         QMarginsF(0, 0, 0, 0), QPageLayout::Inch);
+  const QString title = QFileInfo(QFile::decodeName(path.c_str())).fileName();
+  bool painted = false;
+  const QByteArray pdf = PdfPage(page, kPdfResolution, title, [&](QPainter& painter) {
+    painted = !PrintPlotPage(painter, view, setup.Layout(), kScreenDpi, kScreenDpi).IsEmpty();
+  });
+  if (pdf.isEmpty()) return Failure("cannot make the PDF page");
+  if (!painted) return Failure("the margins leave no room on the page");
+
+  const std::string out = args.Text("out", "");
+  if (!WriteFileAtomically(out, pdf.toStdString(), error)) return Failure("cannot write " + out + ": " + error);
+  return 0;
+}
