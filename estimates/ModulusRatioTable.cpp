@@ -70,6 +70,8 @@ const char* const kAnisotropicNote =
     "Highly anisotropic rock: MR is much higher when the load or strain runs parallel to the fabric "
     "than normal to it; take the test direction that matches the field loading.";
 
+const char* const kEstimatedNote = "Value in parentheses: no test data, an estimate.";
+
 const ModulusRatioEntry* ModulusRatioTable(int& count) {
   count = static_cast<int>(sizeof kTable / sizeof kTable[0]);
   return kTable;

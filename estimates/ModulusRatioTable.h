@@ -35,7 +35,8 @@ std::string ModulusRatioRangeText(const ModulusRatioEntry& entry);
 // The row whose name equals `name` ignoring ASCII case, or nullptr.
 const ModulusRatioEntry* FindModulusRatio(const std::string& name);
 
-// Said under the table: what the anisotropic mark means.
+// Said under the table: what the anisotropic and the estimated marks mean.
 extern const char* const kAnisotropicNote;
+extern const char* const kEstimatedNote;
 
 }  // namespace quarzel
