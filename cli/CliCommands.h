@@ -12,6 +12,8 @@ int RunCompute(const CliWords& args);
 int RunEnvelope(const CliWords& args);
 int RunFit(const CliWords& args);
 int RunRender(const CliWords& args);  // built with the desktop libraries only
+int RunModulus(const CliWords& args);
+int RunGsi(const CliWords& args);
 
 // Shared by the commands: a usage error (message and usage line to stderr, status 2)
 // and a failure (one line to stderr, status 1).

@@ -12,11 +12,13 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "settings/DisplaySettings.h"
 #include "cli/CCliArgs.h"
 #include "cli/CFileDescriptorDevice.h"
 #include "cli/CliCommands.h"
+#include "compare/CCompareScene.h"
 #include "document/CSafeFileWriter.h"
 #include "document/CTessaraDoc.h"
 #include "plot/CPlotScene.h"
@@ -70,6 +72,23 @@ std::unique_ptr<QGuiApplication> MakeApplication() {
   return std::make_unique<QGuiApplication>(argc, argv);
 }
 
+// The analyses of the files to compare, named by their file names; false with
+// the message of the first file that cannot be read.
+bool LoadComparedAnalyses(const std::vector<std::string>& paths, std::vector<ComparedAnalysis>& analyses,
+                          std::string& error) {
+  for (const std::string& path : paths) {
+    auto doc = std::make_shared<CTessaraDoc>();
+    std::string reason;
+    if (!doc->Load(path, reason)) {
+      error = "cannot open " + path + ": " + reason;
+      return false;
+    }
+    const std::size_t slash = path.find_last_of('/');
+    analyses.push_back({doc, QString::fromStdString(slash == std::string::npos ? path : path.substr(slash + 1))});
+  }
+  return true;
+}
+
 // Writes the picture as PNG into the open file `fd`, with the system's reason
 // when a write fails.
 bool WritePng(const QImage& image, int fd, std::string& reason) {
@@ -85,9 +104,13 @@ bool WritePng(const QImage& image, int fd, std::string& reason) {
 int RunRender(const CliWords& words) {
   CCliArgs args;
   std::string error;
-  if (!args.Parse(words, {"out", "size", "plot", "points"}, {"mc", "mogi", "grayscale"}, error))
+  if (!args.Parse(words, {"out", "size", "plot", "points"}, {"mc", "mogi", "grayscale", "compare"}, error))
     return UsageError(error);
-  if (args.Positional().size() != 1) return UsageError("expected one document file");
+  const bool compare = args.Has("compare");
+  if (compare && (args.Has("plot") || args.Has("mc") || args.Has("mogi")))
+    return UsageError("--compare draws both plots of every file; --plot, --mc and --mogi do not apply");
+  if (compare ? args.Positional().empty() : args.Positional().size() != 1)
+    return UsageError(compare ? "expected the document files to compare" : "expected one document file");
   if (!args.Has("out") || args.Text("out", "").empty()) return UsageError("--out IMAGE.png is required");
 
   int width = kDefaultWidth;
@@ -111,9 +134,11 @@ int RunRender(const CliWords& words) {
   if (args.Has("mogi")) settings.show_mogi = 1;
   if (args.Has("grayscale")) settings.grayscale = true;
 
+  std::vector<ComparedAnalysis> compared;
+  if (compare && !LoadComparedAnalyses(args.Positional(), compared, error)) return Failure(error);
   CTessaraDoc doc;
   const std::string& path = args.Positional()[0];
-  if (!doc.Load(path, error)) return Failure("cannot open " + path + ": " + error);
+  if (!compare && !doc.Load(path, error)) return Failure("cannot open " + path + ": " + error);
   doc.UpdateAllViews(CTessaraDoc::kHintResetAxes);
 
   const std::unique_ptr<QGuiApplication> app = MakeApplication();
@@ -122,18 +147,23 @@ int RunRender(const CliWords& words) {
   const QScreen* screen = QGuiApplication::primaryScreen();
   const int dpiX = screen ? qRound(screen->logicalDotsPerInchX()) : 96;
   const int dpiY = screen ? qRound(screen->logicalDotsPerInchY()) : 96;
-  CPlotScene scene(&doc, &settings);
-  scene.Layout(QSize(width, height), dpiY);
-  if (plot == "principal") scene.PlotPrincipalOnly();
-  else if (plot == "shear") scene.PlotNormalShearOnly();
-  if (args.Has("mc")) scene.ToggleMohrCoulomb();
-  scene.OnUpdate();
-
   QImage image(width, height, QImage::Format_RGB32);
   image.setDotsPerMeterX(qRound(dpiX / 0.0254));
   image.setDotsPerMeterY(qRound(dpiY / 0.0254));
   image.fill(Qt::white);
-  {
+  if (compare) {
+    CCompareScene scene(&settings);
+    scene.SetAnalyses(std::move(compared));
+    scene.Layout(QSize(width, height), dpiY);
+    QPainter painter(&image);
+    scene.Draw(painter);
+  } else {
+    CPlotScene scene(&doc, &settings);
+    scene.Layout(QSize(width, height), dpiY);
+    if (plot == "principal") scene.PlotPrincipalOnly();
+    else if (plot == "shear") scene.PlotNormalShearOnly();
+    if (args.Has("mc")) scene.ToggleMohrCoulomb();
+    scene.OnUpdate();
     QPainter painter(&image);
     scene.Draw(painter);
   }

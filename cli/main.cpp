@@ -14,9 +14,13 @@ const char kUsage[] =
     "                           [--sig3max X] [--gamma X] [--height X] [--title T] [--out FILE.qzl]\n"
     "       quarzel-cli envelope FILE.qzl [--points N]\n"
     "       quarzel-cli fit FILE [--units 0|1|2]\n"
+    "       quarzel-cli modulus FILE.qzl [--ei X | --mr X | --rock NAME]\n"
+    "       quarzel-cli gsi --rqd X (--jcond89 X | --persistence K --aperture K --roughness K --infilling K\n"
+    "                           --weathering K) | gsi --list\n"
 #ifdef QUARZEL_CLI_RENDER
     "       quarzel-cli render FILE.qzl --out IMAGE.png [--size WxH] [--plot principal|shear|both] [--mc] [--mogi]\n"
     "                           [--grayscale] [--points N]\n"
+    "       quarzel-cli render A.qzl B.qzl ... --compare --out IMAGE.png [--size WxH] [--grayscale] [--points N]\n"
 #endif
     ;
 
@@ -25,6 +29,10 @@ const char kHelpNotes[] =
     "\n"
     "compute takes the side bar's ranges: sigci at least 1e-7, GSI 5 to 100, mi 5 to 40, D 0 to 1, a Custom\n"
     "sig3max greater than 0, gamma and height at least 0. A Custom analysis without --sig3max uses sigci/4.\n"
+    "modulus gives the program's Em and the estimates of Hoek and Diederichs (2006) in the file's stress unit:\n"
+    "the generalised one with Ei typed (--ei, stress unit), as MR x sigci (--mr) or with the MR the modulus-ratio\n"
+    "table proposes for a rock (--rock Granite). gsi gives GSI = 1.5 JCond89 + RQD/2 (Hoek, Carter and Diederichs\n"
+    "2013), JCond89 typed (0 to 30) or built from the class numbers K of the five RMR89 ratings (gsi --list).\n"
     "Only regular files are read or replaced; a file that may not be written is refused, never replaced.\n"
     "Exit status: 0 done; 1 a file could not be read or written, the analysis has values that are not\n"
     "finite (named; nothing is printed or saved) or the fit failed; 2 a usage error or an input out of range.\n";
@@ -58,6 +66,8 @@ int main(int argc, char** argv) {
   if (command == "envelope") return RunEnvelope(args);
   if (command == "fit") return RunFit(args);
   if (command == "render") return RunRender(args);
+  if (command == "modulus") return RunModulus(args);
+  if (command == "gsi") return RunGsi(args);
   if (command == "--help" || command == "-h" || command == "help") {
     std::fputs(kUsage, stdout);
     std::fputs(kHelpNotes, stdout);

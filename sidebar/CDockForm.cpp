@@ -326,6 +326,12 @@ void CDockForm::Apply(int hint) {
   emit stateChanged();
 }
 
+void CDockForm::TakePickedValue(Field field, double value) {
+  if (!document_) return;
+  SetFieldText(field, ExchangeText(value));
+  Apply(field == kSigci || field == kSig3max ? CTessaraDoc::kHintResetAxes : CTessaraDoc::kHintKeepAxes);
+}
+
 void CDockForm::SetFieldText(Field field, const QString& text) {
   // An unchanged text is not written again: nothing to repaint, nothing to notify.
   QLineEdit* edit = edits_[field];

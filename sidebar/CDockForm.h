@@ -53,6 +53,12 @@ class CDockForm : public QWidget, public ICommandTarget {
   // as it was.
   void Apply(int hint);
 
+  // A value chosen in a guidance dialog: the field shows it and the form applies,
+  // as a spin step of that field does (axes reset for sigci, kept otherwise).
+  // Apply checks it: a value out of range gets the field's message and leaves the
+  // model as it was. Nothing happens while no document is shown.
+  void TakePickedValue(Field field, double value);
+
   // Compute, the side bar's command: Apply with the axes kept, while the shown
   // analysis has changes not yet computed.
   bool ExecuteCommand(int id) override;
