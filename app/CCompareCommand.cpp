@@ -2,6 +2,7 @@
 // as documents open, change and close.
 
 #include <QPointer>
+#include <QScreen>
 
 #include <vector>
 
@@ -14,7 +15,10 @@ void CMainFrame::onCompareAnalyses() {
   if (!compareWindow_) {
     compareWindow_ = new CCompareWindow(settings_, this);
     compareWindow_->setAttribute(Qt::WA_DeleteOnClose);
-    compareWindow_->resize(compareWindow_->sizeHint());
+    // Its own size where the screen has room; within the screen otherwise.
+    QSize size = compareWindow_->sizeHint();
+    if (const QScreen* screen = this->screen()) size = size.boundedTo(screen->availableSize() * 0.9);
+    compareWindow_->resize(size);
   }
   feedCompareWindow();
   compareWindow_->show();

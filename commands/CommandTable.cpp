@@ -73,7 +73,7 @@ const std::vector<CommandRow> kRows = {
      "Estimate characteristic values and sensitivities from distributions of the inputs", "Uncertainty", "",
      K::kNone, false, T::kDocument, false},
 
-    {ID_ROCK_MASS_MODULUS, "Rock Mass &Modulus...", "Compare estimates of the rock mass deformation modulus",
+    {ID_ROCK_MASS_MODULUS, "&Rock Mass Modulus...", "Compare estimates of the rock mass deformation modulus",
      "Rock Mass Modulus", ":/icons/rock-mass-modulus.svg", K::kNone, false, T::kDocument, true},
 
     {ID_QUANTIFIED_GSI, "&Quantified GSI...", "Compute GSI from joint condition and RQD", "Quantified GSI",

@@ -47,6 +47,6 @@ QVariant CModulusRatioModel::data(const QModelIndex& index, int role) const {
 
 QVariant CModulusRatioModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-  static const char* const kTitles[kColumnCount] = {"Class", "Group", "Texture", "Rock", "MR"};
+  static const char* const kTitles[kColumnCount] = {"Rock", "MR", "Class", "Group", "Texture"};
   return section >= 0 && section < kColumnCount ? tr(kTitles[section]) : QVariant();
 }

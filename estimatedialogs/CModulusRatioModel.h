@@ -1,6 +1,6 @@
 #pragma once
 // The modulus-ratio table (estimates/ModulusRatioTable.h) for a table view:
-// one row a rock, by class, group and texture, with its published MR. A rock
+// one row a rock with its published MR, then its class, group and texture. A rock
 // whose MR depends much on the direction of loading is marked "*"; the table's
 // estimates keep their parentheses.
 
@@ -10,7 +10,7 @@ class CModulusRatioModel : public QAbstractTableModel {
   Q_OBJECT
 
  public:
-  enum Column { kClass, kGroup, kTexture, kRock, kRatio, kColumnCount };
+  enum Column { kRock, kRatio, kClass, kGroup, kTexture, kColumnCount };
 
   explicit CModulusRatioModel(QObject* parent = nullptr);
 

@@ -80,8 +80,10 @@ CQuantifiedGsiDlg::CQuantifiedGsiDlg(QWidget* parent) : QDialog(parent) {
   sumLabel_->setObjectName(QStringLiteral("jcondSum"));
   grid->addWidget(sumLabel_, kJointParameterCount + 1, 1, 1, 2);
   auto* note = NoteLabel(joints);
-  note->setText(tr("Where there is infilling, its nature outweighs the roughness of the walls; "
-                   "the ratings then exclude one another and JCond89 is better typed."));
+  // Two lines of its own: a wrapped label in the grid would be cut.
+  note->setWordWrap(false);
+  note->setText(tr("Where there is infilling, its nature outweighs the roughness of the walls:\n"
+                   "the ratings then exclude one another, and JCond89 is better typed."));
   grid->addWidget(note, kJointParameterCount + 2, 1, 1, 2);
 
   jcondEdit_ = new QLineEdit(inputs.jcond89, joints);
@@ -122,6 +124,8 @@ CQuantifiedGsiDlg::CQuantifiedGsiDlg(QWidget* parent) : QDialog(parent) {
   auto* source = NoteLabel(this);
   source->setText(QString::fromUtf8(kHoekCarterDiederichs2013.shortName));
   message_ = MessageLabel(this);
+  // Room for the two lines of a refusal, so the dialog keeps its size when one shows.
+  message_->setMinimumHeight(message_->fontMetrics().lineSpacing() * 2);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   buttons->button(QDialogButtonBox::Ok)->setToolTip(tr("Write the GSI into the side bar"));
@@ -129,6 +133,8 @@ CQuantifiedGsiDlg::CQuantifiedGsiDlg(QWidget* parent) : QDialog(parent) {
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
   auto* layout = new QVBoxLayout(this);
+  // Wrapped notes need their height at the width they get.
+  layout->setSizeConstraint(QLayout::SetMinimumSize);
   layout->addWidget(joints);
   layout->addLayout(rqdRow);
   layout->addSpacing(6);
@@ -189,7 +195,6 @@ void CQuantifiedGsiDlg::Recompute() {
     gsiLabel_->setText(tr("GSI = 1.5 \u00d7 JCond89 + RQD/2"));
   }
   message_->setText(problem);
-  message_->setVisible(!problem.isEmpty());
 }
 
 void CQuantifiedGsiDlg::Remember() const {

@@ -13,8 +13,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "estimatedialogs/CModulusRatioModel.h"
 #include "estimatedialogs/EstimateLabels.h"
@@ -72,11 +76,18 @@ CRockMassModulusDlg::CRockMassModulusDlg(const CHoekBrownModel& model, const QSt
   columns->addLayout(right, 2);
 
   auto* layout = new QVBoxLayout(this);
+  // Wrapped notes need their height at the width they get.
+  layout->setSizeConstraint(QLayout::SetMinimumSize);
   layout->addWidget(analysis);
   layout->addLayout(columns, 1);
   layout->addWidget(buttons);
 
   Recompute();
+  // Room for a dozen rows of the table, within the screen.
+  QSize size = sizeHint();
+  size.rheight() += std::max(0, table_->property("wantedHeight").toInt() - table_->height());
+  if (const QScreen* screen = this->screen()) size = size.boundedTo(screen->availableSize() * 0.9);
+  resize(size.expandedTo(minimumSizeHint()));
 }
 
 QWidget* CRockMassModulusDlg::BuildIntactGroup() {
@@ -115,7 +126,17 @@ QWidget* CRockMassModulusDlg::BuildIntactGroup() {
   table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   table_->horizontalHeader()->setStretchLastSection(true);
+  // Every column shows whole; a dozen rows show at once where the screen has room.
+  table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  int width = 2 * table_->frameWidth() + table_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table_);
+  for (int c = 0; c < CModulusRatioModel::kColumnCount; ++c)
+    width += std::max(static_cast<const QAbstractItemView*>(table_)->sizeHintForColumn(c),
+                      table_->horizontalHeader()->sectionSizeHint(c)) +
+             table_->fontMetrics().averageCharWidth();
+  table_->setMinimumWidth(width);
   table_->setMinimumHeight(table_->verticalHeader()->defaultSectionSize() * 6);
+  const int rows = table_->verticalHeader()->defaultSectionSize() * 12 + table_->horizontalHeader()->sizeHint().height();
+  table_->setProperty("wantedHeight", rows);
   connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &CRockMassModulusDlg::OnRowChosen);
 
   auto* notes = NoteLabel(group, 0.9);

@@ -620,7 +620,7 @@ class MainFrameTest : public QObject {
                                              "-",                        "&Mohr-Coulomb Envelope",
                                              "-",                        "&Stress Sampler",
                                              "&Instantaneous MC Sampler", "-",
-                                             "Rock Mass &Modulus...",    "&Quantified GSI..."};
+                                             "&Rock Mass Modulus...",    "&Quantified GSI..."};
     QTest::newRow("Window") << true << 4 << "&Window"
                             << QStringList{"&New Window", "-", "&Cascade", "Tile &Horizontally", "Tile &Vertically",
                                            "-", "Compare &Open Analyses"};
