@@ -12,8 +12,11 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "settings/DisplaySettings.h"
+#include "compare/CCompareScene.h"
 #include "document/CTessaraDoc.h"
 #include "plot/CTessaraView.h"
 
@@ -90,6 +93,51 @@ void BM_SamplerDragStep(benchmark::State& state) {
   v.Mouse(QEvent::MouseButtonRelease, start, Qt::LeftButton, Qt::NoButton);
 }
 BENCHMARK(BM_SamplerDragStep)->Unit(benchmark::kMillisecond);
+
+// The comparison window: a change of one of the open analyses replots every
+// envelope of the comparison, then the window repaints at 1920 x 1080; the four
+// examples at 500 points each.
+struct FourAnalyses {
+  FourAnalyses() {
+    settings.num_pts_in_plot_index = 5;
+    std::vector<ComparedAnalysis> analyses;
+    for (const char* name : {"granite-tunnel.qzl", "shale-slope.qzl", "limestone-custom.qzl", "sandstone-lab.qzl"}) {
+      auto doc = std::make_shared<CTessaraDoc>();
+      std::string error;
+      if (!doc->Load(std::string(QUARZEL_EXAMPLES_DIR) + "/" + name, error)) std::abort();
+      analyses.push_back({doc, QString::fromLatin1(name)});
+    }
+    scene = std::make_unique<CCompareScene>(&settings);
+    scene->SetAnalyses(std::move(analyses));
+    scene->Layout(QSize(1920, 1080), 96);
+  }
+  void Paint() {
+    QPainter painter(&image);
+    scene->Draw(painter);
+  }
+
+  DisplaySettings settings;
+  std::unique_ptr<CCompareScene> scene;
+  QImage image{1920, 1080, QImage::Format_RGB32};
+};
+
+void BM_CompareReplot(benchmark::State& state) {
+  FourAnalyses f;
+  for (auto _ : state) {
+    f.scene->Replot();
+    benchmark::DoNotOptimize(f.scene->Rows().data());
+  }
+}
+BENCHMARK(BM_CompareReplot)->Unit(benchmark::kMillisecond);
+
+void BM_CompareRepaint(benchmark::State& state) {
+  FourAnalyses f;
+  for (auto _ : state) {
+    f.Paint();
+    benchmark::DoNotOptimize(f.image.constBits());
+  }
+}
+BENCHMARK(BM_CompareRepaint)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
