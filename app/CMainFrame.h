@@ -23,6 +23,7 @@
 
 class CChildFrame;
 class CCommandActions;
+class CCompareWindow;
 class CDockForm;
 class CDocumentManager;
 class COpenDocument;
@@ -88,6 +89,8 @@ class CMainFrame : public QMainWindow, public ICommandTarget {
   CDocumentManager* documentManager() const { return documents_; }
   CRecentFileList* recentFiles() const;
   CCommandActions* commandActions() const { return commands_; }
+  // The "Compare Open Analyses" window; null until the command first runs.
+  CCompareWindow* compareWindow() const;
   // Any command's action by its id, the view's commands included; null when absent.
   QAction* action(int id) const;
   CChildFrame* activeChild() const;
@@ -142,6 +145,11 @@ class CMainFrame : public QMainWindow, public ICommandTarget {
   void onUseLabData();
   void onSideBar();
   void onAbout();
+  void onRockMassModulus();
+  void onQuantifiedGsi();
+  void onCompareAnalyses();
+  // The open documents to the comparison window, when it is open.
+  void feedCompareWindow();
 
   DisplaySettings* settings_;
   CRegistryKey store_;
@@ -155,6 +163,7 @@ class CMainFrame : public QMainWindow, public ICommandTarget {
   QList<QMenu*> defaultMenus_;
   QList<QMenu*> documentMenus_;
   QPointer<CChildFrame> attached_;
+  QPointer<CCompareWindow> compareWindow_;
   bool destroying_ = false;
   bool commandStatesPending_ = false;
   bool savedAtExit_ = false;
