@@ -187,6 +187,7 @@ class LabData(unittest.TestCase):
     def test_refused(self):
         cases = [
             ([(0, 95)], "^fewer than 2 test pairs$"),
+            ([(5, 100), (5, 120)], "^every test has the same confining stress: mi and sigci cannot be told apart$"),
             ([(0, 95), (float("nan"), 20)], r"^the fit did not converge: test pair 2 \(nan, 20\) is not finite$"),
             ([(0, 95), (1e300, 2e300)], r"^the fit did not converge: test pair 2 \(1e\+300, 2e\+300\) is too large"),
             ([(0, 95), (1, 2, 3)], r"^pairs: item 2 is not a pair of numbers \(sig3, sig1\)$"),
