@@ -26,6 +26,7 @@ CDocumentManager::~CDocumentManager() = default;
 std::shared_ptr<COpenDocument> CDocumentManager::NewDocument() {
   auto document = std::make_shared<COpenDocument>(unitsStore_, kUntitledBase + QString::number(++untitledCount_));
   documents_.append(document);
+  emit documentsChanged();
   return document;
 }
 
@@ -44,12 +45,14 @@ std::shared_ptr<COpenDocument> CDocumentManager::Open(const QString& path, QStri
   }
   RememberRecent(document->path());
   documents_.append(document);
+  emit documentsChanged();
   return document;
 }
 
 bool CDocumentManager::Save(COpenDocument& document, const QString& path, QString& error) {
   if (!document.Save(path, error)) return false;
   RememberRecent(document.path());
+  emit documentsChanged();
   return true;
 }
 
@@ -57,11 +60,15 @@ void CDocumentManager::Close(const COpenDocument* document) {
   for (int i = 0; i < documents_.size(); ++i)
     if (documents_[i].get() == document) {
       documents_.removeAt(i);
+      emit documentsChanged();
       return;
     }
 }
 
-void CDocumentManager::CloseAll() { documents_.clear(); }
+void CDocumentManager::CloseAll() {
+  documents_.clear();
+  emit documentsChanged();
+}
 
 void CDocumentManager::RememberRecent(const QString& path) {
   recentFiles_->Add(path);

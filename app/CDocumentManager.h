@@ -42,6 +42,10 @@ class CDocumentManager : public QObject {
   QList<std::shared_ptr<COpenDocument>> Documents() const { return documents_; }
   CRecentFileList* recentFiles() const { return recentFiles_; }
 
+ signals:
+  // A document was opened, made, saved (its name may have changed) or closed.
+  void documentsChanged();
+
  private:
   void RememberRecent(const QString& path);
   void ForgetRecent(const QString& path);

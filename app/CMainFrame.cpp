@@ -38,6 +38,7 @@
 #include "app/CRecentFileList.h"
 #include "widgets/CUserMessages.h"
 #include "commands/CommandIds.h"
+#include "compare/CCompareWindow.h"
 #include "settings/DisplaySettings.h"
 #include "document/CTessaraDoc.h"
 #include "plot/CTessaraView.h"
@@ -85,6 +86,7 @@ CMainFrame::CMainFrame(DisplaySettings* settings, IUnitsStore* unitsStore, const
 
   documents_ = new CDocumentManager(unitsStore, store_, this);
   connect(recentFiles(), &CRecentFileList::openRequested, this, [this](const QString& path) { OpenDocumentFile(path); });
+  connect(documents_, &CDocumentManager::documentsChanged, this, &CMainFrame::feedCompareWindow);
 
   printing_ = new CPrintCommands(printer, this, [this](QDialog& dialog) { return runDialog_(dialog); });
   connect(printing_, &CPrintCommands::pageLayoutChanged, this, &CMainFrame::PageLayoutChanged);
@@ -108,6 +110,8 @@ CMainFrame::~CMainFrame() {
   // CMainFrame: nothing may call back into it then. Close the windows (those already
   // closed but not yet deleted too) while the side bar they are attached to exists.
   destroying_ = true;
+  // The comparison lets its documents go while they all exist.
+  delete compareWindow_;
   disconnect(mdiArea_, nullptr, this, nullptr);
   disconnect(sideBar_, nullptr, this, nullptr);
   disconnect(dockForm_, nullptr, this, nullptr);
@@ -290,6 +294,8 @@ bool CMainFrame::IsCommandEnabled(int id) const {
     case ID_FILE_SAVE_AS:
     case ID_PROJECT_SETTINGS:
     case ID_USE_LAB_DATA:
+    case ID_ROCK_MASS_MODULUS:
+    case ID_QUANTIFIED_GSI:
     case ID_WINDOW_NEW:
     case ID_WINDOW_CASCADE:
     case ID_WINDOW_TILE_HORZ:
@@ -309,6 +315,8 @@ bool CMainFrame::IsCommandEnabled(int id) const {
     case ID_DISPLAY_OPTIONS:
     case ID_GRAYSCALE:
       return settings_ != nullptr;
+    case ID_COMPARE_ANALYSES:
+      return !documents_->Documents().isEmpty();
     default:
       return false;
   }
@@ -331,6 +339,9 @@ bool CMainFrame::ExecuteCommand(int id) {
     case ID_SIDE_BAR: onSideBar(); return true;
     case ID_PROJECT_SETTINGS: onProjectSettings(); return true;
     case ID_USE_LAB_DATA: onUseLabData(); return true;
+    case ID_ROCK_MASS_MODULUS: onRockMassModulus(); return true;
+    case ID_QUANTIFIED_GSI: onQuantifiedGsi(); return true;
+    case ID_COMPARE_ANALYSES: onCompareAnalyses(); return true;
     case ID_WINDOW_NEW: NewWindow(activeChild()); return true;
     case ID_WINDOW_CASCADE: CascadeWindows(); return true;
     case ID_WINDOW_TILE_HORZ: TileWindows(false); return true;

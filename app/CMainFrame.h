@@ -24,6 +24,7 @@
 class CApplicationPrinter;
 class CChildFrame;
 class CCommandActions;
+class CCompareWindow;
 class CDockForm;
 class CDocumentManager;
 class COpenDocument;
@@ -95,6 +96,8 @@ class CMainFrame : public QMainWindow, public ICommandTarget {
   CRecentFileList* recentFiles() const;
   CCommandActions* commandActions() const { return commands_; }
   CPrintCommands* printCommands() const { return printing_; }
+  // The "Compare Open Analyses" window; null until the command first runs.
+  CCompareWindow* compareWindow() const;
   // Any command's action by its id, the view's commands included; null when absent.
   QAction* action(int id) const;
   CChildFrame* activeChild() const;
@@ -149,6 +152,11 @@ class CMainFrame : public QMainWindow, public ICommandTarget {
   void onUseLabData();
   void onSideBar();
   void onAbout();
+  void onRockMassModulus();
+  void onQuantifiedGsi();
+  void onCompareAnalyses();
+  // The open documents to the comparison window, when it is open.
+  void feedCompareWindow();
 
   DisplaySettings* settings_;
   CRegistryKey store_;
@@ -163,6 +171,7 @@ class CMainFrame : public QMainWindow, public ICommandTarget {
   QList<QMenu*> defaultMenus_;
   QList<QMenu*> documentMenus_;
   QPointer<CChildFrame> attached_;
+  QPointer<CCompareWindow> compareWindow_;
   bool destroying_ = false;
   bool commandStatesPending_ = false;
   bool savedAtExit_ = false;

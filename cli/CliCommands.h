@@ -15,6 +15,8 @@ int RunEnvelope(const CliWords& args);
 int RunFit(const CliWords& args);
 int RunFitInto(const CliWords& args);  // fit LABFILE --into DOC.qzl --out OUT.qzl
 int RunRender(const CliWords& args);  // built with the desktop libraries only
+int RunModulus(const CliWords& args);
+int RunGsi(const CliWords& args);
 int RunXlsx(const CliWords& args);
 int RunPrint(const CliWords& args);   // built with the desktop libraries only
 

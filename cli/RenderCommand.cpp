@@ -1,7 +1,8 @@
 // render: the picture of an analysis as a PNG, JPEG, BMP, SVG or PDF file (by
 // the output's extension), a plot scene laid out at the picture's size and
 // drawn by the same routine that paints the screen, with the default display
-// settings. No widget is made.
+// settings. No widget is made. With --compare, the comparison of the files'
+// analyses, drawn by the comparison window's routine.
 
 #include <QFile>
 #include <QGuiApplication>
@@ -10,12 +11,15 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "settings/DisplaySettings.h"
 #include "cli/CCliArgs.h"
 #include "cli/CliCommands.h"
 #include "cli/CliGuiApplication.h"
 #include "cli/PlotOptions.h"
+#include "compare/CCompareScene.h"
+#include "compare/ComparePicture.h"
 #include "document/CTessaraDoc.h"
 #include "picture/PictureFile.h"
 #include "plot/CPlotScene.h"
@@ -44,14 +48,47 @@ bool ParseSize(const std::string& text, int& width, int& height) {
   return true;
 }
 
+// The resolution of the screen, in whole dots per inch as the view has it, so
+// text has the size the view shows.
+int ScreenDpi() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? qRound(screen->logicalDotsPerInchY()) : 96;
+}
+
+// render --compare: the files' analyses, named by their file names, in one
+// comparison picture.
+int RenderComparison(const std::vector<std::string>& paths, const DisplaySettings& settings, const QSize& size,
+                     const std::string& out) {
+  std::vector<ComparedAnalysis> analyses;
+  for (const std::string& path : paths) {
+    auto doc = std::make_shared<CTessaraDoc>();
+    std::string reason;
+    if (!doc->Load(path, reason)) return Failure("cannot open " + path + ": " + reason);
+    const std::size_t slash = path.find_last_of('/');
+    analyses.push_back({doc, QString::fromStdString(slash == std::string::npos ? path : path.substr(slash + 1))});
+  }
+  const std::unique_ptr<QGuiApplication> app = MakeGuiApplication();
+  CCompareScene scene(&settings);
+  scene.SetAnalyses(std::move(analyses));
+  scene.Layout(size, ScreenDpi());
+  QString reason;
+  if (!WritePictureFile(QFile::decodeName(out.c_str()), ComparePicture(scene), reason))
+    return Failure("cannot write " + out + ": " + reason.toStdString());
+  return 0;
+}
+
 }  // namespace
 
 int RunRender(const CliWords& words) {
   CCliArgs args;
   std::string error;
-  if (!args.Parse(words, {"out", "size", "plot", "points"}, {"mc", "mogi", "grayscale"}, error))
+  if (!args.Parse(words, {"out", "size", "plot", "points"}, {"mc", "mogi", "grayscale", "compare"}, error))
     return UsageError(error);
-  if (args.Positional().size() != 1) return UsageError("expected one document file");
+  const bool compare = args.Has("compare");
+  if (compare && (args.Has("plot") || args.Has("mc") || args.Has("mogi")))
+    return UsageError("--compare draws both plots of every file; --plot, --mc and --mogi do not apply");
+  if (compare ? args.Positional().empty() : args.Positional().size() != 1)
+    return UsageError(compare ? "expected the document files to compare" : "expected one document file");
   const std::string out = args.Text("out", "");
   if (out.empty()) return UsageError("--out IMAGE is required");
   if (!PictureFormatOf(QFile::decodeName(out.c_str())))
@@ -70,18 +107,15 @@ int RunRender(const CliWords& words) {
   if (args.Has("mogi")) settings.show_mogi = 1;
   if (args.Has("grayscale")) settings.grayscale = true;
 
+  if (compare) return RenderComparison(args.Positional(), settings, QSize(width, height), out);
   CTessaraDoc doc;
   const std::string& path = args.Positional()[0];
   if (!doc.Load(path, error)) return Failure("cannot open " + path + ": " + error);
   doc.UpdateAllViews(CTessaraDoc::kHintResetAxes);
 
   const std::unique_ptr<QGuiApplication> app = MakeGuiApplication();
-  // The screen's resolution, in whole dots per inch as the view has it, so text
-  // has the size the view shows.
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  const int dpi = screen ? qRound(screen->logicalDotsPerInchY()) : 96;
   CPlotScene scene(&doc, &settings);
-  scene.Layout(QSize(width, height), dpi);
+  scene.Layout(QSize(width, height), ScreenDpi());
   if (!plot.shear) scene.PlotPrincipalOnly();
   else if (!plot.principal) scene.PlotNormalShearOnly();
   if (plot.mohrCoulomb) scene.ToggleMohrCoulomb();

@@ -15,11 +15,15 @@ const char kUsage[] =
     "       quarzel-cli envelope FILE.qzl [--points N]\n"
     "       quarzel-cli fit FILE [--units 0|1|2]\n"
     "       quarzel-cli fit LABFILE --into DOC.qzl --out OUT.qzl [--convert]\n"
+    "       quarzel-cli modulus FILE.qzl [--ei X | --mr X | --rock NAME]\n"
+    "       quarzel-cli gsi --rqd X (--jcond89 X | --persistence K --aperture K --roughness K --infilling K\n"
+    "                           --weathering K) | gsi --list\n"
 #ifdef QUARZEL_CLI_RENDER
     "       quarzel-cli render FILE.qzl --out IMAGE [--size WxH] [--plot principal|shear|both] [--mc] [--mogi]\n"
     "                           [--grayscale] [--points N]\n"
     "       quarzel-cli print FILE.qzl --out PAGE.pdf [--autoformat NAME] [--paper letter|a4]\n"
     "                           [--plot principal|shear|both] [--mc]\n"
+    "       quarzel-cli render A.qzl B.qzl ... --compare --out IMAGE [--size WxH] [--grayscale] [--points N]\n"
 #endif
     "       quarzel-cli xlsx FILE.qzl --out BOOK.xlsx [--plot principal|shear|both] [--mc] [--points N]\n"
     ;
@@ -35,6 +39,10 @@ const char kHelpNotes[] =
 #endif
     "xlsx writes the workbook of the Excel command: the analysis, the lab tests and the tables and charts of the\n"
     "plots shown (both by default; --mc adds the Mohr-Coulomb line); --points takes 10, 20, 50, 100, 200 or 500.\n"
+    "modulus gives the program's Em and the estimates of Hoek and Diederichs (2006) in the file's stress unit:\n"
+    "the generalised one with Ei typed (--ei, stress unit), as MR x sigci (--mr) or with the MR the modulus-ratio\n"
+    "table proposes for a rock (--rock Granite). gsi gives GSI = 1.5 JCond89 + RQD/2 (Hoek, Carter and Diederichs\n"
+    "2013), JCond89 typed (0 to 30) or built from the class numbers K of the five RMR89 ratings (gsi --list).\n"
     "Only regular files are read or replaced; a file that may not be written is refused, never replaced.\n"
 #ifdef QUARZEL_CLI_RENDER
     "print makes the page Print makes, as one PDF page: the plots, the title, the project-data box and the\n"
@@ -84,6 +92,8 @@ int main(int argc, char** argv) {
   if (command == "render") return RunRender(args);
   if (command == "xlsx") return RunXlsx(args);
   if (command == "print") return RunPrint(args);
+  if (command == "modulus") return RunModulus(args);
+  if (command == "gsi") return RunGsi(args);
   if (command == "--help" || command == "-h" || command == "help") {
     std::fputs(kUsage, stdout);
     std::fputs(kHelpNotes, stdout);

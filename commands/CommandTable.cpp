@@ -74,11 +74,11 @@ const std::vector<CommandRow> kRows = {
      "Estimate characteristic values and sensitivities from distributions of the inputs", "Uncertainty", "",
      K::kNone, false, T::kDocument, false},
 
-    {ID_ROCK_MASS_MODULUS, "Rock Mass &Modulus...", "Compare estimates of the rock mass deformation modulus",
-     "Rock Mass Modulus", "", K::kNone, false, T::kDocument, false},
+    {ID_ROCK_MASS_MODULUS, "&Rock Mass Modulus...", "Compare estimates of the rock mass deformation modulus",
+     "Rock Mass Modulus", ":/icons/rock-mass-modulus.svg", K::kNone, false, T::kDocument, true},
 
-    {ID_QUANTIFIED_GSI, "&Quantified GSI...", "Compute GSI from joint condition and RQD", "Quantified GSI", "",
-     K::kNone, false, T::kDocument, false},
+    {ID_QUANTIFIED_GSI, "&Quantified GSI...", "Compute GSI from joint condition and RQD", "Quantified GSI",
+     ":/icons/quantified-gsi.svg", K::kNone, false, T::kDocument, true},
 
     // Toolbar only.
     {ID_EXCEL, "Excel", "Export Data to Excel and create plots of the data", "Excel", ":/plot/icons/excel.svg",
@@ -94,7 +94,7 @@ const std::vector<CommandRow> kRows = {
      ":/icons/tile-vertical.svg", K::kNone, false, T::kMainWindow, true},
 
     {ID_COMPARE_ANALYSES, "Compare &Open Analyses", "Plot the envelopes of every open analysis together",
-     "Compare Open Analyses", "", K::kNone, false, T::kMainWindow, false},
+     "Compare Open Analyses", ":/icons/compare-analyses.svg", K::kNone, false, T::kMainWindow, true},
     // Help
     {ID_HELP_USERS_GUIDE, "Quarzel User's Guide", "Quarzel User's Guide", "Quarzel User's Guide",
      ":/icons/help-guide.svg", K::kNone, false, T::kApplication, true},

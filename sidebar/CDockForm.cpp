@@ -253,10 +253,7 @@ void CDockForm::Pick(Field field) {
   request.units = document_->model().GetUnits();
   double chosen = 0;
   if (!picks_[field](request, chosen)) return;
-  spins_[field]->SetPos(chosen);
-  // The data-exchange text, so no digit of a typed value is lost to the arrows' "%g".
-  SetFieldText(field, ExchangeText(chosen));
-  Apply(field == kSigci ? CTessaraDoc::kHintResetAxes : CTessaraDoc::kHintKeepAxes);
+  TakePickedValue(field, chosen);
 }
 
 void CDockForm::BuildApplicationGroup(QGroupBox* group) {
@@ -363,6 +360,14 @@ void CDockForm::Apply(int hint) {
   model.SetDirty(false);
   UpdateComputeButton();
   emit stateChanged();
+}
+
+void CDockForm::TakePickedValue(Field field, double value) {
+  if (!document_) return;
+  if (spins_[field]) spins_[field]->SetPos(value);
+  // The data-exchange text, so no digit of a typed value is lost to the arrows' "%g".
+  SetFieldText(field, ExchangeText(value));
+  Apply(field == kSigci ? CTessaraDoc::kHintResetAxes : CTessaraDoc::kHintKeepAxes);
 }
 
 void CDockForm::SetFieldText(Field field, const QString& text) {

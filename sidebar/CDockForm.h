@@ -67,6 +67,13 @@ class CDockForm : public QWidget, public ICommandTarget {
   // as it was.
   void Apply(int hint);
 
+  // A value chosen in a guidance dialog (a pick button's, or Quantified GSI): the
+  // field shows it in full and the form applies (sigci with the axes reset, the
+  // others with the axes kept). Apply checks it: a value out of range gets the
+  // field's message and leaves the model as it was. Nothing happens while no
+  // document is shown.
+  void TakePickedValue(Field field, double value);
+
   // Compute, the side bar's command: Apply with the axes kept, while the shown
   // analysis has changes not yet computed.
   bool ExecuteCommand(int id) override;

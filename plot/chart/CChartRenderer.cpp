@@ -428,6 +428,8 @@ void DrawTextAreas(QPainter& painter, const CChart2D& chart, const CChartLayout&
 
 }  // namespace
 
+QPen CChartRenderer::LinePen(const ChartDataStyle& style, double unit) { return ::LinePen(style, unit); }
+
 void CChartRenderer::Draw(QPainter& painter, const CChart2D& chart, const CChartLayout& layout) {
   const ChartMetrics m(chart.Font(), layout.Dpi());
   const QRectF plot(layout.PlotArea());

@@ -616,9 +616,11 @@ class MainFrameTest : public QObject {
                                              "&Normal vs Shear Stress",  "Plot &Both",
                                              "-",                        "&Mohr-Coulomb Envelope",
                                              "-",                        "&Stress Sampler",
-                                             "&Instantaneous MC Sampler"};
+                                             "&Instantaneous MC Sampler", "-",
+                                             "&Rock Mass Modulus...",    "&Quantified GSI..."};
     QTest::newRow("Window") << true << 4 << "&Window"
-                            << QStringList{"&New Window", "-", "&Cascade", "Tile &Horizontally", "Tile &Vertically"};
+                            << QStringList{"&New Window", "-", "&Cascade", "Tile &Horizontally", "Tile &Vertically",
+                                           "-", "Compare &Open Analyses"};
     QTest::newRow("Help") << true << 5 << "&Help"
                           << QStringList{"Quarzel User's Guide", "Hoek-Brown Criterion 2002", "Hoek-Brown History",
                                          "-", "&About Quarzel..."};

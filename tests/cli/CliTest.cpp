@@ -315,3 +315,98 @@ TEST(Cli, HelpNamesTheOutputs) {
 }
 
 }  // namespace
+
+namespace {
+
+// A document of the given inputs, written by compute.
+std::string ComputedDocument(const std::string& name, const std::string& inputs) {
+  const std::string path = testing::TempDir() + "/" + name;
+  EXPECT_EQ(RunCli("compute " + inputs + " --out '" + path + "'").status, 0);
+  return path;
+}
+
+TEST(Cli, ModulusEstimates) {
+  // GSI 60, D 0, sigci 100: Em 10^(50/40) GPa, the generalised factor 0.52.
+  // RunCli runs in a locale with a decimal comma: every number has a point.
+  const std::string mpa = ComputedDocument("cli-modulus.qzl", "--sigci 100 --gsi 60 --d 0");
+  // GSI 75 in ksf: the simplified 50000 MPa in ksf with the model's factor.
+  const std::string ksf = ComputedDocument("cli-modulus-ksf.qzl", "--units 1 --sigci 2000 --gsi 75 --d 0");
+  struct Case {
+    std::string args;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"'" + mpa + "'", {"\tEm\t17782.8\tMPa\t", "\tErm (simplified)\t"}},
+      {"'" + mpa + "' --ei 20000", {"\tEi\t20000\tMPa\tEi typed\ttyped\n", "\tErm (generalised)\t10400\tMPa\t"}},
+      {"'" + mpa + "' --mr 300", {"\tEi\t30000\tMPa\tEi = MR * sigci, MR = 300\tMR typed\n",
+                                  "\tErm (generalised)\t15600\tMPa\t"}},
+      {"'" + mpa + "' --rock granite", {"MR = 425 (Granite)", "\tErm (generalised)\t22100\tMPa\t", "Deere, D.U."}},
+      {"'" + ksf + "'", {"\tErm (simplified)\t1.04427e+06\tksf\t", ", shown in ksf\t"}},
+  };
+  for (const Case& c : cases) {
+    const CliRun r = RunCli("modulus " + c.args);
+    EXPECT_EQ(r.status, 0) << c.args << ": " << r.err;
+    for (const std::string& line : c.lines) EXPECT_NE(r.out.find(line), std::string::npos) << c.args << ": " << line;
+  }
+  const std::string without = RunCli("modulus '" + mpa + "'").out;
+  EXPECT_EQ(without.find("generalised"), std::string::npos);
+}
+
+TEST(Cli, QuantifiedGsi) {
+  struct Case {
+    std::string args;
+    int status;
+    std::string expected;  // a line of the output, or the start of the error
+  } cases[] = {
+      {"--jcond89 20 --rqd 60", 0, "\tGSI\t60\t\tGSI = 1.5 * JCond89 + RQD/2\tHoek, Carter and Diederichs (2013)\n"},
+      {"--rqd 65 --persistence 1 --aperture 2 --roughness 1 --infilling 1 --weathering 2", 0, "\tGSI\t62.5\t"},
+      {"--jcond89 1 --rqd 3", 0, "\tGSI: 3 is out of range. Please enter a number from 5 to 100.\n"},
+      {"--jcond89 31 --rqd 50", 2, "quarzel-cli: JCond89: 31 is out of range. Please enter a number from 0 to 30.\n"},
+      {"--jcond89 20 --rqd abc", 2, "quarzel-cli: --rqd needs a finite number, not \"abc\"\n"},
+      {"--jcond89 20", 2, "quarzel-cli: --rqd is required\n"},
+      {"--rqd 50", 2, "quarzel-cli: give --jcond89, or the five ratings"},
+      {"--rqd 50 --jcond89 5 --roughness 1", 2, "quarzel-cli: give --jcond89, or the five ratings"},
+      {"--rqd 50 --roughness 1", 2, "quarzel-cli: give all five ratings"},
+      {"--rqd 50 --persistence 5 --aperture 0 --roughness 0 --infilling 0 --weathering 0", 2,
+       "quarzel-cli: --persistence needs a whole number from 0 to 4, not \"5\"\n"},
+  };
+  for (const Case& c : cases) {
+    const CliRun r = RunCli("gsi " + c.args);
+    EXPECT_EQ(r.status, c.status) << c.args << ": " << r.err;
+    if (c.status == 0)
+      EXPECT_NE(r.out.find(c.expected), std::string::npos) << c.args << ": " << r.out;
+    else
+      EXPECT_EQ(r.err.substr(0, c.expected.size()), c.expected) << c.args;
+  }
+  const CliRun list = RunCli("gsi --list");
+  EXPECT_EQ(list.status, 0);
+  EXPECT_NE(list.out.find("--roughness (Roughness):\n  0  Very rough (rating 6)\n"), std::string::npos) << list.out;
+}
+
+TEST(Cli, ModulusRefusals) {
+  const std::string doc = ComputedDocument("cli-modulus-refused.qzl", "--gsi 50");
+  // A GSI outside the side bar's range, as only a file can hold it.
+  const std::string bad = testing::TempDir() + "/cli-modulus-gsi.qzl";
+  std::string text = Slurp(doc);
+  text.replace(text.find("GSI: 50\n"), 8, "GSI: 120\n");
+  std::ofstream(bad) << text;
+  struct Case {
+    std::string args;
+    int status;
+    std::string message;
+  } cases[] = {
+      {"'" + doc + "' --mr -5", 2, "quarzel-cli: MR: -5 is out of range. Please enter a number greater than 0.\n"},
+      {"'" + doc + "' --ei 0", 2, "quarzel-cli: Ei: 0 is out of range. Please enter a number greater than 0.\n"},
+      {"'" + doc + "' --ei 1 --mr 2", 2, "quarzel-cli: give at most one of --ei, --mr and --rock\n"},
+      {"'" + doc + "' --rock Obsidian", 2, "quarzel-cli: --rock \"Obsidian\" is not in the modulus-ratio table\n"},
+      {"'" + bad + "'", 1, "quarzel-cli: " + bad + ": GSI: 120 is out of range. Please enter a number from 5 to 100.\n"},
+      {"'" + testing::TempDir() + "/missing.qzl'", 1, "quarzel-cli: cannot open "},
+  };
+  for (const Case& c : cases) {
+    const CliRun r = RunCli("modulus " + c.args);
+    EXPECT_EQ(r.status, c.status) << c.args;
+    EXPECT_EQ(r.err.substr(0, c.message.size()), c.message) << c.args;
+    EXPECT_TRUE(r.out.empty()) << c.args;
+  }
+}
+
+}  // namespace

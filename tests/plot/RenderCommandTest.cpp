@@ -1,5 +1,6 @@
 // quarzel-cli render end to end: exit codes, messages, the formats and the picture's size.
 #include <QFile>
+#include <QImage>
 #include <QImageReader>
 #include <QTemporaryDir>
 #include <QSvgRenderer>
@@ -39,6 +40,7 @@ class RenderCommandTest : public QObject {
     QTest::newRow("principal with overlays") << QStringList{"--plot", "principal", "--mc", "--mogi"} << QSize(1000, 600);
     QTest::newRow("shear, grayscale, 10 points")
         << QStringList{"--plot", "shear", "--grayscale", "--points", "10", "--size", "300x200"} << QSize(300, 200);
+    QTest::newRow("comparison") << QStringList{"--compare", doc_, "--size", "900x700"} << QSize(900, 700);
   }
   void renders() {
     QFETCH(QStringList, options);
@@ -130,6 +132,9 @@ class RenderCommandTest : public QObject {
     QTest::newRow("tiny size") << QStringList{"render", "DOC", "--out", "x.png", "--size", "10x10"};
     QTest::newRow("odd points") << QStringList{"render", "DOC", "--out", "x.png", "--points", "37"};
     QTest::newRow("unknown flag") << QStringList{"render", "DOC", "--out", "x.png", "--colour"};
+    QTest::newRow("comparison of nothing") << QStringList{"render", "--compare", "--out", "x.png"};
+    QTest::newRow("comparison of one plot") << QStringList{"render", "DOC", "DOC", "--compare", "--plot", "shear",
+                                                           "--out", "x.png"};
   }
   void usageErrors() {
     QFETCH(QStringList, args);
@@ -146,6 +151,7 @@ class RenderCommandTest : public QObject {
     QTest::newRow("unwritable output") << "" << "/nonexistent-dir/x.png" << "cannot write /nonexistent-dir/x.png: ";
     QTest::newRow("missing document") << "missing.qzl" << "x.png" << "cannot open ";
     QTest::newRow("FIFO output") << "" << "fifo.png" << "fifo.png: not a regular file";
+    QTest::newRow("missing compared document") << "missing.qzl" << "x.png" << "cannot open ";
   }
   void failures() {
     mkfifo(dir_.filePath("fifo.png").toLocal8Bit().constData(), 0600);
@@ -153,10 +159,31 @@ class RenderCommandTest : public QObject {
     QFETCH(QString, out);
     QFETCH(QString, message);
     const QString path = doc.isEmpty() ? doc_ : dir_.filePath(doc);
-    const Run run = Cli({"render", path, "--out", out.startsWith('/') ? out : dir_.filePath(out)});
+    QStringList args{"render", path, "--out", out.startsWith('/') ? out : dir_.filePath(out)};
+    if (QString(QTest::currentDataTag()).contains(QLatin1String("compared"))) args << "--compare" << doc_;
+    const Run run = Cli(args);
     QCOMPARE(run.status, 1);
     QVERIFY2(run.err.contains(message), qPrintable(run.err));
     QVERIFY(!run.err.contains(QLatin1String("usage:")));
+  }
+
+  // Each file of a comparison in a line of its own colour.
+  void comparisonDrawsEveryFile() {
+    const QString other = dir_.filePath("other.qzl");
+    QCOMPARE(Cli({"compute", "--sigci", "120", "--gsi", "75", "--out", other}).status, 0);
+    const QString out = dir_.filePath("compare.png");
+    const Run run = Cli({"render", doc_, other, "--compare", "--out", out});
+    QVERIFY2(run.status == 0, qPrintable(run.err));
+    QImage image(out);
+    QCOMPARE(image.size(), QSize(1000, 600));
+    bool first = false, second = false;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) {
+        const QRgb c = image.pixel(x, y) & 0xFFFFFF;
+        first = first || c == 0x08146B;   // the palette's navy
+        second = second || c == 0xC8102E;  // and crimson
+      }
+    QVERIFY(first && second);
   }
 
   // On a full disk the old picture stays whole and the reason is the system's.

@@ -1,0 +1,85 @@
+#pragma once
+// The picture that compares analyses, for any device: the failure envelopes of
+// every analysis on shared axes, as major against minor principal stress and as
+// shear against normal stress side by side, each in its own line
+// (ComparisonPalette.h), over a table whose rows name the analyses beside the
+// line that draws them (the legend) with mb, s, a, c, phi, sigcm and Em.
+//
+// Stresses are shown in the unit system of the first analysis; an analysis in
+// another is converted with the model's unit factors, and its row says so.
+// Like the plot scene, it is laid out for a size and resolution it is given
+// (Layout) and drawn with Draw; the window, quarzel-cli and picture exports
+// lay out scenes of their own. It reads the documents and changes nothing.
+
+#include <QSize>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+#include "compare/ComparisonPalette.h"
+#include "plot/chart/CChart2D.h"
+#include "report/ReportValues.h"
+
+class CTessaraDoc;
+class DisplaySettings;
+class QPainter;
+
+// One analysis of a comparison: the document, shared so it lives while it is
+// drawn, and the name to show when its title is empty (its file's name).
+struct ComparedAnalysis {
+  std::shared_ptr<CTessaraDoc> document;
+  QString name;
+};
+
+class CCompareScene {
+ public:
+  // One row of the table, in the common unit system.
+  struct Row {
+    QString legend;  // the title (or name), and the unit it was converted from
+    ReportValues values;
+    ComparisonStyle style;
+  };
+
+  // settings must outlive the scene.
+  explicit CCompareScene(const DisplaySettings* settings);
+
+  void SetAnalyses(std::vector<ComparedAnalysis> analyses);
+  const DisplaySettings* Settings() const { return settings_; }
+  const std::vector<ComparedAnalysis>& Analyses() const { return analyses_; }
+
+  // The picture's size in pixels and its resolution (dots per inch, for the fonts).
+  void Layout(const QSize& size, double dpi);
+  const QSize& Size() const { return size_; }
+  double Dpi() const { return dpi_; }
+
+  // Reads every analysis again: after a change of any of them or of the settings.
+  void Replot();
+  // Paints the whole picture with its top-left corner at the painter's origin.
+  void Draw(QPainter& painter);
+
+  // The unit system the picture shows (that of the first analysis; MPa without one).
+  int Units() const { return units_; }
+  const std::vector<Row>& Rows() const { return rows_; }
+  const CChart2D& PrincipalChart() const { return principal_; }
+  const CChart2D& ShearChart() const { return shear_; }
+  // Where the table is drawn, below the charts.
+  const QRect& TableArea() const { return tableArea_; }
+
+ private:
+  void LayoutParts();
+  void DrawTitle(QPainter& painter);
+  void DrawTable(QPainter& painter);
+  ChartFont Font(double scale) const;
+
+  const DisplaySettings* settings_;
+  std::vector<ComparedAnalysis> analyses_;
+  std::vector<Row> rows_;
+  int units_ = 0;
+  QSize size_{800, 600};
+  double dpi_ = 96.0;
+  CChart2D principal_;
+  CChart2D shear_;
+  QRect titleArea_;
+  QRect tableArea_;
+};

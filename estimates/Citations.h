@@ -1,0 +1,43 @@
+#pragma once
+// The published sources of the estimates, short (as named under each result)
+// and in full (as listed at the end of the copied text). UTF-8.
+
+namespace quarzel {
+
+struct Citation {
+  const char* shortName;
+  const char* reference;
+};
+
+// The program's own Em.
+constexpr Citation kHoekCarranzaTorresCorkum2002 = {
+    "Hoek, Carranza-Torres and Corkum (2002)",
+    "Hoek, E., Carranza-Torres, C. and Corkum, B. (2002). Hoek-Brown failure criterion - 2002 edition. "
+    "Proceedings of NARMS-TAC 2002, Toronto, 267-273."};
+
+// The simplified and generalised modulus equations and the modulus-ratio table.
+constexpr Citation kHoekDiederichs2006 = {
+    "Hoek and Diederichs (2006)",
+    "Hoek, E. and Diederichs, M.S. (2006). Empirical estimation of rock mass modulus. "
+    "International Journal of Rock Mechanics and Mining Sciences 43(2), 203-215."};
+
+// Where the modulus ratios of the table come from.
+constexpr Citation kDeere1968 = {
+    "Deere (1968)",
+    "Deere, D.U. (1968). Geological considerations. In Stagg, K.G. and Zienkiewicz, O.C. (eds), "
+    "Rock Mechanics in Engineering Practice. Wiley, London, 1-20."};
+constexpr Citation kPalmstromSingh2001 = {
+    "Palmström and Singh (2001)",
+    "Palmström, A. and Singh, R. (2001). The deformation modulus of rock masses - comparisons between in situ "
+    "tests and indirect estimates. Tunnelling and Underground Space Technology 16(2), 115-131."};
+
+// Quantified GSI and the joint-condition ratings it is built from.
+constexpr Citation kHoekCarterDiederichs2013 = {
+    "Hoek, Carter and Diederichs (2013)",
+    "Hoek, E., Carter, T.G. and Diederichs, M.S. (2013). Quantification of the Geological Strength Index chart. "
+    "47th US Rock Mechanics/Geomechanics Symposium, San Francisco, ARMA 13-672."};
+constexpr Citation kBieniawski1989 = {
+    "Bieniawski (1989)",
+    "Bieniawski, Z.T. (1989). Engineering Rock Mass Classifications. Wiley, New York."};
+
+}  // namespace quarzel

@@ -1,0 +1,67 @@
+#pragma once
+// One analysis as the Python module holds it: a document built from the
+// arguments of quarzel.Analysis, or read from a file, with the values of its
+// Copy Data report. Plain C++: the bindings turn the false returns into Python
+// exceptions with the messages given here.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "document/CTessaraDoc.h"
+#include "model/CFailureEnvelope.h"
+#include "report/ReportValues.h"
+
+// The arguments of quarzel.Analysis, as given.
+struct AnalysisArguments {
+  double sigci = 0, GSI = 0, mi = 0, D = 0;
+  long long units = 0;
+  long long application = 0;
+  std::optional<double> sig3max, gamma, height;
+};
+
+class CPythonAnalysis {
+ public:
+  // Point count of a new plot view, which the report's envelope count follows
+  // (as in quarzel-cli report).
+  static constexpr int kReportPlotPoints = 100;
+  // The most points envelope() gives, as quarzel-cli envelope.
+  static constexpr long long kMaxEnvelopePoints = 10000000;
+
+  // A new analysis in unit system `units` with the inputs, checked against the
+  // side bar's ranges in the side bar's order and worded as it words them:
+  // "GSI: 101 is out of range. Please enter a number from 5 to 100." A Custom
+  // analysis without sig3max uses sigci/4; unit weight and height default to the
+  // unit system's. An analysis whose results are not finite is refused too.
+  static std::unique_ptr<CPythonAnalysis> Make(const AnalysisArguments& arguments, std::string& error);
+  // The analysis of a .qzl file. Null with `error` and `fileError` true when the
+  // file cannot be read ("cannot open PATH: REASON"), false when its values give
+  // no report (an application outside 0 to 3, values that are not finite).
+  static std::unique_ptr<CPythonAnalysis> Read(const std::string& path, std::string& error, bool& fileError);
+
+  // The exact document file, through the safe writer; false with the reason.
+  bool Save(const std::string& path, std::string& error) const;
+  // The Copy Data text (CRLF line ends).
+  std::string Report() const;
+  // n points from the tensile strength to sig3max; false with a message for a
+  // count outside 1 to kMaxEnvelopePoints or a point that is not finite.
+  bool Envelope(long long n, std::vector<EnvelopePoint>& points, std::string& error) const;
+
+  const ReportValues& Values() const { return values_; }
+  const CHoekBrownModel& Model() const { return doc_->model(); }
+  // The title's bytes as the file holds them (UTF-8, or Windows-1252 from older programs).
+  const std::string& TitleBytes() const { return doc_->title(); }
+
+ private:
+  CPythonAnalysis();
+  // Gathers the report's values; false with a message when there is no report.
+  bool Gather(const std::string& what, std::string& error);
+
+  std::unique_ptr<CTessaraDoc> doc_;
+  ReportValues values_;
+};
+
+// The shortest text that reads back as `value` ("30", "0.25", "1e-08", "nan"),
+// for messages about what a caller gave.
+std::string ShortestText(double value);

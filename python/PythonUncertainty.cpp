@@ -1,0 +1,32 @@
+#include "python/PythonUncertainty.h"
+
+#include "model/CHoekBrownModel.h"
+#include "model/CNumericLocale.h"
+#include "uncertainty/DistributionText.h"
+
+using namespace quarzel;
+
+PythonRunOutcome RunPythonUncertainty(const CHoekBrownModel& analysis, const UncertaintyArguments& arguments,
+                                      UncertaintyResult& result, std::string& error) {
+  UncertaintySettings settings;
+  // The run checks the count again; this keeps a count beyond int from wrapping.
+  if (arguments.samples < 1 || arguments.samples > kMaxSamples) {
+    error = FormatC("samples: %lld is out of range; use 1 to %d.", arguments.samples, kMaxSamples);
+    return PythonRunOutcome::kRefused;
+  }
+  settings.samples = static_cast<int>(arguments.samples);
+  settings.seed = arguments.seed;
+  double values[kInputCount];
+  analysis.GetInputs(values[kInputSigci], values[kInputMi], values[kInputGSI], values[kInputD]);
+  for (int i = 0; i < kInputCount; ++i) {
+    const std::optional<std::string>& text = arguments.distributions[static_cast<std::size_t>(i)];
+    if (text && !ParseDistribution(static_cast<UncertainInput>(i), *text, values[i],
+                                   settings.inputs[static_cast<std::size_t>(i)], error))
+      return PythonRunOutcome::kRefused;
+  }
+  switch (RunUncertainty(analysis, settings, result, error)) {
+    case RunStatus::kDone: return PythonRunOutcome::kDone;
+    case RunStatus::kInvalid: return PythonRunOutcome::kRefused;
+    default: return PythonRunOutcome::kFailed;
+  }
+}
