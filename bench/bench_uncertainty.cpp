@@ -55,7 +55,8 @@ void RunAndCount(benchmark::State& state, const UncertaintySettings& settings) {
 }
 
 // The work of one sample alone, without storing or summarising: two normal
-// inputs drawn through their truncated quantiles, then the analysis.
+// inputs drawn through their truncated quantiles from one random block, then
+// the analysis.
 void BM_OneSampleWork(benchmark::State& state) {
   const CHoekBrownModel analysis = GraniteTunnel();
   const UncertaintySettings s = Settings(1, 1, 2);
@@ -66,8 +67,9 @@ void BM_OneSampleWork(benchmark::State& state) {
   OutputValues out;
   std::uint64_t i = 0;
   for (auto _ : state) {
-    in[kInputSigci] = sigci.Quantile(RandomOpenUnit(7, i, kInputSigci, kStreamSamples));
-    in[kInputGSI] = gsi.Quantile(RandomOpenUnit(7, i, kInputGSI, kStreamSamples));
+    const std::array<double, 2> units = RandomOpenUnitPair(7, i, 0, kStreamSamples);
+    in[kInputSigci] = sigci.Quantile(units[0]);
+    in[kInputGSI] = gsi.Quantile(units[1]);
     sample.Run(in, out);
     benchmark::DoNotOptimize(out.data());
     ++i;
