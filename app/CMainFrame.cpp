@@ -33,6 +33,7 @@
 #include "app/CMdiLayout.h"
 #include "app/COpenDocument.h"
 #include "app/CProjectSettingsDialog.h"
+#include "app/CUncertaintyCommand.h"
 #include "app/CRecentFileList.h"
 #include "widgets/CUserMessages.h"
 #include "commands/CommandIds.h"
@@ -82,6 +83,7 @@ CMainFrame::CMainFrame(DisplaySettings* settings, IUnitsStore* unitsStore, const
   runDialog_ = [](QDialog& dialog) { return dialog.exec(); };
 
   documents_ = new CDocumentManager(unitsStore, store_, this);
+  uncertainty_ = std::make_unique<CUncertaintyCommand>();
   connect(recentFiles(), &CRecentFileList::openRequested, this, [this](const QString& path) { OpenDocumentFile(path); });
 
   createActions();
@@ -284,6 +286,7 @@ bool CMainFrame::IsCommandEnabled(int id) const {
     case ID_FILE_SAVE:
     case ID_FILE_SAVE_AS:
     case ID_PROJECT_SETTINGS:
+    case ID_UNCERTAINTY:
     case ID_WINDOW_NEW:
     case ID_WINDOW_CASCADE:
     case ID_WINDOW_TILE_HORZ:
@@ -316,6 +319,10 @@ bool CMainFrame::ExecuteCommand(int id) {
     case ID_APP_EXIT: close(); return true;
     case ID_SIDE_BAR: onSideBar(); return true;
     case ID_PROJECT_SETTINGS: onProjectSettings(); return true;
+    case ID_UNCERTAINTY:
+      uncertainty_->Run(this, *activeChild()->openDocument(), settings_ ? settings_->num_decimal_places : -1,
+                        runDialog_);
+      return true;
     case ID_WINDOW_NEW: NewWindow(activeChild()); return true;
     case ID_WINDOW_CASCADE: CascadeWindows(); return true;
     case ID_WINDOW_TILE_HORZ: TileWindows(false); return true;
@@ -491,7 +498,10 @@ void CMainFrame::onFrameClosing(CChildFrame* frame) {
   bool othersShowIt = false;
   for (CChildFrame* other : childFrames())
     if (other != frame && !other->IsClosing() && other->openDocument() == frame->openDocument()) othersShowIt = true;
-  if (!othersShowIt) documents_->Close(frame->openDocument());
+  if (!othersShowIt) {
+    uncertainty_->Forget(frame->openDocument());
+    documents_->Close(frame->openDocument());
+  }
   if (!destroying_)
     QMetaObject::invokeMethod(this, [this] { onSubWindowActivated(nullptr); }, Qt::QueuedConnection);
 }

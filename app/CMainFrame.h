@@ -29,6 +29,7 @@ class COpenDocument;
 class CRecentFileList;
 class CTessaraDoc;
 class CTessaraView;
+class CUncertaintyCommand;
 class DisplaySettings;
 class IUnitsStore;
 class QAction;
@@ -88,6 +89,7 @@ class CMainFrame : public QMainWindow, public ICommandTarget {
   CDocumentManager* documentManager() const { return documents_; }
   CRecentFileList* recentFiles() const;
   CCommandActions* commandActions() const { return commands_; }
+  CUncertaintyCommand* uncertaintyCommand() const { return uncertainty_.get(); }
   // Any command's action by its id, the view's commands included; null when absent.
   QAction* action(int id) const;
   CChildFrame* activeChild() const;
@@ -148,6 +150,7 @@ class CMainFrame : public QMainWindow, public ICommandTarget {
   CDockForm* dockForm_ = nullptr;
   QToolBar* toolBar_ = nullptr;
   CCommandActions* commands_ = nullptr;
+  std::unique_ptr<CUncertaintyCommand> uncertainty_;
   QList<QMenu*> defaultMenus_;
   QList<QMenu*> documentMenus_;
   QPointer<CChildFrame> attached_;

@@ -54,8 +54,7 @@ int RunUncertainty(const CliWords& words) {
   UncertaintyResult result;
   // Whatever remains refused lies in the file's own values (a fixed input
   // outside its range, results that are not finite): a failure, not a usage error.
-  if (RunUncertainty(doc.model(), settings, result, error) != RunStatus::kDone)
-    return Failure(path + ": " + error);
+  if (RunUncertainty(doc.model(), settings, result, error) != RunStatus::kDone) return Failure(path + ": " + error);
   if (args.Has("out")) {
     const std::string out = args.Text("out", "");
     if (!WriteFileAtomically(out, ResultsCsvText(result), error)) return Failure("cannot write " + out + ": " + error);
