@@ -319,7 +319,7 @@ bool CUncertaintyDlg::ReadSettings(UncertaintySettings& settings) {
   settings.seed = seed;
   settings.samples = samples_->value();
   settings.method = method_->currentIndex() == 1 ? SamplingMethod::kLatinHypercube : SamplingMethod::kMonteCarlo;
-  settings.threads = 0;
+  settings.threads = threads_;
   settings.histogramBins = kHistogramBins;
   settings.bandPoints = kBandPoints;
   return true;

@@ -69,6 +69,8 @@ class CUncertaintyDlg : public QDialog {
   bool IsRunning() const;
   // The outcome shown, or null before a run has completed.
   const UncertaintyOutcome* ShownOutcome() const { return shown_.get(); }
+  // Threads of the runs: 0, the default, for one per core.
+  void SetRunThreads(int threads) { threads_ = threads; }
   // The settings the last run was started with.
   const quarzel::UncertaintySettings& LastSettings() const { return lastSettings_; }
 
@@ -136,6 +138,7 @@ class CUncertaintyDlg : public QDialog {
   QString documentName_;
   UncertaintyDialogState state_;
   int decimalPlaces_;
+  int threads_ = 0;
 
   CDistributionInputs* inputs_ = nullptr;
   QSpinBox* samples_ = nullptr;
