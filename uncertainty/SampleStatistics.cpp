@@ -143,7 +143,7 @@ void Summarise(const double* values, std::size_t n, int bins, Summary& s) {
   // The first value as the shift: the mean is exact for constant data.
   FirstPass first;
   first.shift = values[0];
-  for (std::size_t i = 0; i < n; ++i) first.Add(values[i]);
+  first.AddRange(values, n);
   Summarise(values, n, bins, first, s);
 }
 

@@ -39,7 +39,7 @@ void Fractiles(const double* values, std::size_t n, const double* probabilities,
 // What a first pass over the values gives: the extremes, and the sum of the
 // differences from a shift. With the shift one of the values (or any value
 // near them) the mean is shift + sum / n, exact when every value is the same.
-// A run gathers it while it samples, block by block (Add, then Merge in
+// A run gathers it while it samples, block by block (AddRange, then Merge in
 // block order), so that the summary needs one pass fewer.
 struct FirstPass {
   double shift = 0;
@@ -47,10 +47,30 @@ struct FirstPass {
   double maximum = -std::numeric_limits<double>::infinity();
   double shiftedSum = 0;
 
-  void Add(double x) {
-    minimum = x < minimum ? x : minimum;
-    maximum = x > maximum ? x : maximum;
-    shiftedSum += x - shift;
+  // Values [0, count) in turn, with four sums (of the values at positions 0,
+  // 1, 2, 3 mod 4) added at the end, so that no single chain of additions
+  // holds the pass up.
+  void AddRange(const double* values, std::size_t count) {
+    double s[4] = {0, 0, 0, 0};
+    double lo = minimum, hi = maximum;
+    std::size_t i = 0;
+    for (; i + 4 <= count; i += 4) {
+      for (std::size_t k = 0; k < 4; ++k) {
+        const double x = values[i + k];
+        lo = x < lo ? x : lo;
+        hi = x > hi ? x : hi;
+        s[k] += x - shift;
+      }
+    }
+    for (; i < count; ++i) {
+      const double x = values[i];
+      lo = x < lo ? x : lo;
+      hi = x > hi ? x : hi;
+      s[0] += x - shift;
+    }
+    minimum = lo;
+    maximum = hi;
+    shiftedSum += (s[0] + s[1]) + (s[2] + s[3]);
   }
   // Takes in the pass over the values that follow, made with the same shift.
   void Merge(const FirstPass& next) {

@@ -21,6 +21,8 @@ constexpr int kWorkBlocks = 256;
 // Progress units of one sample, against the band's (see BandWorkUnits).
 constexpr std::int64_t kSampleUnits = 16;
 constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
+// Samples whose results are staged before they go to their columns.
+constexpr std::size_t kStage = 64;
 
 bool CountInRange(const char* what, int value, int low, int high, std::string& error) {
   if (value >= low && value <= high) return true;
@@ -140,28 +142,42 @@ bool CRun::DrawSamples(UncertaintyResult& r, std::size_t& firstBad) {
     for (std::size_t o = 0; o < kOutputCount; ++o) pass[o].shift = r.analysis[o];
     InputValues in = r.analysisInputs;
     OutputValues out;
-    for (std::size_t i = begin; i < end; ++i) {
-      // Inputs 2k and 2k+1 take the two halves of the block of dimension k.
-      for (std::size_t k = 0; k < kInputCount / 2; ++k) {
-        if (!pairVaried[k]) continue;
-        const std::array<double, 2> units =
-            RandomOpenUnitPair(settings_.seed, i, static_cast<std::uint32_t>(k), kStreamSamples);
-        for (std::size_t h = 0; h < 2; ++h) {
-          const std::size_t j = 2 * k + h;
-          const CTruncatedDistribution& d = distributions_[j];
-          if (d.IsFixed()) continue;
-          const double u = lhs ? StratifiedUnit(strata_[j][i], units[h], n_) : units[h];
-          in[j] = d.Quantile(u);
-          r.inputSamples[j][i] = in[j];
+    // Inputs and results wait in a small stage of kStage samples that stays
+    // in the first-level cache, and go to their columns and the first pass a
+    // stage at a time: stores into a dozen columns at every sample, between
+    // the analysis's library calls, cost nearly half the analysis's own work.
+    alignas(64) double stage[kOutputCount][kStage];
+    alignas(64) double inputStage[kInputCount][kStage];
+    for (std::size_t first = begin; first < end; first += kStage) {
+      const std::size_t count = std::min(kStage, end - first);
+      for (std::size_t k = 0; k < count; ++k) {
+        const std::size_t i = first + k;
+        // Inputs 2p and 2p+1 take the two halves of the block of dimension p.
+        for (std::size_t p = 0; p < kInputCount / 2; ++p) {
+          if (!pairVaried[p]) continue;
+          const std::array<double, 2> units =
+              RandomOpenUnitPair(settings_.seed, i, static_cast<std::uint32_t>(p), kStreamSamples);
+          for (std::size_t h = 0; h < 2; ++h) {
+            const std::size_t j = 2 * p + h;
+            const CTruncatedDistribution& d = distributions_[j];
+            if (d.IsFixed()) continue;
+            const double u = lhs ? StratifiedUnit(strata_[j][i], units[h], n_) : units[h];
+            in[j] = d.Quantile(u);
+            inputStage[j][k] = in[j];
+          }
         }
+        analysis.Run(in, out);
+        for (std::size_t o = 0; o < kOutputCount; ++o) stage[o][k] = out[o];
+        if (badInBlock[static_cast<std::size_t>(block)] == kNone && !AllFinite(out))
+          badInBlock[static_cast<std::size_t>(block)] = i;
       }
-      analysis.Run(in, out);
+      for (std::size_t j = 0; j < kInputCount; ++j)
+        if (!distributions_[j].IsFixed())
+          std::copy(inputStage[j], inputStage[j] + count, r.inputSamples[j].data() + first);
       for (std::size_t o = 0; o < kOutputCount; ++o) {
-        r.outputSamples[o][i] = out[o];
-        pass[o].Add(out[o]);
+        std::copy(stage[o], stage[o] + count, r.outputSamples[o].data() + first);
+        pass[o].AddRange(stage[o], count);
       }
-      if (badInBlock[static_cast<std::size_t>(block)] == kNone && !AllFinite(out))
-        badInBlock[static_cast<std::size_t>(block)] = i;
     }
     passes_[static_cast<std::size_t>(block)] = pass;
     if (control_) control_->Advance(static_cast<std::int64_t>(end - begin) * kSampleUnits);

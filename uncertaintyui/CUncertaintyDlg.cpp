@@ -379,9 +379,9 @@ void CUncertaintyDlg::OnProgressTick() {
 
 void CUncertaintyDlg::OnJobFinished() {
   progressTimer_->stop();
-  const UncertaintyOutcome& outcome = job_->Outcome();
+  UncertaintyOutcome outcome = job_->TakeOutcome();
   if (outcome.status == RunStatus::kDone) {
-    shown_ = std::make_unique<UncertaintyOutcome>(outcome);
+    shown_ = std::make_unique<UncertaintyOutcome>(std::move(outcome));
     progress_->setValue(kProgressSteps);
     ShowOutcome();
   } else if (outcome.status == RunStatus::kCancelled) {

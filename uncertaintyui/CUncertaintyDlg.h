@@ -88,7 +88,8 @@ class CUncertaintyDlg : public QDialog {
   quarzel::UncertainOutput Output() const;
   void ShowPlotPage(PlotPage page);
 
-  // Draws a plot page into any painter at any size: the screen, a picture file.
+  // Draws a plot page into any painter at any size: the screen, a picture
+  // file. The function draws what the dialog shows and lives with it.
   PlotDrawFunction PlotDrawer(PlotPage page) const;
   CHistogramPlot& HistogramPlot() { return histogram_; }
   CEnvelopeBandPlot& BandPlot() { return band_; }

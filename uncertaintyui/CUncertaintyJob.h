@@ -36,8 +36,10 @@ class CUncertaintyJob : public QObject {
   // ended (at once when none runs). The owner must not use it afterwards.
   void Abandon();
 
-  // The outcome of the last study, once finished() has come.
+  // The outcome of the last study, once finished() has come; Take moves it
+  // out (a million samples are some hundred megabytes).
   const UncertaintyOutcome& Outcome() const { return outcome_; }
+  UncertaintyOutcome TakeOutcome() { return std::move(outcome_); }
 
  signals:
   void finished();
