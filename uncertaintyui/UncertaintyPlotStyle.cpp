@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QPainter>
 
+#include <cmath>
+
 #include "model/CNumericLocale.h"
 #include "plot/chart/CChart2D.h"
 #include "report/FormatResult.h"
@@ -44,7 +46,15 @@ QString OutputTitle(UncertainOutput output, const std::string& stressUnit) {
   return unit.isEmpty() ? OutputDescription(output) : OutputDescription(output) + QStringLiteral(" (") + unit + ')';
 }
 
-QString Number(double value) { return QString::fromStdString(TidyExponent(FormatC("%.4g", value))); }
+QString Number(double value) {
+  // Whole numbers from ten thousand up (a modulus of 23846 MPa, not 2.385e4),
+  // four significant digits below; the true minus sign, as the axes show it.
+  const double size = std::fabs(value);
+  QString text = QString::fromStdString(size >= 1e4 && size < 1e9 ? FormatC("%.0f", value)
+                                                                   : TidyExponent(FormatC("%.4g", value)));
+  if (text.startsWith('-')) text.replace(0, 1, QChar(0x2212));
+  return text;
+}
 
 QString NumberWithUnit(double value, const QString& unit) {
   return unit.isEmpty() ? Number(value) : Number(value) + ' ' + unit;

@@ -46,7 +46,8 @@ QString OutputUnit(quarzel::UncertainOutput output, const std::string& stressUni
 // An axis title: the description with its unit in parentheses.
 QString OutputTitle(quarzel::UncertainOutput output, const std::string& stressUnit);
 
-// A value with four significant digits and a tidy exponent, in the C locale.
+// A value with four significant digits (whole from 10,000 up) and a tidy
+// exponent, in the C locale with a true minus sign.
 QString Number(double value);
 // The value with its unit ("3.871 MPa", "59.14 degrees", "0.502").
 QString NumberWithUnit(double value, const QString& unit);
