@@ -143,6 +143,40 @@ TEST(UncertaintyRun, ASeedGivesTheSameResultsOnAnyNumberOfThreads) {
   }
 }
 
+// The summaries against the stored columns, with blocks of several stages
+// and an odd count: extremes and fractiles exactly as a full sort gives them,
+// mean and SD to rounding.
+TEST(UncertaintyRun, SummariesAreThoseOfTheStoredColumns) {
+  UncertaintySettings settings = EveryInputVaried();
+  settings.samples = 50001;
+  settings.bandPoints = 0;
+  const UncertaintyResult r = RunDone(GraniteTunnel(), settings);
+  for (std::size_t o = 0; o < kOutputCount; ++o) {
+    std::vector<double> v(r.outputSamples[o].begin(), r.outputSamples[o].end());
+    ASSERT_EQ(v.size(), 50001u);
+    long double sum = 0;
+    for (double x : v) sum += x;
+    const double mean = static_cast<double>(sum / v.size());
+    long double squares = 0;
+    for (double x : v) squares += (x - mean) * (x - mean);
+    const double sd = std::sqrt(static_cast<double>(squares / (v.size() - 1)));
+    std::sort(v.begin(), v.end());
+    const auto type7 = [&v](double p) {
+      const double h = (v.size() - 1) * p;
+      const std::size_t j = static_cast<std::size_t>(h);
+      return j + 1 < v.size() ? v[j] + (h - j) * (v[j + 1] - v[j]) : v[j];
+    };
+    const Summary& s = r.summaries[o];
+    EXPECT_EQ(s.minimum, v.front()) << kOutputNames[o];
+    EXPECT_EQ(s.maximum, v.back()) << kOutputNames[o];
+    EXPECT_EQ(s.p5, type7(0.05)) << kOutputNames[o];
+    EXPECT_EQ(s.p50, type7(0.5)) << kOutputNames[o];
+    EXPECT_EQ(s.p95, type7(0.95)) << kOutputNames[o];
+    EXPECT_REL_NEAR(s.mean, mean, 1e-13) << kOutputNames[o];
+    EXPECT_REL_NEAR(s.sd, sd, 1e-11) << kOutputNames[o];
+  }
+}
+
 TEST(UncertaintyRun, LatinHypercubePutsOneSampleInEachStratum) {
   UncertaintySettings settings;
   settings.inputs[kInputMi] = InputDistribution::Uniform(5, 40);
