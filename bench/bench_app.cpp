@@ -10,6 +10,7 @@
 
 #include <memory>
 
+#include "bench/QtBenchmarkMain.h"
 #include "app/CChildFrame.h"
 #include "app/CMainFrame.h"
 #include "app/COpenDocument.h"
@@ -113,12 +114,4 @@ BENCHMARK(BM_SpinClickTwoViews)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return RunQtBenchmarks<QApplication>(argc, argv); }

@@ -5,10 +5,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <string>
 
-#include "document/CTessaraDoc.h"
+#include "bench/ExampleAnalysis.h"
 #include "model/CHoekBrownModel.h"
 #include "uncertainty/CBlockRunner.h"
 #include "uncertainty/CTruncatedDistribution.h"
@@ -19,12 +18,7 @@ using namespace quarzel;
 
 namespace {
 
-CHoekBrownModel GraniteTunnel() {
-  CTessaraDoc document;
-  std::string error;
-  if (!document.Load(std::string(QUARZEL_EXAMPLES_DIR) + "/granite-tunnel.qzl", error)) std::abort();
-  return document.model();
-}
+CHoekBrownModel GraniteTunnel() { return ExampleAnalysis("granite-tunnel.qzl"); }
 
 UncertaintySettings Settings(int samples, int threads, int varied) {
   UncertaintySettings s;

@@ -8,24 +8,15 @@
 #include <QEventLoop>
 #include <QTableView>
 
-#include <cstdlib>
-#include <string>
-
-#include "document/CTessaraDoc.h"
+#include "bench/ExampleAnalysis.h"
+#include "bench/QtBenchmarkMain.h"
 #include "uncertaintyui/CUncertaintyDlg.h"
 #include "uncertaintyui/CUncertaintyPlotWidget.h"
 
 namespace {
 
-CHoekBrownModel GraniteTunnel() {
-  CTessaraDoc document;
-  std::string error;
-  if (!document.Load(std::string(QUARZEL_EXAMPLES_DIR) + "/granite-tunnel.qzl", error)) std::abort();
-  return document.model();
-}
-
 void BM_DialogRunTenThousand(benchmark::State& state) {
-  const CHoekBrownModel analysis = GraniteTunnel();
+  const CHoekBrownModel analysis = ExampleAnalysis("granite-tunnel.qzl");
   UncertaintyDialogState start = StartingState(analysis);
   start.samples = 10000;
   CUncertaintyDlg dialog(analysis, QStringLiteral("granite-tunnel.qzl"), start, -1);
@@ -54,12 +45,4 @@ BENCHMARK(BM_DialogRunTenThousand)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return RunQtBenchmarks<QApplication>(argc, argv); }

@@ -10,9 +10,9 @@
 #include <QPainter>
 #include <QResizeEvent>
 
-#include <cstdlib>
 #include <memory>
 
+#include "bench/QtBenchmarkMain.h"
 #include "settings/DisplaySettings.h"
 #include "document/CTessaraDoc.h"
 #include "plot/CTessaraView.h"
@@ -93,12 +93,4 @@ BENCHMARK(BM_SamplerDragStep)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return RunQtBenchmarks<QApplication>(argc, argv); }
