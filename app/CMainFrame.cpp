@@ -35,6 +35,7 @@
 #include "app/COpenDocument.h"
 #include "app/CPrintCommands.h"
 #include "app/CProjectSettingsDialog.h"
+#include "app/CUncertaintyCommand.h"
 #include "app/CRecentFileList.h"
 #include "widgets/CUserMessages.h"
 #include "commands/CommandIds.h"
@@ -85,6 +86,7 @@ CMainFrame::CMainFrame(DisplaySettings* settings, IUnitsStore* unitsStore, const
   runDialog_ = [](QDialog& dialog) { return dialog.exec(); };
 
   documents_ = new CDocumentManager(unitsStore, store_, this);
+  uncertainty_ = std::make_unique<CUncertaintyCommand>();
   connect(recentFiles(), &CRecentFileList::openRequested, this, [this](const QString& path) { OpenDocumentFile(path); });
   connect(documents_, &CDocumentManager::documentsChanged, this, &CMainFrame::feedCompareWindow);
 
@@ -296,6 +298,7 @@ bool CMainFrame::IsCommandEnabled(int id) const {
     case ID_USE_LAB_DATA:
     case ID_ROCK_MASS_MODULUS:
     case ID_QUANTIFIED_GSI:
+    case ID_UNCERTAINTY:
     case ID_WINDOW_NEW:
     case ID_WINDOW_CASCADE:
     case ID_WINDOW_TILE_HORZ:
@@ -342,6 +345,10 @@ bool CMainFrame::ExecuteCommand(int id) {
     case ID_ROCK_MASS_MODULUS: onRockMassModulus(); return true;
     case ID_QUANTIFIED_GSI: onQuantifiedGsi(); return true;
     case ID_COMPARE_ANALYSES: onCompareAnalyses(); return true;
+    case ID_UNCERTAINTY:
+      uncertainty_->Run(this, *activeChild()->openDocument(), settings_ ? settings_->num_decimal_places : -1,
+                        runDialog_);
+      return true;
     case ID_WINDOW_NEW: NewWindow(activeChild()); return true;
     case ID_WINDOW_CASCADE: CascadeWindows(); return true;
     case ID_WINDOW_TILE_HORZ: TileWindows(false); return true;
@@ -532,7 +539,10 @@ void CMainFrame::onFrameClosing(CChildFrame* frame) {
   bool othersShowIt = false;
   for (CChildFrame* other : childFrames())
     if (other != frame && !other->IsClosing() && other->openDocument() == frame->openDocument()) othersShowIt = true;
-  if (!othersShowIt) documents_->Close(frame->openDocument());
+  if (!othersShowIt) {
+    uncertainty_->Forget(frame->openDocument());
+    documents_->Close(frame->openDocument());
+  }
   if (!destroying_)
     QMetaObject::invokeMethod(this, [this] { onSubWindowActivated(nullptr); }, Qt::QueuedConnection);
 }

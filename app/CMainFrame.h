@@ -32,6 +32,7 @@ class CPrintCommands;
 class CRecentFileList;
 class CTessaraDoc;
 class CTessaraView;
+class CUncertaintyCommand;
 class DisplaySettings;
 class IUnitsStore;
 class QAction;
@@ -98,6 +99,7 @@ class CMainFrame : public QMainWindow, public ICommandTarget {
   CPrintCommands* printCommands() const { return printing_; }
   // The "Compare Open Analyses" window; null until the command first runs.
   CCompareWindow* compareWindow() const;
+  CUncertaintyCommand* uncertaintyCommand() const { return uncertainty_.get(); }
   // Any command's action by its id, the view's commands included; null when absent.
   QAction* action(int id) const;
   CChildFrame* activeChild() const;
@@ -168,6 +170,7 @@ class CMainFrame : public QMainWindow, public ICommandTarget {
   QToolBar* toolBar_ = nullptr;
   CCommandActions* commands_ = nullptr;
   CPrintCommands* printing_ = nullptr;
+  std::unique_ptr<CUncertaintyCommand> uncertainty_;
   QList<QMenu*> defaultMenus_;
   QList<QMenu*> documentMenus_;
   QPointer<CChildFrame> attached_;

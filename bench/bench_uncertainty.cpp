@@ -5,10 +5,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <string>
 
-#include "document/CTessaraDoc.h"
+#include "bench/ExampleAnalysis.h"
 #include "model/CHoekBrownModel.h"
 #include "uncertainty/CBlockRunner.h"
 #include "uncertainty/CTruncatedDistribution.h"
@@ -19,12 +18,7 @@ using namespace quarzel;
 
 namespace {
 
-CHoekBrownModel GraniteTunnel() {
-  CTessaraDoc document;
-  std::string error;
-  if (!document.Load(std::string(QUARZEL_EXAMPLES_DIR) + "/granite-tunnel.qzl", error)) std::abort();
-  return document.model();
-}
+CHoekBrownModel GraniteTunnel() { return ExampleAnalysis("granite-tunnel.qzl"); }
 
 UncertaintySettings Settings(int samples, int threads, int varied) {
   UncertaintySettings s;
@@ -55,7 +49,8 @@ void RunAndCount(benchmark::State& state, const UncertaintySettings& settings) {
 }
 
 // The work of one sample alone, without storing or summarising: two normal
-// inputs drawn through their truncated quantiles, then the analysis.
+// inputs drawn through their truncated quantiles from one random block, then
+// the analysis.
 void BM_OneSampleWork(benchmark::State& state) {
   const CHoekBrownModel analysis = GraniteTunnel();
   const UncertaintySettings s = Settings(1, 1, 2);
@@ -66,8 +61,9 @@ void BM_OneSampleWork(benchmark::State& state) {
   OutputValues out;
   std::uint64_t i = 0;
   for (auto _ : state) {
-    in[kInputSigci] = sigci.Quantile(RandomOpenUnit(7, i, kInputSigci, kStreamSamples));
-    in[kInputGSI] = gsi.Quantile(RandomOpenUnit(7, i, kInputGSI, kStreamSamples));
+    const std::array<double, 2> units = RandomOpenUnitPair(7, i, 0, kStreamSamples);
+    in[kInputSigci] = sigci.Quantile(units[0]);
+    in[kInputGSI] = gsi.Quantile(units[1]);
     sample.Run(in, out);
     benchmark::DoNotOptimize(out.data());
     ++i;

@@ -17,15 +17,6 @@ namespace {
 // Point count of a new view, which a report's envelope count follows.
 constexpr int kDefaultPlotPoints = 100;
 
-// Loads FILE.qzl, the single positional word, into doc; status or -1 when loaded.
-int LoadSingleFile(const CCliArgs& args, CTessaraDoc& doc) {
-  if (args.Positional().size() != 1) return UsageError("expected one document file");
-  const std::string& path = args.Positional()[0];
-  std::string error;
-  if (!doc.Load(path, error)) return Failure("cannot open " + path + ": " + error);
-  return -1;
-}
-
 std::string Joined(const std::vector<std::string>& items) {
   std::string text;
   for (const std::string& item : items) text += (text.empty() ? "" : ", ") + item;
@@ -59,6 +50,14 @@ bool OutsideRange(const CCliArgs& args, const char* option, InputField field, in
 }
 
 }  // namespace
+
+int LoadSingleFile(const CCliArgs& args, CTessaraDoc& doc) {
+  if (args.Positional().size() != 1) return UsageError("expected one document file");
+  const std::string& path = args.Positional()[0];
+  std::string error;
+  if (!doc.Load(path, error)) return Failure("cannot open " + path + ": " + error);
+  return -1;
+}
 
 int RunReport(const CliWords& words) {
   CCliArgs args;

@@ -1,7 +1,7 @@
 #include "cli/CCliArgs.h"
 
+#include <cctype>
 #include <cerrno>
-#include <cmath>
 #include <cstdlib>
 
 #include "model/CNumericLocale.h"
@@ -36,17 +36,6 @@ std::string CCliArgs::Text(const std::string& name, const std::string& fallback)
   return it == values_.end() ? fallback : it->second;
 }
 
-bool ParseFiniteReal(const std::string& text, double& value) {
-  if (text.empty()) return false;
-  CNumericLocale cLocale;
-  char* end = nullptr;
-  errno = 0;
-  const double v = std::strtod(text.c_str(), &end);
-  if (end != text.c_str() + text.size() || !std::isfinite(v)) return false;
-  value = v;
-  return true;
-}
-
 bool CCliArgs::Real(const std::string& name, double& value, std::string& error) const {
   const auto it = values_.find(name);
   if (it == values_.end()) return true;
@@ -64,7 +53,9 @@ bool CCliArgs::Integer(const std::string& name, long low, long high, long& value
   char* end = nullptr;
   errno = 0;
   const long v = std::strtol(text.c_str(), &end, 10);
-  if (text.empty() || end != text.c_str() + text.size() || errno == ERANGE || v < low || v > high) {
+  // Whole words only, as for real numbers: strtol would skip leading blanks.
+  const bool blank = !text.empty() && std::isspace(static_cast<unsigned char>(text[0]));
+  if (text.empty() || blank || end != text.c_str() + text.size() || errno == ERANGE || v < low || v > high) {
     error = "--" + name + " needs a whole number from " + std::to_string(low) + " to " + std::to_string(high) +
             ", not \"" + text + "\"";
     return false;

@@ -28,6 +28,3 @@ class CCliArgs {
   std::map<std::string, std::string> values_;
   std::set<std::string> flags_;
 };
-
-// Parses a whole-string finite real in the C locale.
-bool ParseFiniteReal(const std::string& text, double& value);

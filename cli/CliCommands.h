@@ -19,6 +19,7 @@ int RunModulus(const CliWords& args);
 int RunGsi(const CliWords& args);
 int RunXlsx(const CliWords& args);
 int RunPrint(const CliWords& args);   // built with the desktop libraries only
+int RunUncertainty(const CliWords& args);
 
 // Shared by the commands: a usage error (message and usage line to stderr, status 2)
 // and a failure (one line to stderr, status 1).
@@ -38,3 +39,6 @@ int ReadLabFile(const std::string& path, int units, int unitsChoice, LabPairs& p
 // Why the model's pairs cannot be fitted (too few, one confining stress, a
 // pair the fit cannot use), naming the file; empty when the fit may run.
 std::string NoFitReason(const CHoekBrownModel& model, const std::string& path);
+// Loads FILE.qzl, the single positional word, into doc; the exit status of a
+// failure, or -1 when loaded.
+int LoadSingleFile(const class CCliArgs& args, class CTessaraDoc& doc);

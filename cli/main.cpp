@@ -18,6 +18,8 @@ const char kUsage[] =
     "       quarzel-cli modulus FILE.qzl [--ei X | --mr X | --rock NAME]\n"
     "       quarzel-cli gsi --rqd X (--jcond89 X | --persistence K --aperture K --roughness K --infilling K\n"
     "                           --weathering K) | gsi --list\n"
+    "       quarzel-cli uncertainty FILE.qzl [--samples N] [--seed S] [--lhs] [--sigci DIST] [--gsi DIST] [--mi DIST]\n"
+    "                           [--d DIST] [--threads N] [--out RESULTS.csv]\n"
 #ifdef QUARZEL_CLI_RENDER
     "       quarzel-cli render FILE.qzl --out IMAGE [--size WxH] [--plot principal|shear|both] [--mc] [--mogi]\n"
     "                           [--grayscale] [--points N]\n"
@@ -43,22 +45,27 @@ const char kHelpNotes[] =
     "the generalised one with Ei typed (--ei, stress unit), as MR x sigci (--mr) or with the MR the modulus-ratio\n"
     "table proposes for a rock (--rock Granite). gsi gives GSI = 1.5 JCond89 + RQD/2 (Hoek, Carter and Diederichs\n"
     "2013), JCond89 typed (0 to 30) or built from the class numbers K of the five RMR89 ratings (gsi --list).\n"
-    "Only regular files are read or replaced; a file that may not be written is refused, never replaced.\n"
 #ifdef QUARZEL_CLI_RENDER
     "print makes the page Print makes, as one PDF page: the plots, the title, the project-data box and the\n"
     "graph icons inside the margins of a margin auto-format, with the default display settings. NAME is a\n"
     "built-in auto-format (\"Landscape - Default\" unless given; \"Portrait - Binding on Left\" and so on) or one\n"
     "saved in Page Setup; the paper is the locale's (Letter or A4) unless --paper says.\n"
 #endif
-    "Exit status: 0 done; 1 a file could not be read or written, the analysis has values that are not\n"
-    "finite (named; nothing is printed or saved) or the fit failed; 2 a usage error or an input out of range.\n"
-    "\n"
     "fit --into does what the lab data dialog's Import and Apply do: the tests of LABFILE (.cvx, .csv, .txt or\n"
     ".qzl, by its extension) become the laboratory data of DOC.qzl, mi and sigci are fitted and stored as shown\n"
     "(three decimals), and the document is written to OUT.qzl. A Corevex file in another stress unit switches\n"
     "the document to the file's unit system (sigci, gamma and H take its defaults); --convert converts the data\n"
     "to the document's unit system instead. A fit with mi outside 5 to 40 or sigci below 1e-7 (a failed fit\n"
-    "counts as 0 and 0) is refused with Apply's message, exit status 1, and nothing is written.\n";
+    "counts as 0 and 0) is refused with Apply's message, exit status 1, and nothing is written.\n"
+    "uncertainty samples the analysis N times (default 10000, at most 1000000; seed default 1; Monte Carlo, or\n"
+    "Latin hypercube with --lhs; --threads 0, the default, uses every core) and prints the mean, standard\n"
+    "deviation, minimum, 5/50/95 % fractiles and maximum of mb, s, a, c, phi, sigt, sigc, sigcm, Em and sig3max,\n"
+    "tab-separated; --out also writes them as CSV with 17 significant digits. DIST is fixed (the default: the\n"
+    "analysis value), normal:SD, lognormal:SD, truncnormal:SD:MIN:MAX (means are the analysis values),\n"
+    "uniform:MIN:MAX or triangular:MIN:MODE:MAX; samples stay inside the side bar's ranges by truncation.\n"
+    "Only regular files are read or replaced; a file that may not be written is refused, never replaced.\n"
+    "Exit status: 0 done; 1 a file could not be read or written, the analysis has values that are not\n"
+    "finite (named; nothing is printed or saved) or the fit failed; 2 a usage error or an input out of range.\n";
 
 }  // namespace
 
@@ -94,6 +101,7 @@ int main(int argc, char** argv) {
   if (command == "print") return RunPrint(args);
   if (command == "modulus") return RunModulus(args);
   if (command == "gsi") return RunGsi(args);
+  if (command == "uncertainty") return RunUncertainty(args);
   if (command == "--help" || command == "-h" || command == "help") {
     std::fputs(kUsage, stdout);
     std::fputs(kHelpNotes, stdout);

@@ -71,8 +71,8 @@ const std::vector<CommandRow> kRows = {
      "Interactively determine the instaneous Mohr-Coulomb parameters", "Instantaneous MC Sampler",
      ":/plot/icons/instantaneous-sampler.svg", K::kNone, true, T::kView, true},
     {ID_UNCERTAINTY, "&Uncertainty...",
-     "Estimate characteristic values and sensitivities from distributions of the inputs", "Uncertainty", "",
-     K::kNone, false, T::kDocument, false},
+     "Estimate characteristic values and sensitivities from distributions of the inputs", "Uncertainty",
+     ":/icons/uncertainty.svg", K::kNone, false, T::kDocument, true},
 
     {ID_ROCK_MASS_MODULUS, "&Rock Mass Modulus...", "Compare estimates of the rock mass deformation modulus",
      "Rock Mass Modulus", ":/icons/rock-mass-modulus.svg", K::kNone, false, T::kDocument, true},

@@ -1,7 +1,9 @@
 #include "model/CNumericLocale.h"
 
 #include <clocale>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <locale.h>
 
 namespace {
@@ -52,6 +54,19 @@ int ScanC(const char* text, const char* format, ...) {
   const int result = std::vsscanf(text, format, args);
   va_end(args);
   return result;
+}
+
+bool ParseFiniteReal(const std::string& text, double& value) {
+  // strtod would skip leading blanks; a NUL would end the text it sees early.
+  if (text.empty() || text.find('\0') != std::string::npos) return false;
+  const char first = text[0];
+  if (first == ' ' || (first >= '\t' && first <= '\r')) return false;
+  CNumericLocale cLocale;
+  char* end = nullptr;
+  const double v = std::strtod(text.c_str(), &end);
+  if (end != text.c_str() + text.size() || !std::isfinite(v)) return false;
+  value = v;
+  return true;
 }
 
 bool ScanInt(const char* text, int& value, const char** end) {

@@ -25,6 +25,12 @@ std::string VFormatC(const char* format, va_list args);
 // sscanf in the C locale; returns what sscanf returns.
 int ScanC(const char* text, const char* format, ...) __attribute__((format(scanf, 2, 3)));
 
+// The whole text as one finite real number in the C locale ("%lg"'s forms:
+// decimal, exponent, hexadecimal), nothing before or after it: no blanks,
+// no trailing characters, no NUL inside, no inf or nan. False otherwise,
+// with value untouched.
+bool ParseFiniteReal(const std::string& text, double& value);
+
 // What sscanf(text, "%d") reads, with a checked conversion: blanks, an optional
 // sign and decimal digits. A number outside int does not scan (sscanf's result
 // would be undefined there; glibc wraps 4294967297 to 1). When `end` is given

@@ -35,19 +35,36 @@ inline PhiloxBlock Philox4x32(PhiloxBlock counter, PhiloxKey key) {
 // Streams of one run: the sample values, and the shuffles of the Latin hypercube.
 enum RandomStream : std::uint32_t { kStreamSamples = 0, kStreamShuffle = 1 };
 
+// The block of (seed, index, dimension, stream).
+inline PhiloxBlock RandomBlock(std::uint64_t seed, std::uint64_t index, std::uint32_t dimension,
+                               std::uint32_t stream) {
+  return Philox4x32({static_cast<std::uint32_t>(index), static_cast<std::uint32_t>(index >> 32), dimension, stream},
+                    {static_cast<std::uint32_t>(seed), static_cast<std::uint32_t>(seed >> 32)});
+}
+
 // 64 random bits for (seed, index, dimension, stream).
 inline std::uint64_t RandomBits(std::uint64_t seed, std::uint64_t index, std::uint32_t dimension,
                                 std::uint32_t stream) {
-  const PhiloxBlock out = Philox4x32(
-      {static_cast<std::uint32_t>(index), static_cast<std::uint32_t>(index >> 32), dimension, stream},
-      {static_cast<std::uint32_t>(seed), static_cast<std::uint32_t>(seed >> 32)});
+  const PhiloxBlock out = RandomBlock(seed, index, dimension, stream);
   return (std::uint64_t{out[0]} << 32) | out[1];
 }
 
-// A uniform number strictly inside (0, 1): the top 53 bits, centred in their cell.
+// A uniform number strictly inside (0, 1) from 64 random bits: the top 53
+// bits, centred in their cell.
+inline double OpenUnitOf(std::uint64_t bits) { return (static_cast<double>(bits >> 11) + 0.5) * 0x1p-53; }
+
 inline double RandomOpenUnit(std::uint64_t seed, std::uint64_t index, std::uint32_t dimension,
                              std::uint32_t stream) {
-  return (static_cast<double>(RandomBits(seed, index, dimension, stream) >> 11) + 0.5) * 0x1p-53;
+  return OpenUnitOf(RandomBits(seed, index, dimension, stream));
+}
+
+// Two uniform numbers from one block: its first 64 bits (RandomOpenUnit of the
+// same counter) and its last 64. A run takes the inputs in pairs this way, one
+// Philox block for two inputs.
+inline std::array<double, 2> RandomOpenUnitPair(std::uint64_t seed, std::uint64_t index, std::uint32_t dimension,
+                                                std::uint32_t stream) {
+  const PhiloxBlock out = RandomBlock(seed, index, dimension, stream);
+  return {OpenUnitOf((std::uint64_t{out[0]} << 32) | out[1]), OpenUnitOf((std::uint64_t{out[2]} << 32) | out[3])};
 }
 
 }  // namespace quarzel

@@ -1,7 +1,5 @@
 #include "uncertainty/DistributionText.h"
 
-#include <cctype>
-#include <cmath>
 #include <vector>
 
 #include "model/CNumericLocale.h"
@@ -40,17 +38,6 @@ std::vector<std::string> SplitFields(const std::string& text) {
   return fields;
 }
 
-// The whole field as one finite number in the C locale, nothing before or after it.
-bool ReadNumber(const std::string& field, double& value) {
-  if (field.empty() || std::isspace(static_cast<unsigned char>(field[0]))) return false;
-  double v = 0;
-  int consumed = 0;
-  if (ScanC(field.c_str(), "%lg%n", &v, &consumed) != 1 || static_cast<size_t>(consumed) != field.size()) return false;
-  if (!std::isfinite(v)) return false;
-  value = v;
-  return true;
-}
-
 }  // namespace
 
 bool ParseDistribution(UncertainInput input, const std::string& text, double analysisValue,
@@ -75,7 +62,7 @@ bool ParseDistribution(UncertainInput input, const std::string& text, double ana
   }
   double n[3] = {0, 0, 0};
   for (int i = 0; i < form->numbers; ++i) {
-    if (!ReadNumber(fields[static_cast<size_t>(i) + 1], n[i])) {
+    if (!ParseFiniteReal(fields[static_cast<size_t>(i) + 1], n[i])) {
       error = prefix + "\"" + fields[static_cast<size_t>(i) + 1] + "\" is not a finite number.";
       return false;
     }

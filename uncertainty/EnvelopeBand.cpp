@@ -69,7 +69,8 @@ bool ComputeEnvelopeBand(double sigci, const OutputValues& analysis, const BandS
     double* v = values[static_cast<std::size_t>(slot)].data();
     const double x = curve.x[k];
     for (std::size_t i = 0; i < n; ++i) {
-      const CHoekBrownCurve c(samples.sigci[i], samples.mb[i], samples.s[i], samples.a[i]);
+      const CHoekBrownCurve c(samples.sigci ? samples.sigci[i] : samples.fixedSigci, samples.mb[i], samples.s[i],
+                              samples.a[i]);
       v[i] = shear ? c.ShearAtNormal(x, start[k]) : c.Sig1(x);
     }
     double f[3];

@@ -32,7 +32,8 @@ struct EnvelopeBand {
 
 // Per-sample columns a band is computed from.
 struct BandSamples {
-  const double* sigci;
+  const double* sigci;  // null when sigci is fixed: every sample has fixedSigci
+  double fixedSigci;
   const double* mb;
   const double* s;
   const double* a;

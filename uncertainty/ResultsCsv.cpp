@@ -4,14 +4,45 @@
 
 namespace quarzel {
 
-std::string ResultsCsvText(const UncertaintyResult& result) {
-  std::string text = "output,mean,sd,min,p5,p50,p95,max\n";
+namespace {
+
+// One line per output: its name, the unit column when asked for, then the
+// seven numbers, each written with `number` after a separator.
+std::string Table(const UncertaintyResult& result, const char* header, char separator, const char* number,
+                  const std::string* stressUnit) {
+  std::string text = header;
+  const std::string format = std::string(1, separator) + number;
   for (int o = 0; o < kOutputCount; ++o) {
     const Summary& s = result.summaries[static_cast<std::size_t>(o)];
-    text += FormatC("%s,%.17g,%.17g,%.17g,%.17g,%.17g,%.17g,%.17g\n", kOutputNames[o], s.mean, s.sd, s.minimum, s.p5,
-                    s.p50, s.p95, s.maximum);
+    text += kOutputNames[o];
+    if (stressUnit) text += separator + OutputUnit(static_cast<UncertainOutput>(o), *stressUnit);
+    for (double v : {s.mean, s.sd, s.minimum, s.p5, s.p50, s.p95, s.maximum}) text += FormatC(format.c_str(), v);
+    text += '\n';
   }
   return text;
+}
+
+}  // namespace
+
+std::string ResultsCsvText(const UncertaintyResult& result) {
+  return Table(result, "output,mean,sd,min,p5,p50,p95,max\n", ',', "%.17g", nullptr);
+}
+
+std::string OutputUnit(UncertainOutput output, const std::string& stressUnit) {
+  switch (output) {
+    case kOutputMb:
+    case kOutputS:
+    case kOutputA:
+      return std::string();
+    case kOutputPhi:
+      return "degrees";
+    default:
+      return stressUnit;
+  }
+}
+
+std::string ResultsTableText(const UncertaintyResult& result, const std::string& stressUnit) {
+  return Table(result, "output\tunit\tmean\tsd\tmin\tp5\tp50\tp95\tmax\n", '\t', "%g", &stressUnit);
 }
 
 }  // namespace quarzel

@@ -1,5 +1,6 @@
 #pragma once
-// The results table of a run as CSV text.
+// The results table of a run as text: CSV for files, tab-separated for the
+// clipboard and the terminal.
 
 #include <string>
 
@@ -11,5 +12,15 @@ namespace quarzel {
 // the order mb, s, a, c, phi, sigt, sigc, sigcm, Em, sig3max; numbers with 17
 // significant digits ("%.17g") in the C locale, lines ending in "\n".
 std::string ResultsCsvText(const UncertaintyResult& result);
+
+// The unit of an output of an analysis whose stress unit is `stressUnit`
+// ("MPa", "ksf", "ksi"): that unit for c, sigt, sigc, sigcm, Em and sig3max,
+// "degrees" for phi, nothing for mb, s and a.
+std::string OutputUnit(UncertainOutput output, const std::string& stressUnit);
+
+// The same table with tabs and a unit column: the header
+// "output\tunit\tmean\tsd\tmin\tp5\tp50\tp95\tmax", then one line per output,
+// numbers "%g" in the C locale, lines ending in "\n".
+std::string ResultsTableText(const UncertaintyResult& result, const std::string& stressUnit);
 
 }  // namespace quarzel

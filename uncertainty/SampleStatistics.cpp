@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <numeric>
 
@@ -12,7 +13,7 @@ namespace {
 // Below this many values a selection works on all of them at once.
 constexpr std::size_t kBucketThreshold = 4096;
 constexpr std::size_t kBuckets = 4096;
-constexpr std::size_t kUnused = std::numeric_limits<std::size_t>::max();
+constexpr std::uint32_t kUnusedSegment = std::numeric_limits<std::uint32_t>::max();
 
 // Puts the order statistics `ranks` (ascending, distinct, < n) of v[0..n) in
 // place, reordering v.
@@ -44,17 +45,23 @@ class CBucketSelection {
     return true;
   }
   void Count(double x) { ++first_[Of(x) + 1]; }
+  std::size_t Of(double x) const {
+    // x >= lo: the position is never negative, and a signed conversion needs no test.
+    const auto b = static_cast<std::int64_t>((x - lo_) * scale_);
+    return static_cast<std::size_t>(b < static_cast<std::int64_t>(kBuckets - 1) ? b : kBuckets - 1);
+  }
   // After counting every value: the order statistics `ranks` into `selected`.
   void Select(const double* values, std::size_t n, const std::vector<std::size_t>& ranks,
               std::vector<double>& selected) {
     for (std::size_t b = 0; b < kBuckets; ++b) first_[b + 1] += first_[b];
-    std::vector<std::size_t> segment(kBuckets, kUnused), wanted, offset;
+    std::vector<std::uint32_t> segment(kBuckets, kUnusedSegment);
+    std::vector<std::size_t> wanted, offset;
     std::size_t used = 0;
     for (std::size_t r : ranks) {
       const std::size_t b =
           static_cast<std::size_t>(std::upper_bound(first_.begin(), first_.end(), r) - first_.begin()) - 1;
-      if (segment[b] != kUnused) continue;
-      segment[b] = wanted.size();
+      if (segment[b] != kUnusedSegment) continue;
+      segment[b] = static_cast<std::uint32_t>(wanted.size());
       wanted.push_back(b);
       offset.push_back(used);
       used += first_[b + 1] - first_[b];
@@ -62,8 +69,8 @@ class CBucketSelection {
     std::vector<double> gathered(used);
     std::vector<std::size_t> fill(offset);
     for (std::size_t i = 0; i < n; ++i) {
-      const std::size_t s = segment[Of(values[i])];
-      if (s != kUnused) gathered[fill[s]++] = values[i];
+      const std::uint32_t s = segment[Of(values[i])];
+      if (s != kUnusedSegment) gathered[fill[s]++] = values[i];
     }
     for (std::size_t s = 0; s < wanted.size(); ++s) {
       const std::size_t lo = first_[wanted[s]], hi = first_[wanted[s] + 1];
@@ -78,13 +85,8 @@ class CBucketSelection {
   }
 
  private:
-  std::size_t Of(double x) const {
-    const double position = (x - lo_) * scale_;
-    return position >= static_cast<double>(kBuckets - 1) ? kBuckets - 1 : static_cast<std::size_t>(position);
-  }
-
   double lo_ = 0, scale_ = 0;
-  std::vector<std::size_t> first_;  // values below each bucket, once counted
+  std::vector<std::uint32_t> first_;  // values below each bucket, once counted (n < 2^32)
 };
 
 // The ranks type 7 needs: floor(h) and, when h has a fraction, the next one.
@@ -138,39 +140,51 @@ void Fractiles(const double* values, std::size_t n, const double* probabilities,
 }
 
 void Summarise(const double* values, std::size_t n, int bins, Summary& s) {
-  // Pass 1: extremes, and the mean as the first value plus the mean of the
-  // differences from it, which is exact for constant data.
-  const double first = values[0];
-  double sum = 0, lo = first, hi = first;
-  for (std::size_t i = 0; i < n; ++i) {
-    const double x = values[i];
-    lo = std::min(lo, x);
-    hi = std::max(hi, x);
-    sum += x - first;
-  }
-  s.mean = first + sum / static_cast<double>(n);
+  // The first value as the shift: the mean is exact for constant data.
+  FirstPass first;
+  first.shift = values[0];
+  first.AddRange(values, n);
+  Summarise(values, n, bins, first, s);
+}
+
+void Summarise(const double* values, std::size_t n, int bins, const FirstPass& first, Summary& s) {
+  const double lo = first.minimum, hi = first.maximum;
+  s.mean = first.shift + first.shiftedSum / static_cast<double>(n);
   s.minimum = lo;
   s.maximum = hi;
 
-  // Pass 2: squares, histogram and the selection's bucket counts.
+  // Squares, histogram and the selection's bucket counts.
   Histogram& h = s.histogram;
   h.lo = lo;
   h.hi = hi;
   h.counts.assign(static_cast<std::size_t>(std::max(bins, 1)), 0);
   const double scale = hi > lo ? static_cast<double>(h.counts.size()) / (hi - lo) : 0;
-  const std::size_t last = h.counts.size() - 1;
+  const std::size_t lastBin = h.counts.size() - 1;
+  const auto binOf = [&](double x) {
+    const auto b = static_cast<std::int64_t>((x - lo) * scale);
+    return static_cast<std::size_t>(b < static_cast<std::int64_t>(lastBin) ? b : lastBin);
+  };
   CBucketSelection buckets;
   const bool bucketed = buckets.Start(lo, hi, n);
-  double squares = 0;
-  for (std::size_t i = 0; i < n; ++i) {
-    const double x = values[i];
-    const double d = x - s.mean;
-    squares += d * d;
-    const double position = (x - lo) * scale;
-    ++h.counts[position >= static_cast<double>(last) ? last : static_cast<std::size_t>(position)];
+  // Four sums of squares, of the values i mod 4, added at the end: a single
+  // chain of additions would wait on itself at every value.
+  double q0 = 0, q1 = 0, q2 = 0, q3 = 0;
+  const double mean = s.mean;
+  const auto take = [&](double x, double& q) {
+    q += (x - mean) * (x - mean);
+    ++h.counts[binOf(x)];
     if (bucketed) buckets.Count(x);
+  };
+  std::size_t i = 0;
+  for (; i + 4 <= n; i += 4) {
+    take(values[i], q0);
+    take(values[i + 1], q1);
+    take(values[i + 2], q2);
+    take(values[i + 3], q3);
   }
-  s.sd = n > 1 ? std::sqrt(squares / static_cast<double>(n - 1)) : 0;
+  for (std::size_t k = 0; i < n; ++i, ++k) take(values[i], k == 0 ? q0 : k == 1 ? q1 : q2);
+  const double sumOfSquares = (q0 + q1) + (q2 + q3);
+  s.sd = n > 1 ? std::sqrt(sumOfSquares / static_cast<double>(n - 1)) : 0;
 
   const double probabilities[3] = {0.05, 0.5, 0.95};
   const std::vector<std::size_t> ranks = NeededRanks(n, probabilities, 3);
@@ -186,9 +200,6 @@ void Summarise(const double* values, std::size_t n, int bins, Summary& s) {
   s.p95 = f[2];
 }
 
-namespace {
-
-// Ranks 0 .. n-1 in value order, ties sharing their mean rank.
 std::vector<double> Ranks(const double* x, std::size_t n) {
   std::vector<std::uint32_t> order(n);
   std::iota(order.begin(), order.end(), 0u);
@@ -205,12 +216,9 @@ std::vector<double> Ranks(const double* x, std::size_t n) {
   return rank;
 }
 
-}  // namespace
-
-double RankCorrelation(const double* x, const double* y, std::size_t n) {
+double CorrelationOfRanks(const std::vector<double>& rx, const std::vector<double>& ry) {
+  const std::size_t n = std::min(rx.size(), ry.size());
   if (n < 2) return 0;
-  const std::vector<double> rx = Ranks(x, n);
-  const std::vector<double> ry = Ranks(y, n);
   const double centre = 0.5 * static_cast<double>(n - 1);
   double sxy = 0, sxx = 0, syy = 0;
   for (std::size_t i = 0; i < n; ++i) {
@@ -221,6 +229,11 @@ double RankCorrelation(const double* x, const double* y, std::size_t n) {
     syy += dy * dy;
   }
   return sxx > 0 && syy > 0 ? sxy / std::sqrt(sxx * syy) : 0;
+}
+
+double RankCorrelation(const double* x, const double* y, std::size_t n) {
+  if (n < 2) return 0;
+  return CorrelationOfRanks(Ranks(x, n), Ranks(y, n));
 }
 
 }  // namespace quarzel

@@ -21,6 +21,8 @@ constexpr int kWorkBlocks = 256;
 // Progress units of one sample, against the band's (see BandWorkUnits).
 constexpr std::int64_t kSampleUnits = 16;
 constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
+// Samples whose results are staged before they go to their columns.
+constexpr std::size_t kStage = 64;
 
 bool CountInRange(const char* what, int value, int low, int high, std::string& error) {
   if (value >= low && value <= high) return true;
@@ -62,6 +64,7 @@ class CRun {
   std::size_t n_;
   std::array<CTruncatedDistribution, kInputCount> distributions_;
   std::array<std::vector<std::uint32_t>, kInputCount> strata_;
+  std::vector<std::array<FirstPass, kOutputCount>> passes_;  // per block
 };
 
 RunStatus CRun::Execute(UncertaintyResult& r, std::string& error) {
@@ -73,13 +76,10 @@ RunStatus CRun::Execute(UncertaintyResult& r, std::string& error) {
     const std::size_t jj = static_cast<std::size_t>(j);
     distributions_[jj] = CTruncatedDistribution(input, settings_.inputs[jj], r.analysisInputs[jj]);
   }
-  // Fourteen columns of n values: zeroing them is page-fault bound, so each
-  // column is made on a thread of its own.
-  const auto allocate = [&](int column, int) {
-    const std::size_t c = static_cast<std::size_t>(column);
-    (c < kInputCount ? r.inputSamples[c] : r.outputSamples[c - kInputCount]).resize(n_);
-  };
-  runner_.Run(kInputCount + kOutputCount, allocate, nullptr);
+  // A column per varied input and per output; a fixed input needs none.
+  for (std::size_t j = 0; j < kInputCount; ++j)
+    if (!distributions_[j].IsFixed()) r.inputSamples[j].resize(n_);
+  for (SampleColumn& column : r.outputSamples) column.resize(n_);
   if (control_)
     control_->Start(static_cast<std::int64_t>(n_) * kSampleUnits +
                     (settings_.bandPoints > 0 ? BandWorkUnits(n_, settings_.bandPoints) : 0));
@@ -89,7 +89,8 @@ RunStatus CRun::Execute(UncertaintyResult& r, std::string& error) {
   if (firstBad != kNone) {
     InputValues in;
     OutputValues out;
-    for (std::size_t j = 0; j < kInputCount; ++j) in[j] = r.inputSamples[j][firstBad];
+    for (std::size_t j = 0; j < kInputCount; ++j)
+      in[j] = r.inputSamples[j].empty() ? r.analysisInputs[j] : r.inputSamples[j][firstBad];
     for (std::size_t o = 0; o < kOutputCount; ++o) out[o] = r.outputSamples[o][firstBad];
     error = FormatC("Sample %zu (sigci %.15g, GSI %.15g, mi %.15g, D %.15g) gives ", firstBad + 1, in[kInputSigci],
                     in[kInputGSI], in[kInputMi], in[kInputD]) +
@@ -98,7 +99,9 @@ RunStatus CRun::Execute(UncertaintyResult& r, std::string& error) {
   }
   if (!Summarise(r)) return RunStatus::kCancelled;
   if (settings_.bandPoints > 0) {
-    const BandSamples columns{r.inputSamples[kInputSigci].data(), r.outputSamples[kOutputMb].data(),
+    const SampleColumn& sigci = r.inputSamples[kInputSigci];
+    const BandSamples columns{sigci.empty() ? nullptr : sigci.data(), r.analysisInputs[kInputSigci],
+                              r.outputSamples[kOutputMb].data(),
                               r.outputSamples[kOutputS].data(), r.outputSamples[kOutputA].data(), n_};
     if (!ComputeEnvelopeBand(r.analysisInputs[kInputSigci], r.analysis, columns, settings_.bandPoints, runner_,
                              control_, r.band))
@@ -125,29 +128,58 @@ bool CRun::DrawSamples(UncertaintyResult& r, std::size_t& firstBad) {
   const int blocks = static_cast<int>(std::min<std::size_t>(n_, kWorkBlocks));
   std::vector<CSampleAnalysis> analyses(static_cast<std::size_t>(runner_.Threads()), base_);
   std::vector<std::size_t> badInBlock(static_cast<std::size_t>(blocks), kNone);
+  passes_.assign(static_cast<std::size_t>(blocks), {});
+  std::array<bool, kInputCount / 2> pairVaried{};
+  for (std::size_t j = 0; j < kInputCount; ++j) pairVaried[j / 2] = pairVaried[j / 2] || !distributions_[j].IsFixed();
   const auto work = [&](int block, int slot) {
     CSampleAnalysis& analysis = analyses[static_cast<std::size_t>(slot)];
     const std::size_t begin = n_ * static_cast<std::size_t>(block) / static_cast<std::size_t>(blocks);
     const std::size_t end = n_ * (static_cast<std::size_t>(block) + 1) / static_cast<std::size_t>(blocks);
-    InputValues in;
+    // The summaries' first pass is made here, while the values are at hand;
+    // shifted by the analysis's own results, so that constant outputs keep
+    // their exact mean.
+    std::array<FirstPass, kOutputCount> pass;
+    for (std::size_t o = 0; o < kOutputCount; ++o) pass[o].shift = r.analysis[o];
+    InputValues in = r.analysisInputs;
     OutputValues out;
-    for (std::size_t i = begin; i < end; ++i) {
-      for (std::size_t j = 0; j < kInputCount; ++j) {
-        const CTruncatedDistribution& d = distributions_[j];
-        if (d.IsFixed()) {
-          in[j] = r.analysisInputs[j];
-          continue;
+    // Inputs and results wait in a small stage of kStage samples that stays
+    // in the first-level cache, and go to their columns and the first pass a
+    // stage at a time: stores into a dozen columns at every sample, between
+    // the analysis's library calls, cost nearly half the analysis's own work.
+    alignas(64) double stage[kOutputCount][kStage];
+    alignas(64) double inputStage[kInputCount][kStage];
+    for (std::size_t first = begin; first < end; first += kStage) {
+      const std::size_t count = std::min(kStage, end - first);
+      for (std::size_t k = 0; k < count; ++k) {
+        const std::size_t i = first + k;
+        // Inputs 2p and 2p+1 take the two halves of the block of dimension p.
+        for (std::size_t p = 0; p < kInputCount / 2; ++p) {
+          if (!pairVaried[p]) continue;
+          const std::array<double, 2> units =
+              RandomOpenUnitPair(settings_.seed, i, static_cast<std::uint32_t>(p), kStreamSamples);
+          for (std::size_t h = 0; h < 2; ++h) {
+            const std::size_t j = 2 * p + h;
+            const CTruncatedDistribution& d = distributions_[j];
+            if (d.IsFixed()) continue;
+            const double u = lhs ? StratifiedUnit(strata_[j][i], units[h], n_) : units[h];
+            in[j] = d.Quantile(u);
+            inputStage[j][k] = in[j];
+          }
         }
-        double u = RandomOpenUnit(settings_.seed, i, static_cast<std::uint32_t>(j), kStreamSamples);
-        if (lhs) u = StratifiedUnit(strata_[j][i], u, n_);
-        in[j] = d.Quantile(u);
+        analysis.Run(in, out);
+        for (std::size_t o = 0; o < kOutputCount; ++o) stage[o][k] = out[o];
+        if (badInBlock[static_cast<std::size_t>(block)] == kNone && !AllFinite(out))
+          badInBlock[static_cast<std::size_t>(block)] = i;
       }
-      analysis.Run(in, out);
-      for (std::size_t j = 0; j < kInputCount; ++j) r.inputSamples[j][i] = in[j];
-      for (std::size_t o = 0; o < kOutputCount; ++o) r.outputSamples[o][i] = out[o];
-      if (badInBlock[static_cast<std::size_t>(block)] == kNone && !AllFinite(out))
-        badInBlock[static_cast<std::size_t>(block)] = i;
+      for (std::size_t j = 0; j < kInputCount; ++j)
+        if (!distributions_[j].IsFixed())
+          std::copy(inputStage[j], inputStage[j] + count, r.inputSamples[j].data() + first);
+      for (std::size_t o = 0; o < kOutputCount; ++o) {
+        std::copy(stage[o], stage[o] + count, r.outputSamples[o].data() + first);
+        pass[o].AddRange(stage[o], count);
+      }
     }
+    passes_[static_cast<std::size_t>(block)] = pass;
     if (control_) control_->Advance(static_cast<std::int64_t>(end - begin) * kSampleUnits);
   };
   if (!runner_.Run(blocks, work, Cancel())) return false;
@@ -158,7 +190,9 @@ bool CRun::DrawSamples(UncertaintyResult& r, std::size_t& firstBad) {
 bool CRun::Summarise(UncertaintyResult& r) {
   const auto work = [&](int o, int) {
     const std::size_t oo = static_cast<std::size_t>(o);
-    quarzel::Summarise(r.outputSamples[oo].data(), n_, settings_.histogramBins, r.summaries[oo]);
+    FirstPass first = passes_.front()[oo];
+    for (std::size_t b = 1; b < passes_.size(); ++b) first.Merge(passes_[b][oo]);
+    quarzel::Summarise(r.outputSamples[oo].data(), n_, settings_.histogramBins, first, r.summaries[oo]);
   };
   return runner_.Run(kOutputCount, work, Cancel());
 }
@@ -208,13 +242,40 @@ RunStatus RunUncertainty(const CHoekBrownModel& analysis, const UncertaintySetti
 
 std::array<double, kInputCount> RankCorrelations(const UncertaintyResult& result, UncertainOutput output) {
   std::array<double, kInputCount> rho{};
-  const std::vector<double>& y = result.outputSamples[static_cast<std::size_t>(output)];
+  const SampleColumn& y = result.outputSamples[static_cast<std::size_t>(output)];
   for (std::size_t j = 0; j < kInputCount; ++j) {
-    const std::vector<double>& x = result.inputSamples[j];
+    const SampleColumn& x = result.inputSamples[j];
     if (result.settings.inputs[j].kind != DistributionKind::kFixed && x.size() == y.size())
       rho[j] = RankCorrelation(x.data(), y.data(), y.size());
   }
   return rho;
+}
+
+bool AllRankCorrelations(const UncertaintyResult& result, int threads, const std::atomic<bool>* cancel,
+                         RankCorrelationTable& table) {
+  // Columns 0 .. 3 are the inputs, 4 .. 13 the outputs; a fixed input has none.
+  constexpr int kColumns = kInputCount + kOutputCount;
+  const std::size_t n = result.outputSamples[0].size();
+  const auto column = [&](int c) -> const SampleColumn& {
+    return c < kInputCount ? result.inputSamples[static_cast<std::size_t>(c)]
+                           : result.outputSamples[static_cast<std::size_t>(c - kInputCount)];
+  };
+  const auto varied = [&](std::size_t j) {
+    return result.settings.inputs[j].kind != DistributionKind::kFixed && result.inputSamples[j].size() == n;
+  };
+  std::array<std::vector<double>, kColumns> ranks;
+  const auto rank = [&](int c, int) {
+    if (c >= kInputCount || varied(static_cast<std::size_t>(c)))
+      ranks[static_cast<std::size_t>(c)] = Ranks(column(c).data(), n);
+  };
+  const CBlockRunner runner(threads);
+  if (!runner.Run(kColumns, rank, cancel)) return false;
+  RankCorrelationTable t{};
+  for (std::size_t o = 0; o < kOutputCount; ++o)
+    for (std::size_t j = 0; j < kInputCount; ++j)
+      if (varied(j) && n >= 2) t[o][j] = CorrelationOfRanks(ranks[j], ranks[kInputCount + o]);
+  table = t;
+  return true;
 }
 
 }  // namespace quarzel

@@ -9,10 +9,12 @@
 // results on any number of threads.
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "uncertainty/CColumnAllocator.h"
 #include "uncertainty/CSampleAnalysis.h"
 #include "uncertainty/EnvelopeBand.h"
 #include "uncertainty/InputDistribution.h"
@@ -42,8 +44,10 @@ struct UncertaintyResult {
   UncertaintySettings settings;  // as run
   InputValues analysisInputs{};  // the analysis's sigci, GSI, mi, D
   OutputValues analysis{};       // its deterministic results
-  std::array<std::vector<double>, kInputCount> inputSamples;    // per input, one value per sample
-  std::array<std::vector<double>, kOutputCount> outputSamples;  // per output, one value per sample
+  // Per varied input, one value per sample; empty for a fixed input, whose
+  // every sample is its analysis value.
+  std::array<SampleColumn, kInputCount> inputSamples;
+  std::array<SampleColumn, kOutputCount> outputSamples;  // per output, one value per sample
   std::array<Summary, kOutputCount> summaries;
   EnvelopeBand band;  // empty without bandPoints
 };
@@ -69,5 +73,12 @@ RunStatus RunUncertainty(const CHoekBrownModel& analysis, const UncertaintySetti
 // Spearman's rank correlation of each input's samples with one output's;
 // 0 for a fixed input.
 std::array<double, kInputCount> RankCorrelations(const UncertaintyResult& result, UncertainOutput output);
+
+// RankCorrelations for every output at once, by output then input, each
+// column ranked once on `threads` threads (0: one per core). The same numbers
+// as RankCorrelations. False when cancelled (*cancel set).
+using RankCorrelationTable = std::array<std::array<double, kInputCount>, kOutputCount>;
+bool AllRankCorrelations(const UncertaintyResult& result, int threads, const std::atomic<bool>* cancel,
+                         RankCorrelationTable& table);
 
 }  // namespace quarzel

@@ -161,6 +161,11 @@ void CChart2D::SetAxisTitle(ChartAxisId axis, const QString& title) {
 
 void CChart2D::SetGridVisible(ChartAxisId axis, bool on) { AxisRef(axis).SetGridVisible(on); }
 
+void CChart2D::SetAxisTicksVisible(ChartAxisId axis, bool on) {
+  AxisRef(axis).SetTicksVisible(on);
+  Invalidate();
+}
+
 void CChart2D::SetGridSpacing(ChartAxisId axis, double spacing) { AxisRef(axis).SetGridSpacing(spacing); }
 
 void CChart2D::SetAxisLineWidth(ChartAxisId axis, double width) { AxisRef(axis).SetLineWidth(width); }
@@ -249,13 +254,15 @@ CChartLayout CChart2D::LayoutFor(const QRect& area, double dpi) const {
 
   // Top and bottom do not depend on the scales; the Y scale then follows the height.
   const int top = margin(ChartSide::Top, m.pad + m.labelHeight / 2);
-  const int bottom = margin(ChartSide::Bottom, m.pad + m.tick + m.labelGap + m.labelHeight +
+  const bool xTicks = xAxis_.TicksVisible();
+  const bool yTicks = yAxis_.TicksVisible();
+  const int bottom = margin(ChartSide::Bottom, m.pad + (xTicks ? m.tick + m.labelGap + m.labelHeight : 0.0) +
                                                    (xTitle ? m.titleGap + m.labelHeight : 0.0));
   const int plotHeight = std::max(1, area.height() - top - bottom);
   const ChartScale y = yAxis_.Resolve(ext.yMin, ext.yMax, ext.valid, plotHeight / m.unit);
-  const double yLabels = MaxLabelWidth(m.fm, CTickEngine::Ticks(y.min, y.max, y.step), y.decimals);
-  const double leftForY =
-      m.pad + (yTitle ? m.labelHeight + m.titleGap : 0.0) + yLabels + m.labelGap + m.tick;
+  const double yLabels =
+      yTicks ? MaxLabelWidth(m.fm, CTickEngine::Ticks(y.min, y.max, y.step), y.decimals) + m.labelGap + m.tick : 0.0;
+  const double leftForY = m.pad + (yTitle ? m.labelHeight + m.titleGap : 0.0) + yLabels;
 
   // Left and right also hold half of the outermost X labels, which depend on the
   // X scale, which depends on the width: a few passes settle it.
@@ -268,7 +275,7 @@ CChartLayout CChart2D::LayoutFor(const QRect& area, double dpi) const {
     const std::vector<double> ticks = CTickEngine::Ticks(x.min, x.max, x.step);
     double overLeft = 0.0;
     double overRight = 0.0;
-    if (!ticks.empty()) {
+    if (xTicks && !ticks.empty()) {
       const double perUnit = (plotWidth - 1) / (x.max - x.min);
       overLeft = m.fm.horizontalAdvance(FormatTickLabel(ticks.front(), x.decimals)) / 2 -
                  (ticks.front() - x.min) * perUnit;

@@ -89,6 +89,8 @@ class CChart2D {
   void SetGridSpacing(ChartAxisId axis, double spacing);
   // Axis line width in pixels at 96 dpi.
   void SetAxisLineWidth(ChartAxisId axis, double width);
+  // Tick marks and labels of one axis; hidden ones take no margin either.
+  void SetAxisTicksVisible(ChartAxisId axis, bool on);
 
   // Y range of the overlay layer (X is shared); automatic = the Y axis's range.
   void SetOverlayYRange(double min, double max);

@@ -35,6 +35,11 @@ class CChartAxis {
   void SetGridSpacing(double spacing) { gridSpacing_ = spacing; }
   double GridSpacing() const { return gridSpacing_; }
 
+  // Tick marks and their labels (on by default); off leaves the bare axis
+  // line, for an owner that labels the axis itself (categories).
+  void SetTicksVisible(bool on) { ticks_ = on; }
+  bool TicksVisible() const { return ticks_; }
+
   // Axis line width in pixels at 96 dpi.
   void SetLineWidth(double width) { lineWidth_ = width; }
   double LineWidth() const { return lineWidth_; }
@@ -51,6 +56,7 @@ class CChartAxis {
   std::optional<int> decimals_;
   QString title_;
   bool grid_ = false;
+  bool ticks_ = true;
   double gridSpacing_ = 0.0;
   double lineWidth_ = 1.0;
 };

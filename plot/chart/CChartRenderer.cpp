@@ -308,15 +308,20 @@ void DrawAxes(QPainter& painter, const CChart2D& chart, const CChartLayout& layo
   QPen tickPen(chart.AxisColor(), std::min(xWidth, yWidth));
   tickPen.setCapStyle(Qt::FlatCap);
   painter.setPen(tickPen);
+  const bool xTicks = chart.Axis(ChartAxisId::X).TicksVisible();
+  const bool yTicks = chart.Axis(ChartAxisId::Y).TicksVisible();
+  const std::vector<double> none;
+  const std::vector<double>& xTickValues = xTicks ? layout.XTicks() : none;
+  const std::vector<double>& yTickValues = yTicks ? layout.YTicks() : none;
   const double xTickTop = plot.bottom();
-  for (double t : layout.XTicks()) {
+  for (double t : xTickValues) {
     const auto px = layout.XMap().Transform(t);
     if (!px) continue;
     const double x = CrispAt(*px, tickPen.widthF());
     painter.drawLine(QPointF(x, xTickTop - 0.5), QPointF(x, xTickTop + m.tick));
   }
   const double yTickRight = plot.left();
-  for (double t : layout.YTicks()) {
+  for (double t : yTickValues) {
     const auto py = layout.YMap().Transform(t);
     if (!py) continue;
     const double y = CrispAt(*py, tickPen.widthF());
@@ -347,9 +352,10 @@ void DrawAxes(QPainter& painter, const CChart2D& chart, const CChartLayout& layo
     return labels;
   };
   double xLabelWidth = 0.0;
-  const std::vector<Label> xLabels = labelsFor(layout.XTicks(), xs.decimals, xLabelWidth);
+  const std::vector<Label> xLabels = labelsFor(xTickValues, xs.decimals, xLabelWidth);
   const int xStride = LabelStride(xLabelWidth + 2 * m.labelGap, xs.step * std::fabs(layout.XMap().Factor()));
-  const double labelTop = plot.bottom() + m.tick + m.labelGap;
+  // Without ticks the titles come next to the axis line.
+  const double labelTop = plot.bottom() + (xTicks ? m.tick + m.labelGap : 0.0);
   for (const Label& label : xLabels) {
     if (!Labelled(label.value, xs.step, xStride)) continue;
     const auto px = layout.XMap().Transform(label.value);
@@ -357,9 +363,9 @@ void DrawAxes(QPainter& painter, const CChart2D& chart, const CChartLayout& layo
     painter.drawText(QPointF(*px - label.advance / 2, labelTop + ascent), label.text);
   }
   double yLabelWidth = 0.0;
-  const std::vector<Label> yLabels = labelsFor(layout.YTicks(), ys.decimals, yLabelWidth);
+  const std::vector<Label> yLabels = labelsFor(yTickValues, ys.decimals, yLabelWidth);
   const int yStride = LabelStride(h + m.labelGap, ys.step * std::fabs(layout.YMap().Factor()));
-  const double labelRight = plot.left() - m.tick - m.labelGap;
+  const double labelRight = plot.left() - (yTicks ? m.tick + m.labelGap : 0.0);
   for (const Label& label : yLabels) {
     if (!Labelled(label.value, ys.step, yStride)) continue;
     const auto py = layout.YMap().Transform(label.value);
@@ -370,7 +376,7 @@ void DrawAxes(QPainter& painter, const CChart2D& chart, const CChartLayout& layo
   // Titles, centred on the plot area, beyond the labels.
   const QString& xTitle = chart.Axis(ChartAxisId::X).Title();
   if (!xTitle.isEmpty()) {
-    const double top = labelTop + h + m.titleGap;
+    const double top = labelTop + (xTicks ? h : 0.0) + m.titleGap;
     painter.drawText(QRectF(plot.left(), top, plot.width(), h), Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip,
                      xTitle);
   }

@@ -617,7 +617,8 @@ class MainFrameTest : public QObject {
                                              "-",                        "&Mohr-Coulomb Envelope",
                                              "-",                        "&Stress Sampler",
                                              "&Instantaneous MC Sampler", "-",
-                                             "&Rock Mass Modulus...",    "&Quantified GSI..."};
+                                             "&Uncertainty...",          "&Rock Mass Modulus...",
+                                             "&Quantified GSI..."};
     QTest::newRow("Window") << true << 4 << "&Window"
                             << QStringList{"&New Window", "-", "&Cascade", "Tile &Horizontally", "Tile &Vertically",
                                            "-", "Compare &Open Analyses"};
@@ -687,6 +688,9 @@ class MainFrameTest : public QObject {
     QTest::newRow("Instantaneous") << int(ID_INSTANTANEOUS_SAMPLER)
                                    << "Interactively determine the instaneous Mohr-Coulomb parameters"
                                    << "Instantaneous MC Sampler";
+    QTest::newRow("Uncertainty") << int(ID_UNCERTAINTY)
+                                 << "Estimate characteristic values and sensitivities from distributions of the inputs"
+                                 << "Uncertainty";
     QTest::newRow("User's Guide") << int(ID_HELP_USERS_GUIDE) << "Quarzel User's Guide" << "Quarzel User's Guide";
     QTest::newRow("History") << int(ID_HELP_HISTORY) << "History of the Hoek-Brown Failure Criterion"
                              << "Hoek-Brown History";
@@ -850,7 +854,7 @@ class MainFrameTest : public QObject {
                               ID_ZOOM_EXTENTS, ID_ZOOM_SURFACE, ID_ZOOM_IN, ID_ZOOM_OUT, ID_LOCK_AXES, 0,
                               ID_PROJECT_SETTINGS, ID_USE_LAB_DATA, ID_COMPUTE, 0, ID_PLOT_PRINCIPAL, ID_PLOT_NORMAL_SHEAR,
                               ID_PLOT_BOTH, 0, ID_MOHR_COULOMB, 0, ID_STRESS_SAMPLER, ID_INSTANTANEOUS_SAMPLER, 0,
-                              ID_HELP_HOEK_BROWN_2002};
+                              ID_UNCERTAINTY, 0, ID_HELP_HOEK_BROWN_2002};
     QCOMPARE(ids, expected);
     for (QAction* action : frame->toolBar()->actions()) {
       if (action->isSeparator()) continue;

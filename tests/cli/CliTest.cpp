@@ -102,6 +102,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ErrorCase{"compute --gsi", 2, "quarzel-cli: option --gsi needs a value\nusage:"},
                       ErrorCase{"compute --gsi inf", 2, "quarzel-cli: --gsi needs a finite number"},
                       ErrorCase{"compute --gsi 5O", 2, "quarzel-cli: --gsi needs a finite number"},
+                      // Numbers are whole words: no blanks before them either.
+                      ErrorCase{"compute --gsi ' 50'", 2, "quarzel-cli: --gsi needs a finite number"},
+                      ErrorCase{"compute --units ' 1'", 2, "quarzel-cli: --units needs a whole number from 0 to 2"},
                       ErrorCase{"compute --units 3", 2, "quarzel-cli: --units needs a whole number from 0 to 2"},
                       ErrorCase{"compute --colour red", 2, "quarzel-cli: unknown option --colour"},
                       ErrorCase{"envelope x.qzl --points 0", 2, "quarzel-cli: --points needs a whole number"},
@@ -124,6 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 "quarzel-cli: Unit Weight: -0.1 is out of range. Please enter a number of at least 0.\n"},
                       ErrorCase{"compute --application 2 --height -5", 2,
                                 "quarzel-cli: Slope Height: -5 is out of range. Please enter a number of at least 0.\n"},
+                      ErrorCase{"uncertainty", 2, "quarzel-cli: expected one document file\nusage:"},
                       // In range, yet beyond what a double holds.
                       ErrorCase{"compute --sigci 1e308 --gsi 100 --mi 40", 1,
                                 "quarzel-cli: the analysis has values that are not finite: c inf, sigcm inf\n"}));
@@ -320,7 +324,7 @@ namespace {
 
 // A document of the given inputs, written by compute.
 std::string ComputedDocument(const std::string& name, const std::string& inputs) {
-  const std::string path = testing::TempDir() + "/" + name;
+  const std::string path = ScratchDir() + "/" + name;
   EXPECT_EQ(RunCli("compute " + inputs + " --out '" + path + "'").status, 0);
   return path;
 }
@@ -385,7 +389,7 @@ TEST(Cli, QuantifiedGsi) {
 TEST(Cli, ModulusRefusals) {
   const std::string doc = ComputedDocument("cli-modulus-refused.qzl", "--gsi 50");
   // A GSI outside the side bar's range, as only a file can hold it.
-  const std::string bad = testing::TempDir() + "/cli-modulus-gsi.qzl";
+  const std::string bad = ScratchDir() + "/cli-modulus-gsi.qzl";
   std::string text = Slurp(doc);
   text.replace(text.find("GSI: 50\n"), 8, "GSI: 120\n");
   std::ofstream(bad) << text;
@@ -399,7 +403,7 @@ TEST(Cli, ModulusRefusals) {
       {"'" + doc + "' --ei 1 --mr 2", 2, "quarzel-cli: give at most one of --ei, --mr and --rock\n"},
       {"'" + doc + "' --rock Obsidian", 2, "quarzel-cli: --rock \"Obsidian\" is not in the modulus-ratio table\n"},
       {"'" + bad + "'", 1, "quarzel-cli: " + bad + ": GSI: 120 is out of range. Please enter a number from 5 to 100.\n"},
-      {"'" + testing::TempDir() + "/missing.qzl'", 1, "quarzel-cli: cannot open "},
+      {"'" + ScratchDir() + "/missing.qzl'", 1, "quarzel-cli: cannot open "},
   };
   for (const Case& c : cases) {
     const CliRun r = RunCli("modulus " + c.args);
@@ -407,6 +411,74 @@ TEST(Cli, ModulusRefusals) {
     EXPECT_EQ(r.err.substr(0, c.message.size()), c.message) << c.args;
     EXPECT_TRUE(r.out.empty()) << c.args;
   }
+}
+
+// uncertainty: the table on standard output, the CSV written through the
+// safe writer, the same numbers for any thread count, and the refusals.
+TEST(Cli, UncertaintyPrintsTheTableAndWritesTheCsv) {
+  const std::string file = DataPath("doc-custom-lab.qzl");
+  const std::string csv = ScratchDir() + "/cli-uncertainty.csv";
+  const std::string run =
+      "uncertainty '" + file + "' --gsi normal:5 --sigci truncnormal:6:30:60 --samples 3000 --seed 11";
+  const CliRun one = RunCli(run + " --threads 1 --out '" + csv + "'");
+  ASSERT_EQ(one.status, 0) << one.err;
+  const std::string written = Slurp(csv);
+  std::istringstream table(one.out);
+  std::string line;
+  std::getline(table, line);
+  EXPECT_EQ(line, "output\tunit\tmean\tsd\tmin\tp5\tp50\tp95\tmax");
+  std::getline(table, line);
+  EXPECT_EQ(line.rfind("mb\t\t", 0), 0u) << line;
+  int lines = 2;
+  while (std::getline(table, line)) ++lines;
+  EXPECT_EQ(lines, 11);
+  EXPECT_EQ(written.rfind("output,mean,sd,min,p5,p50,p95,max\nmb,", 0), 0u) << written;
+  EXPECT_NE(written.find("\nc,"), std::string::npos);
+
+  // Every core, Latin hypercube: another table; every core, Monte Carlo: the same bytes.
+  const CliRun all = RunCli(run + " --out '" + csv + "'");
+  ASSERT_EQ(all.status, 0) << all.err;
+  EXPECT_EQ(all.out, one.out);
+  EXPECT_EQ(Slurp(csv), written);
+  const CliRun lhs = RunCli(run + " --lhs");
+  ASSERT_EQ(lhs.status, 0) << lhs.err;
+  EXPECT_NE(lhs.out, one.out);
+  unlink(csv.c_str());
+
+  const struct {
+    std::string args;
+    int status;
+    std::string message;
+  } refused[] = {
+      {"--gsi normal:x", 2, "quarzel-cli: GSI: \"normal:x\": \"x\" is not a finite number.\nusage:"},
+      {"--mi uniform:50:60", 2, "quarzel-cli: mi: the range 50 to 60 lies outside its valid range (5 to 40).\nusage:"},
+      {"--d normal:-1", 2, "quarzel-cli: D: the standard deviation must be greater than 0 (not -1).\nusage:"},
+      {"--sigci gauss:4", 2, "quarzel-cli: sigci: \"gauss:4\": unknown distribution; use fixed, normal:SD,"},
+      {"--samples 1000001", 2, "quarzel-cli: --samples needs a whole number from 1 to 1000000"},
+      {"--seed -1", 2, "quarzel-cli: --seed needs a whole number from 0 to"},
+      {"--threads 300", 2, "quarzel-cli: --threads needs a whole number from 0 to 256"},
+      {"--gsi normal:5 --out /nonexistent/dir/r.csv", 1, "quarzel-cli: cannot write /nonexistent/dir/r.csv: "},
+  };
+  for (const auto& c : refused) {
+    const CliRun r = RunCli("uncertainty '" + file + "' " + c.args);
+    EXPECT_EQ(r.status, c.status) << c.args;
+    EXPECT_EQ(r.err.rfind(c.message, 0), 0u) << c.args << ": " << r.err;
+    EXPECT_TRUE(r.out.empty()) << c.args;
+  }
+}
+
+// A value of the file outside the side bar's range is the file's fault, not
+// the command line's: status 1, nothing printed.
+TEST(Cli, UncertaintyRefusesAnAnalysisOutsideTheRanges) {
+  std::string text = Slurp(DataPath("doc-custom-lab.qzl"));
+  text.replace(text.find("GSI: 60"), 7, "GSI: 120");
+  const std::string path = ScratchDir() + "/cli-gsi-120.qzl";
+  std::ofstream(path, std::ios::binary) << text;
+  const CliRun r = RunCli("uncertainty '" + path + "' --sigci normal:5");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "quarzel-cli: " + path + ": GSI: the analysis value 120 is outside its valid range (5 to 100).\n");
+  EXPECT_TRUE(r.out.empty());
+  unlink(path.c_str());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numeric>
 
@@ -36,20 +37,30 @@ TEST(CounterRandom, PhiloxMatchesPublishedVectors) {
   for (const Case& c : cases) EXPECT_EQ(Philox4x32(c.counter, c.key), c.expected);
 }
 
+// Both halves of a block: each uniform, and the two uncorrelated (a run gives
+// them to two inputs).
 TEST(CounterRandom, UnitValuesStayStrictlyInsideAndLookUniform) {
   constexpr int n = 200000;
-  double sum = 0;
-  int below = 0;
+  double sum[2] = {0, 0}, product = 0;
+  int below[2] = {0, 0};
   for (int i = 0; i < n; ++i) {
-    const double u = RandomOpenUnit(42, static_cast<std::uint64_t>(i), 1, kStreamSamples);
-    ASSERT_GT(u, 0);
-    ASSERT_LT(u, 1);
-    sum += u;
-    below += u < 0.25;
+    const std::array<double, 2> u = RandomOpenUnitPair(42, static_cast<std::uint64_t>(i), 1, kStreamSamples);
+    ASSERT_EQ(u[0], RandomOpenUnit(42, static_cast<std::uint64_t>(i), 1, kStreamSamples));
+    for (int h = 0; h < 2; ++h) {
+      ASSERT_GT(u[h], 0);
+      ASSERT_LT(u[h], 1);
+      sum[h] += u[h];
+      below[h] += u[h] < 0.25;
+    }
+    product += (u[0] - 0.5) * (u[1] - 0.5);
   }
-  // Mean 1/2 and P(u < 1/4) = 1/4, each to five standard errors.
-  EXPECT_NEAR(sum / n, 0.5, 5 * std::sqrt(1.0 / 12 / n));
-  EXPECT_NEAR(static_cast<double>(below) / n, 0.25, 5 * std::sqrt(0.25 * 0.75 / n));
+  // Mean 1/2 and P(u < 1/4) = 1/4, each to five standard errors; the
+  // covariance 0 to five standard errors (1/144 per product).
+  for (int h = 0; h < 2; ++h) {
+    EXPECT_NEAR(sum[h] / n, 0.5, 5 * std::sqrt(1.0 / 12 / n));
+    EXPECT_NEAR(static_cast<double>(below[h]) / n, 0.25, 5 * std::sqrt(0.25 * 0.75 / n));
+  }
+  EXPECT_NEAR(product / n, 0, 5 * std::sqrt(1.0 / 144 / n));
   // Another dimension or seed is another stream.
   EXPECT_NE(RandomBits(42, 7, 1, 0), RandomBits(42, 7, 2, 0));
   EXPECT_NE(RandomBits(42, 7, 1, 0), RandomBits(43, 7, 1, 0));

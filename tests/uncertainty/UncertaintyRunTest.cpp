@@ -9,6 +9,7 @@
 #include <atomic>
 #include <clocale>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 #include <thread>
@@ -139,6 +140,40 @@ TEST(UncertaintyRun, ASeedGivesTheSameResultsOnAnyNumberOfThreads) {
     // The seed matters.
     settings.seed += 1;
     EXPECT_NE(RunDone(GraniteTunnel(), settings).outputSamples, one.outputSamples);
+  }
+}
+
+// The summaries against the stored columns, with blocks of several stages
+// and an odd count: extremes and fractiles exactly as a full sort gives them,
+// mean and SD to rounding.
+TEST(UncertaintyRun, SummariesAreThoseOfTheStoredColumns) {
+  UncertaintySettings settings = EveryInputVaried();
+  settings.samples = 50001;
+  settings.bandPoints = 0;
+  const UncertaintyResult r = RunDone(GraniteTunnel(), settings);
+  for (std::size_t o = 0; o < kOutputCount; ++o) {
+    std::vector<double> v(r.outputSamples[o].begin(), r.outputSamples[o].end());
+    ASSERT_EQ(v.size(), 50001u);
+    long double sum = 0;
+    for (double x : v) sum += x;
+    const double mean = static_cast<double>(sum / v.size());
+    long double squares = 0;
+    for (double x : v) squares += (x - mean) * (x - mean);
+    const double sd = std::sqrt(static_cast<double>(squares / (v.size() - 1)));
+    std::sort(v.begin(), v.end());
+    const auto type7 = [&v](double p) {
+      const double h = (v.size() - 1) * p;
+      const std::size_t j = static_cast<std::size_t>(h);
+      return j + 1 < v.size() ? v[j] + (h - j) * (v[j + 1] - v[j]) : v[j];
+    };
+    const Summary& s = r.summaries[o];
+    EXPECT_EQ(s.minimum, v.front()) << kOutputNames[o];
+    EXPECT_EQ(s.maximum, v.back()) << kOutputNames[o];
+    EXPECT_EQ(s.p5, type7(0.05)) << kOutputNames[o];
+    EXPECT_EQ(s.p50, type7(0.5)) << kOutputNames[o];
+    EXPECT_EQ(s.p95, type7(0.95)) << kOutputNames[o];
+    EXPECT_REL_NEAR(s.mean, mean, 1e-13) << kOutputNames[o];
+    EXPECT_REL_NEAR(s.sd, sd, 1e-11) << kOutputNames[o];
   }
 }
 
@@ -339,6 +374,29 @@ TEST(Tornado, TheInputThatDominatesComesFirst) {
   EXPECT_GT(bar.outputHigh, chart.base);
 }
 
+// Each column ranked once for every output gives the coefficients of the
+// one-output function exactly; a fixed input has no column and no coefficient.
+TEST(UncertaintyRun, RankCorrelationTableMatchesTheCorrelationsOfEachOutput) {
+  UncertaintySettings settings = EveryInputVaried();
+  settings.inputs[kInputD] = InputDistribution::Fixed();
+  settings.samples = 2000;
+  const UncertaintyResult r = RunDone(GraniteTunnel(), settings);
+  EXPECT_TRUE(r.inputSamples[kInputD].empty());
+  EXPECT_EQ(r.inputSamples[kInputGSI].size(), 2000u);
+  for (int threads : {1, 0}) {
+    RankCorrelationTable table;
+    ASSERT_TRUE(AllRankCorrelations(r, threads, nullptr, table));
+    for (int o = 0; o < kOutputCount; ++o) {
+      EXPECT_EQ(table[static_cast<std::size_t>(o)], RankCorrelations(r, static_cast<UncertainOutput>(o)))
+          << kOutputNames[o];
+      EXPECT_EQ(table[static_cast<std::size_t>(o)][kInputD], 0);
+    }
+  }
+  const std::atomic<bool> cancelled{true};
+  RankCorrelationTable untouched{};
+  EXPECT_FALSE(AllRankCorrelations(r, 2, &cancelled, untouched));
+}
+
 struct RefusedRun {
   const char* what;
   UncertaintySettings settings;
@@ -459,6 +517,27 @@ TEST(ResultsCsv, SeventeenDigitsInTheCLocale) {
   }
   EXPECT_FALSE(std::getline(in, line));
   EXPECT_EQ(text.back(), '\n');
+
+  // The tab-separated table: a unit column and six significant digits.
+  const char* previousAgain = std::setlocale(LC_ALL, "de_DE.UTF-8");
+  const std::string table = ResultsTableText(r, "MPa");
+  if (previousAgain) std::setlocale(LC_ALL, "C");
+  std::istringstream rows(table);
+  std::getline(rows, line);
+  EXPECT_EQ(line, "output\tunit\tmean\tsd\tmin\tp5\tp50\tp95\tmax");
+  const char* units[kOutputCount] = {"", "", "", "MPa", "degrees", "MPa", "MPa", "MPa", "MPa", "MPa"};
+  for (int o = 0; o < kOutputCount; ++o) {
+    ASSERT_TRUE(std::getline(rows, line));
+    const Summary& s = r.summaries[static_cast<std::size_t>(o)];
+    std::string expected = std::string(kOutputNames[o]) + "\t" + units[o];
+    for (double v : {s.mean, s.sd, s.minimum, s.p5, s.p50, s.p95, s.maximum}) {
+      char number[32];
+      std::snprintf(number, sizeof number, "\t%g", v);
+      expected += number;
+    }
+    EXPECT_EQ(line, expected);
+  }
+  EXPECT_FALSE(std::getline(rows, line));
 }
 
 }  // namespace

@@ -114,6 +114,7 @@ class ChartRenderTest : public QObject {
   void automaticMarginsHoldTheLabels_data();
   void automaticMarginsHoldTheLabels();
   void widgetShowsItsChart();
+  void hiddenTicksLeaveTheBareAxis();
   void tickLabels_data();
   void tickLabels();
 };
@@ -568,6 +569,31 @@ void ChartRenderTest::tickLabels() {
   QFETCH(int, decimals);
   QFETCH(QString, text);
   QCOMPARE(CChart2D::FormatTickLabel(value, decimals), text);
+}
+
+void ChartRenderTest::hiddenTicksLeaveTheBareAxis() {
+  // Without the Y axis's ticks (and no title) its margin shrinks to the pad,
+  // and nothing is drawn left of the axis line beside the plot area; the X
+  // axis keeps its labels.
+  CChart2D chart = FixedChart();
+  chart.SetAxisTitle(ChartAxisId::Y, QString());
+  chart.SetGeometry(QRect(0, 0, 520, 360));
+  const int withTicks = chart.PlotArea().left();
+  chart.SetAxisTicksVisible(ChartAxisId::Y, false);
+  QVERIFY(chart.PlotArea().left() < withTicks);
+  QImage image = WhiteImage(520, 360);
+  QPainter painter(&image);
+  chart.Draw(painter, image.rect());
+  painter.end();
+  const QRect plot = chart.PlotArea();
+  for (int y = 0; y < plot.bottom() - 1; ++y)
+    for (int x = 0; x < plot.left() - 1; ++x)
+      QVERIFY2(image.pixelColor(x, y) == QColor(Qt::white), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+  bool xLabelInk = false;
+  for (int y = plot.bottom() + 4; y < image.height() && !xLabelInk; ++y)
+    for (int x = plot.left(); x < plot.right() && !xLabelInk; ++x)
+      xLabelInk = image.pixelColor(x, y) != QColor(Qt::white);
+  QVERIFY(xLabelInk);
 }
 
 QTEST_MAIN(ChartRenderTest)

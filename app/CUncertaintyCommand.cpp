@@ -1,0 +1,23 @@
+#include "app/CUncertaintyCommand.h"
+
+#include "app/COpenDocument.h"
+#include "uncertaintyui/CUncertaintyDlg.h"
+
+void CUncertaintyCommand::Run(QWidget* parent, const COpenDocument& document, int decimalPlaces,
+                              const DialogRunner& runDialog) {
+  const CHoekBrownModel& analysis = document.doc().model();
+  const auto known = states_.find(&document);
+  // The analysis may have changed since the dialog last closed on it.
+  const UncertaintyDialogState state =
+      known == states_.end() ? StartingState(analysis) : RestoredState(known->second, analysis);
+  CUncertaintyDlg dialog(analysis, document.name(), state, decimalPlaces, parent);
+  runDialog(dialog);
+  states_[&document] = dialog.State();
+}
+
+void CUncertaintyCommand::Forget(const COpenDocument* document) { states_.erase(document); }
+
+const UncertaintyDialogState* CUncertaintyCommand::Remembered(const COpenDocument* document) const {
+  const auto it = states_.find(document);
+  return it == states_.end() ? nullptr : &it->second;
+}

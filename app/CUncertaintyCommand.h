@@ -1,0 +1,31 @@
+#pragma once
+// The Uncertainty command of a document: runs the uncertainty dialog on the
+// document's analysis and keeps, per open document, what the dialog held when
+// it closed, so that it opens again as it was left. Nothing of it goes into
+// the document's file; a document that closes is forgotten.
+
+#include <QString>
+
+#include <functional>
+#include <map>
+
+#include "uncertaintyui/UncertaintyDialogState.h"
+
+class COpenDocument;
+class QDialog;
+class QWidget;
+
+class CUncertaintyCommand {
+ public:
+  using DialogRunner = std::function<int(QDialog&)>;
+
+  // Shows the dialog for `document` through `runDialog`; decimalPlaces is the
+  // display setting for its table.
+  void Run(QWidget* parent, const COpenDocument& document, int decimalPlaces, const DialogRunner& runDialog);
+  void Forget(const COpenDocument* document);
+  // What is remembered for the document, or null.
+  const UncertaintyDialogState* Remembered(const COpenDocument* document) const;
+
+ private:
+  std::map<const COpenDocument*, UncertaintyDialogState> states_;
+};
