@@ -29,6 +29,7 @@
 
 #include "document/CSafeFileWriter.h"
 #include "model/CNumericLocale.h"
+#include "picture/CImageExporter.h"
 #include "report/AxisTitles.h"
 #include "uncertainty/ResultsCsv.h"
 #include "uncertaintyui/CDistributionInputs.h"
@@ -89,14 +90,18 @@ CUncertaintyDlg::CUncertaintyDlg(const CHoekBrownModel& analysis, const QString&
   copy_->setToolTip(tr("Put the results table on the clipboard as tab-separated text"));
   export_ = new QPushButton(tr("&Export CSV..."));
   export_->setToolTip(tr("Write the results table to a CSV file"));
+  exportPlot_ = new QPushButton(tr("Export &Plot..."));
+  exportPlot_->setToolTip(tr("Write the plot shown as a JPEG, BMP, PNG, SVG or PDF file"));
   auto* close = new QPushButton(tr("Close"));
-  for (QPushButton* button : {copy_, export_, close}) button->setAutoDefault(false);
+  for (QPushButton* button : {copy_, export_, exportPlot_, close}) button->setAutoDefault(false);
   buttons->addWidget(copy_);
   buttons->addWidget(export_);
+  buttons->addWidget(exportPlot_);
   buttons->addStretch(1);
   buttons->addWidget(close);
   connect(copy_, &QPushButton::clicked, this, &CUncertaintyDlg::CopyTable);
   connect(export_, &QPushButton::clicked, this, &CUncertaintyDlg::ExportCsv);
+  connect(exportPlot_, &QPushButton::clicked, this, &CUncertaintyDlg::ExportPlot);
   connect(close, &QPushButton::clicked, this, &CUncertaintyDlg::reject);
 
   auto* layout = new QVBoxLayout(this);
@@ -371,6 +376,7 @@ void CUncertaintyDlg::SetRunning(bool running) {
   method_->setEnabled(!running);
   copy_->setEnabled(!running && shown_);
   export_->setEnabled(!running && shown_);
+  exportPlot_->setEnabled(!running && shown_);
 }
 
 void CUncertaintyDlg::OnProgressTick() {
@@ -498,4 +504,20 @@ void CUncertaintyDlg::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   // The header's height is known once the style has laid it out.
   FitTableHeight();
+}
+
+PictureSource CUncertaintyDlg::ShownPlotPicture() const {
+  const auto page = static_cast<PlotPage>(tabs_->currentIndex());
+  const CUncertaintyPlotWidget* widget = PlotWidget(page);
+  PictureSource picture;
+  picture.size = widget->size();
+  picture.dpi = widget->logicalDpiY();
+  picture.pixelRatio = widget->devicePixelRatioF();
+  const QRect area(QPoint(0, 0), picture.size);
+  picture.draw = [draw = PlotDrawer(page), area](QPainter& painter) { draw(painter, area); };
+  return picture;
+}
+
+void CUncertaintyDlg::ExportPlot() {
+  if (shown_) CImageExporter::Export(this, ShownPlotPicture());
 }

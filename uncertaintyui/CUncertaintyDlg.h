@@ -19,6 +19,7 @@
 #include <string>
 
 #include "model/CHoekBrownModel.h"
+#include "picture/PictureFile.h"
 #include "uncertaintyui/CEnvelopeBandPlot.h"
 #include "uncertaintyui/CHistogramPlot.h"
 #include "uncertaintyui/CTornadoPlot.h"
@@ -81,6 +82,10 @@ class CUncertaintyDlg : public QDialog {
   void CopyTable();
   // Export CSV: asks for a file, writes it; tells the user of a failure.
   void ExportCsv();
+  // Export Plot: the plot page shown, as a picture file of the size it has on
+  // screen (JPEG, BMP, PNG, SVG or PDF), through the program's image export.
+  void ExportPlot();
+  PictureSource ShownPlotPicture() const;
   void SetSaveFileChooser(FileChooser chooser) { saveChooser_ = std::move(chooser); }
 
   // The chosen output of the histogram and the tornado.
@@ -157,6 +162,7 @@ class CUncertaintyDlg : public QDialog {
   QComboBox* bandShown_ = nullptr;
   QPushButton* copy_ = nullptr;
   QPushButton* export_ = nullptr;
+  QPushButton* exportPlot_ = nullptr;
   CUncertaintyPlotWidget* plotWidgets_[kPlotPages] = {};
   QTimer* progressTimer_ = nullptr;
   bool resettingTable_ = false;

@@ -22,11 +22,13 @@
 #include <memory>
 
 #include "document/CTessaraDoc.h"
+#include "picture/CImageExporter.h"
 #include "report/FormatResult.h"
 #include "uncertainty/ResultsCsv.h"
 #include "uncertaintyui/CDistributionInputs.h"
 #include "uncertaintyui/CUncertaintyDlg.h"
 #include "uncertaintyui/CUncertaintyJob.h"
+#include "uncertaintyui/CUncertaintyPlotWidget.h"
 #include "uncertaintyui/CUncertaintyTableModel.h"
 #include "widgets/CUserMessages.h"
 
@@ -341,6 +343,29 @@ class UncertaintyDialogTest : public QObject {
     dialog.ExportCsv();
     QCOMPARE(messages_.size(), 1);
     QVERIFY2(messages_.first().startsWith(QStringLiteral("Cannot write ")), qPrintable(messages_.first()));
+  }
+
+  // Export Plot writes the page shown at its size on screen, in the format
+  // the file's extension names.
+  void exportPlotWritesThePageShown() {
+    UncertaintyDialogState state = StartingState(GraniteTunnel());
+    state.samples = 300;
+    CUncertaintyDlg& dialog = Open(state);
+    QVERIFY(RunToTheEnd(dialog));
+    dialog.ShowPlotPage(CUncertaintyDlg::kTornadoPage);
+    const PictureSource picture = dialog.ShownPlotPicture();
+    QCOMPARE(picture.size, dialog.PlotWidget(CUncertaintyDlg::kTornadoPage)->size());
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("tornado.png"));
+    QVERIFY(CImageExporter::ExportTo(&dialog, path, picture));
+    const QImage written(path);
+    QCOMPARE(written.size(), picture.size * picture.pixelRatio);
+    // Something is drawn: not every pixel has the colour of the first.
+    bool drawn = false;
+    for (int y = 0; y < written.height() && !drawn; y += 4)
+      for (int x = 0; x < written.width() && !drawn; x += 4) drawn = written.pixel(x, y) != written.pixel(0, 0);
+    QVERIFY(drawn);
+    QVERIFY(messages_.isEmpty());
   }
 
   // What the dialog holds goes back to the caller; brought to a changed
