@@ -300,9 +300,12 @@ void CManualTypography::StyleHeading(QTextBlock& block, int level) {
   f.setLineHeight(100, QTextBlockFormat::ProportionalHeight);
   static const qreal kAbove[] = {0, 16, 12, 9};
   static const qreal kBelow[] = {14, 6, 4, 3};
-  // Chapters start a page, except the first, which starts the body anyway.
-  if (chapterBreaks_ && level == 1 && !headings_.empty()) f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-  f.setTopMargin(ScaledPx(kAbove[index]));
+  // Chapters start a page, except the first, which starts the body anyway; a
+  // chapter that follows on instead is set off by space.
+  const bool first = headings_.empty();
+  const bool breaks = chapterBreaks_ && level == 1;
+  if (breaks && !first) f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+  f.setTopMargin(ScaledPx(level == 1 && !breaks && !first ? 22 : kAbove[index]));
   f.setBottomMargin(ScaledPx(kBelow[index]));
   QTextCursor(block).setBlockFormat(f);
   headings_.push_back(heading);
