@@ -146,15 +146,22 @@ bool CManualRenderer::Render(const ManualSource& source, QByteArray& pdf, QStrin
   }
 
   QTextDocument body;
-  body.documentLayout()->setPaintDevice(&writer);
-  body.setPageSize(text.size());
   body.setMarkdown(ManualMarkup::Prepare(source.markdown), QTextDocument::MarkdownDialectGitHub);
   CManualTypography typography(body, writer, text.width(), source.imageFolders);
   typography.SetChapterBreaks(source.chapterBreaks);
   typography.SetNumbering(source.numberedHeadings);
   if (!typography.Apply(error)) return false;
+  // Laid out for the page only now that the text and its formats are final
+  // (laying it out after every change of the typography took seconds), and
+  // finished before the page breaks are worked out: Qt lays a document out in
+  // steps, only as far as it is asked.
+  body.documentLayout()->setPaintDevice(&writer);
+  body.setPageSize(text.size());
+  body.markContentsDirty(0, body.characterCount());
+  body.documentLayout()->documentSize();
   CPageFlow flow(body, text.height());
   flow.KeepTogether();
+  body.documentLayout()->documentSize();
 
   headings_ = typography.Headings();
   CContentsPages contents(headings_, source.contentsDepth, text, writer);

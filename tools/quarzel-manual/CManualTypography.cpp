@@ -1,6 +1,7 @@
 #include "CManualTypography.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QRawFont>
 #include <algorithm>
 #include <QImage>
@@ -159,13 +160,15 @@ bool CManualTypography::Apply(QString& error) {
 
 bool CManualTypography::CheckGlyphs(QString& error) const {
   // A character the face lacks would be drawn from some other font, or not at
-  // all; the manuals keep to the Liberation faces.
+  // all; the manuals keep to the Liberation faces. The face itself, without
+  // the fallbacks Qt would use, is asked once per font.
+  QHash<QString, QRawFont> faces;
   for (QTextBlock b = document_.begin(); b.isValid(); b = b.next())
     for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it) {
       const QTextFragment fragment = it.fragment();
       const QFont font = fragment.charFormat().font();
-      // The face itself, without the fallbacks Qt would draw a missing character from.
-      const QRawFont face = QRawFont::fromFont(font);
+      auto face = faces.find(font.key());
+      if (face == faces.end()) face = faces.insert(font.key(), QRawFont::fromFont(font));
       const QString text = fragment.text();
       for (int i = 0; i < text.size(); ++i) {
         char32_t c = text[i].unicode();
@@ -174,7 +177,7 @@ bool CManualTypography::CheckGlyphs(QString& error) const {
           ++i;
         }
         if (c < 0x20 || c == QChar::ObjectReplacementCharacter || c == QChar::LineSeparator ||
-            c == QChar::ParagraphSeparator || c == QChar::Nbsp || face.supportsCharacter(c))
+            c == QChar::ParagraphSeparator || c == QChar::Nbsp || face->supportsCharacter(c))
           continue;
         error = QStringLiteral("the character U+%1 is not in %2 (\"%3\")")
                     .arg(static_cast<uint>(c), 4, 16, QLatin1Char('0'))
