@@ -1,0 +1,343 @@
+// The manual renderer: a small manual with every kind of block goes through
+// the whole renderer, and the PDF is read back with poppler's pdftotext to
+// check what a reader would see: the contents, the page numbers, the text.
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <QAbstractTextDocumentLayout>
+#include <QImage>
+#include <QTextBlock>
+#include <QTextDocument>
+
+#include "CManualRenderer.h"
+#include "CManualTypography.h"
+#include "ManualMarkup.h"
+#include "PdfNormaliser.h"
+
+namespace {
+
+QString DataPath(const QString& name) { return QStringLiteral(QUARZEL_TEST_DATA_DIR "/") + name; }
+
+QString ReadText(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return QString();
+  return QString::fromUtf8(file.readAll());
+}
+
+// Blanks of every kind as one space, so a line can be compared as words.
+QString Simplified(QString text) {
+  for (QChar& c : text)
+    if (c.isSpace()) c = QLatin1Char(' ');
+  return text.simplified();
+}
+
+ManualSource FixtureSource() {
+  ManualSource source;
+  source.markdown = ReadText(DataPath(QStringLiteral("manual-fixture.md")));
+  source.title = QStringLiteral("Fixture Manual");
+  source.subtitle = QStringLiteral("For the renderer's tests");
+  source.edition = QStringLiteral("Quarzel 1.0");
+  source.imageFolders << QStringLiteral(QUARZEL_TEST_DATA_DIR);
+  return source;
+}
+
+}  // namespace
+
+class ManualRendererTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void pdfHoldsEveryPage();
+  void headingsAreNumberedInOrder();
+  void contentsListHeadingsWithTheirPages();
+  void everyPageAfterTheTitleHasItsNumber();
+  void commentsNeverReachThePage();
+  void headingsKnowTheirBlocks();
+  void badSourcesAreRefused_data();
+  void badSourcesAreRefused();
+  void preparedMarkup_data();
+  void preparedMarkup();
+  void equationNumbers_data();
+  void equationNumbers();
+  void creationDateIsFixed();
+  void toolWritesTheSameBytesEveryRun();
+  void toolExitStatus_data();
+  void toolExitStatus();
+
+ private:
+  // The text of one page (from 1) of the fixture's PDF.
+  QString PageText(int page);
+
+  QTemporaryDir dir_;
+  QString pdfPath_;
+  QByteArray pdf_;
+  CManualRenderer renderer_;
+};
+
+void ManualRendererTest::initTestCase() {
+  QVERIFY2(QFileInfo(QStringLiteral(QUARZEL_PDFTOTEXT)).isExecutable(),
+           "pdftotext (Debian package poppler-utils) is needed; scripts/setup installs it");
+  QVERIFY(dir_.isValid());
+  QString error;
+  QVERIFY2(renderer_.Render(FixtureSource(), pdf_, error), qPrintable(error));
+  pdfPath_ = dir_.filePath(QStringLiteral("fixture.pdf"));
+  QFile out(pdfPath_);
+  QVERIFY(out.open(QIODevice::WriteOnly));
+  QCOMPARE(out.write(pdf_), pdf_.size());
+}
+
+QString ManualRendererTest::PageText(int page) {
+  QProcess run;
+  run.start(QStringLiteral(QUARZEL_PDFTOTEXT), {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(page),
+                                                QStringLiteral("-l"), QString::number(page), pdfPath_,
+                                                QStringLiteral("-")});
+  if (!run.waitForFinished(30000) || run.exitCode() != 0) return QString();
+  return QString::fromUtf8(run.readAllStandardOutput());
+}
+
+void ManualRendererTest::pdfHoldsEveryPage() {
+  QVERIFY(pdf_.startsWith("%PDF-"));
+  QVERIFY(pdf_.trimmed().endsWith("%%EOF"));
+  // Title page, contents, and the three chapters each on a page of their own.
+  QVERIFY(renderer_.PageCount() >= 5);
+  static const QRegularExpression page(QStringLiteral("/Type /Page\\b(?!s)"));
+  QCOMPARE(static_cast<int>(QString::fromLatin1(pdf_).count(page)), renderer_.PageCount());
+  QVERIFY(Simplified(PageText(1)).contains(QStringLiteral("Fixture Manual")));
+}
+
+void ManualRendererTest::headingsAreNumberedInOrder() {
+  struct Expected {
+    int level;
+    const char* number;
+    const char* title;
+  };
+  const Expected expected[] = {{1, "1", "Opening chapter"}, {2, "1.1", "First section"},
+                               {2, "1.2", "Second section"}, {1, "2", "Middle chapter"},
+                               {2, "2.1", "Third section"},  {1, "", "Closing notes"}};
+  const std::vector<ManualHeading>& headings = renderer_.Headings();
+  QCOMPARE(headings.size(), std::size(expected));
+  int previousPage = 0;
+  for (std::size_t i = 0; i < headings.size(); ++i) {
+    QCOMPARE(headings[i].level, expected[i].level);
+    QCOMPARE(headings[i].number, QString::fromLatin1(expected[i].number));
+    QCOMPARE(headings[i].title, QString::fromLatin1(expected[i].title));
+    QVERIFY(headings[i].page >= previousPage);
+    // Chapters start a page of their own.
+    if (headings[i].level == 1) {
+      QVERIFY(headings[i].page > previousPage);
+      QVERIFY(headings[i].opensPage);
+    }
+    previousPage = headings[i].page;
+  }
+  QCOMPARE(headings.back().page, renderer_.PageCount());
+}
+
+void ManualRendererTest::contentsListHeadingsWithTheirPages() {
+  const QStringList contents = PageText(2).split(QLatin1Char('\n'));
+  QVERIFY(Simplified(contents.join(QLatin1Char(' '))).contains(QStringLiteral("Contents")));
+  for (const ManualHeading& h : renderer_.Headings()) {
+    // "1.1 First section . . . . 3" in the contents.
+    const QString entry = (h.number.isEmpty() ? QString() : h.number + QLatin1Char(' ')) + h.title;
+    const QRegularExpression line(QStringLiteral("^%1[ .]* %2$")
+                                      .arg(QRegularExpression::escape(entry), QString::number(h.page)));
+    bool listed = false;
+    for (const QString& l : contents) listed = listed || line.match(Simplified(l)).hasMatch();
+    QVERIFY2(listed, qPrintable(QStringLiteral("no contents line for %1 on page %2").arg(entry).arg(h.page)));
+    // And the heading is where the contents says.
+    QVERIFY2(Simplified(PageText(h.page)).contains(entry), qPrintable(entry));
+  }
+}
+
+void ManualRendererTest::everyPageAfterTheTitleHasItsNumber() {
+  for (int page = 2; page <= renderer_.PageCount(); ++page) {
+    QStringList lines;
+    for (const QString& line : PageText(page).split(QLatin1Char('\n')))
+      if (!Simplified(line).isEmpty()) lines << line;
+    QVERIFY(!lines.isEmpty());
+    QCOMPARE(Simplified(lines.last()), QString::number(page));
+    // The running head names the manual, and the chapter a page opens with.
+    const QString head = Simplified(lines.first());
+    QVERIFY(head.startsWith(QStringLiteral("Fixture Manual")));
+    for (const ManualHeading& h : renderer_.Headings())
+      if (h.level == 1 && h.page == page)
+        QVERIFY2(head.endsWith(Simplified(h.number + QLatin1Char(' ') + h.title)), qPrintable(head));
+  }
+}
+
+void ManualRendererTest::commentsNeverReachThePage() {
+  QString all;
+  for (int page = 1; page <= renderer_.PageCount(); ++page) all += PageText(page);
+  QVERIFY(!all.contains(QStringLiteral("note for the writers")));
+  QVERIFY(!all.contains(QStringLiteral("_{")));
+  QVERIFY(!all.contains(QStringLiteral("{-}")));
+  QVERIFY(Simplified(all).contains(QStringLiteral("Figure 1. A picture with its caption.")));
+}
+
+void ManualRendererTest::headingsKnowTheirBlocks() {
+  // Marks removed and numbers inserted after a heading was found move the
+  // text under it; the heading must still name its own block.
+  QString markdown;
+  for (int i = 0; i < 40; ++i) markdown += QStringLiteral("# Chapter %1\n\nx_{a} y^{b} z_{c} `code`\n\n").arg(i);
+  QTextDocument document;
+  QImage device(100, 100, QImage::Format_RGB32);
+  document.documentLayout()->setPaintDevice(&device);
+  document.setMarkdown(ManualMarkup::Prepare(markdown), QTextDocument::MarkdownDialectGitHub);
+  CManualTypography typography(document, device, 80, {});
+  QString error;
+  QVERIFY2(typography.Apply(error), qPrintable(error));
+  QCOMPARE(typography.Headings().size(), std::size_t(40));
+  for (const ManualHeading& h : typography.Headings()) {
+    const QTextBlock block = document.findBlock(h.position);
+    QCOMPARE(block.position(), h.position);
+    QVERIFY2(block.text().endsWith(h.title), qPrintable(block.text()));
+  }
+}
+
+void ManualRendererTest::badSourcesAreRefused_data() {
+  QTest::addColumn<QString>("markdown");
+  QTest::addColumn<QString>("reason");
+  QTest::newRow("missing figure") << QStringLiteral("# A\n\n![x](no-such-figure.png)\n")
+                                  << QStringLiteral("cannot read the figure no-such-figure.png");
+  QTest::newRow("figure that is no picture") << QStringLiteral("# A\n\n![x](manual-fixture.md)\n")
+                                             << QStringLiteral("cannot read the figure manual-fixture.md");
+  QTest::newRow("character outside the faces") << QStringLiteral("# A\n\nOne sixth: \u2159.\n")
+                                               << QStringLiteral("U+2159");
+}
+
+void ManualRendererTest::badSourcesAreRefused() {
+  QFETCH(QString, markdown);
+  QFETCH(QString, reason);
+  ManualSource source = FixtureSource();
+  source.markdown = markdown;
+  CManualRenderer renderer;
+  QByteArray pdf;
+  QString error;
+  QVERIFY(!renderer.Render(source, pdf, error));
+  QVERIFY2(error.contains(reason), qPrintable(error));
+}
+
+void ManualRendererTest::preparedMarkup_data() {
+  QTest::addColumn<QString>("source");
+  QTest::addColumn<QString>("prepared");
+  const QString sub = QString(QChar(ManualMarkup::kSubscriptOpen));
+  const QString subEnd = QString(QChar(ManualMarkup::kSubscriptClose));
+  const QString sup = QString(QChar(ManualMarkup::kSuperscriptOpen));
+  const QString supEnd = QString(QChar(ManualMarkup::kSuperscriptClose));
+  QTest::newRow("comment on a line of its own") << QStringLiteral("a\n<!-- x -->\nb") << QStringLiteral("a\nb");
+  QTest::newRow("comment over lines") << QStringLiteral("a\n<!-- x\ny\n-->\nb") << QStringLiteral("a\nb");
+  QTest::newRow("comment inside a line") << QStringLiteral("a <!-- x --> b") << QStringLiteral("a  b");
+  QTest::newRow("comment in code stays") << QStringLiteral("```\n<!-- x -->\n```") << QStringLiteral("```\n<!-- x -->\n```");
+  QTest::newRow("subscript") << QStringLiteral("σ_{ci}") << QStringLiteral("σ") + sub + QStringLiteral("ci") + subEnd;
+  QTest::newRow("superscript") << QStringLiteral("s^{a}") << QStringLiteral("s") + sup + QStringLiteral("a") + supEnd;
+  QTest::newRow("in a code span") << QStringLiteral("`x_{1}`") << QStringLiteral("`x_{1}`");
+  QTest::newRow("in a code block") << QStringLiteral("```\nx_{1}\n```") << QStringLiteral("```\nx_{1}\n```");
+  QTest::newRow("in an equation") << QStringLiteral("```equation\nx_{1}\n```")
+                                  << QStringLiteral("```equation\nx") + sub + QStringLiteral("1") + subEnd +
+                                         QStringLiteral("\n```");
+  QTest::newRow("brace never closed") << QStringLiteral("x_{1") << QStringLiteral("x_{1");
+  QTest::newRow("empty braces") << QStringLiteral("x_{}") << QStringLiteral("x_{}");
+  QTest::newRow("marks in the source dropped") << QStringLiteral("a") + sub + QStringLiteral("b")
+                                               << QStringLiteral("ab");
+  QTest::newRow("picture without description") << QStringLiteral("![](a.png)") << QStringLiteral("![figure](a.png)");
+  QTest::newRow("carriage returns") << QStringLiteral("a\r\nb") << QStringLiteral("a\nb");
+}
+
+void ManualRendererTest::preparedMarkup() {
+  QFETCH(QString, source);
+  QFETCH(QString, prepared);
+  QCOMPARE(ManualMarkup::Prepare(source), prepared);
+}
+
+void ManualRendererTest::equationNumbers_data() {
+  QTest::addColumn<QString>("line");
+  QTest::addColumn<QString>("equation");
+  QTest::addColumn<QString>("number");
+  QTest::newRow("numbered") << QStringLiteral("a = b    (12)") << QStringLiteral("a = b") << QStringLiteral("(12)");
+  QTest::newRow("lettered") << QStringLiteral("a = b  (9b)") << QStringLiteral("a = b") << QStringLiteral("(9b)");
+  QTest::newRow("one blank is part of it") << QStringLiteral("f (1)") << QStringLiteral("f (1)") << QStringLiteral("");
+  QTest::newRow("no number") << QStringLiteral("  a = (b + c)  ") << QStringLiteral("a = (b + c)") << QStringLiteral("");
+}
+
+void ManualRendererTest::equationNumbers() {
+  QFETCH(QString, line);
+  QFETCH(QString, equation);
+  QFETCH(QString, number);
+  const ManualMarkup::EquationLine split = ManualMarkup::SplitEquationNumber(line);
+  QCOMPARE(split.equation, equation);
+  QCOMPARE(split.number, number);
+}
+
+void ManualRendererTest::creationDateIsFixed() {
+  const QDateTime stamp(QDate(2024, 3, 5), QTime(6, 7, 8), Qt::UTC);
+  const QByteArray zulu = "x\n/CreationDate (D:20261218182621Z)\n/Producer (Qt)";
+  QCOMPARE(NormalisePdf(zulu, stamp), QByteArray("x\n/CreationDate (D:20240305060708Z)\n/Producer (Qt)"));
+  const QByteArray offset = "/CreationDate (D:20261218182621+01'00')";
+  QCOMPARE(NormalisePdf(offset, stamp), QByteArray("/CreationDate (D:20240305060708+00'00')"));
+  // A form of another length is left alone rather than shifting every offset after it.
+  const QByteArray odd = "/CreationDate (D:2026)";
+  QCOMPARE(NormalisePdf(odd, stamp), odd);
+  QVERIFY(pdf_.contains("/CreationDate (D:"));
+}
+
+void ManualRendererTest::toolWritesTheSameBytesEveryRun() {
+  QByteArray runs[2];
+  for (int i = 0; i < 2; ++i) {
+    const QString out = dir_.filePath(QStringLiteral("run%1.pdf").arg(i));
+    QProcess tool;
+    tool.start(QStringLiteral(QUARZEL_MANUAL_TOOL),
+               {QStringLiteral("--title"), QStringLiteral("Fixture Manual"), QStringLiteral("--images"),
+                QStringLiteral(QUARZEL_TEST_DATA_DIR), DataPath(QStringLiteral("manual-fixture.md")), out});
+    QVERIFY(tool.waitForFinished(60000));
+    QVERIFY2(tool.exitCode() == 0, tool.readAllStandardError().constData());
+    QFile file(out);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    runs[i] = file.readAll();
+  }
+  QVERIFY(runs[0].startsWith("%PDF-"));
+  QVERIFY(runs[0] == runs[1]);
+}
+
+void ManualRendererTest::toolExitStatus_data() {
+  QTest::addColumn<QStringList>("arguments");
+  QTest::addColumn<int>("status");
+  QTest::addColumn<QString>("message");
+  const QString fixture = DataPath(QStringLiteral("manual-fixture.md"));
+  QTest::newRow("no title") << QStringList{fixture, QStringLiteral("out.pdf")} << 2 << QStringLiteral("expected --title");
+  QTest::newRow("no output") << QStringList{QStringLiteral("--title"), QStringLiteral("T"), fixture} << 2
+                             << QStringLiteral("expected --title");
+  QTest::newRow("unknown option") << QStringList{QStringLiteral("--colour"), fixture, QStringLiteral("out.pdf")} << 2
+                                  << QStringLiteral("colour");
+  QTest::newRow("missing input") << QStringList{QStringLiteral("--title"), QStringLiteral("T"),
+                                                QStringLiteral("no-such.md"), QStringLiteral("out.pdf")}
+                                 << 1 << QStringLiteral("cannot open no-such.md");
+  QTest::newRow("figures not found") << QStringList{QStringLiteral("--title"), QStringLiteral("T"), fixture,
+                                                    QStringLiteral("out.pdf")}
+                                     << 1 << QStringLiteral("cannot read the figure manual-figure.png");
+  QTest::newRow("output in a missing folder") << QStringList{QStringLiteral("--title"), QStringLiteral("T"),
+                                                             QStringLiteral("--images"),
+                                                             QStringLiteral(QUARZEL_TEST_DATA_DIR), fixture,
+                                                             QStringLiteral("no-such-dir/out.pdf")}
+                                              << 1 << QStringLiteral("cannot write no-such-dir/out.pdf");
+}
+
+void ManualRendererTest::toolExitStatus() {
+  QFETCH(QStringList, arguments);
+  QFETCH(int, status);
+  QFETCH(QString, message);
+  QProcess tool;
+  tool.setWorkingDirectory(dir_.path());
+  tool.start(QStringLiteral(QUARZEL_MANUAL_TOOL), arguments);
+  QVERIFY(tool.waitForFinished(60000));
+  QCOMPARE(tool.exitStatus(), QProcess::NormalExit);
+  QCOMPARE(tool.exitCode(), status);
+  const QString err = QString::fromUtf8(tool.readAllStandardError());
+  QVERIFY2(err.contains(message), qPrintable(err));
+  QVERIFY(!QFileInfo::exists(dir_.filePath(QStringLiteral("out.pdf"))));
+}
+
+QTEST_MAIN(ManualRendererTest)
+#include "ManualRendererTest.moc"

@@ -1,0 +1,218 @@
+#include "CManualRenderer.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QBuffer>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QImage>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSvgRenderer>
+#include <QTextDocument>
+
+#include "CContentsPages.h"
+#include "CManualTypography.h"
+#include "CPageFlow.h"
+#include "ManualMarkup.h"
+#include "PdfNormaliser.h"
+
+namespace {
+
+// Resolution of the PDF's coordinates: fine enough for type, small enough
+// that every length stays an exact integer count of pixels per point.
+constexpr int kDpi = 720;
+
+// A4 with the text block's margins, in millimetres.
+constexpr qreal kLeftMm = 25;
+constexpr qreal kRightMm = 22;
+constexpr qreal kTopMm = 27;
+constexpr qreal kBottomMm = 25;
+constexpr qreal kHeadBaselineMm = 17;  // running head, from the top edge
+constexpr qreal kFootBaselineMm = 14;  // page number, from the bottom edge
+
+qreal Mm(qreal mm) { return mm * kDpi / 25.4; }
+qreal Pt(qreal points) { return points * kDpi / 72.0; }
+
+const QColor kRuleColour(0x9A, 0xA8, 0xB6);
+const QColor kHeadColour(0x55, 0x55, 0x55);
+
+// Lines of `text` no wider than `width`, broken at blanks only (a title's
+// hyphenated names stay whole).
+QStringList WrapAtBlanks(const QString& text, const QFontMetricsF& metrics, qreal width) {
+  QStringList lines;
+  QString line;
+  for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    const QString candidate = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+    if (!line.isEmpty() && metrics.horizontalAdvance(candidate) > width) {
+      lines << line;
+      line = word;
+    } else {
+      line = candidate;
+    }
+  }
+  if (!line.isEmpty()) lines << line;
+  return lines;
+}
+
+// Draws `text` in lines from the top `y`; gives the bottom of the last line.
+qreal DrawWrapped(QPainter& painter, const QString& text, qreal x, qreal y, qreal width, qreal leading) {
+  const QFontMetricsF metrics(painter.font(), painter.device());
+  for (const QString& line : WrapAtBlanks(text, metrics, width)) {
+    painter.drawText(QPointF(x, y + metrics.ascent()), line);
+    y += metrics.height() * leading;
+  }
+  return y;
+}
+
+void PaintTitlePage(QPainter& painter, const ManualSource& source, const QRectF& page, QSvgRenderer* logo) {
+  const QRectF text(Mm(kLeftMm), 0, page.width() - Mm(kLeftMm) - Mm(kRightMm), page.height());
+  // A band in the accent colour across the top of the page.
+  painter.fillRect(QRectF(0, 0, page.width(), Mm(14)), CManualTypography::AccentColour());
+  if (logo != nullptr) {
+    const qreal side = Mm(34);
+    logo->render(&painter, QRectF(text.left(), Mm(48), side, side));
+  }
+  painter.setPen(CManualTypography::AccentColour());
+  painter.setFont(CManualTypography::SansFont(30, true));
+  qreal y = DrawWrapped(painter, source.title, text.left(), Mm(100), text.width(), 1.05) + Mm(5);
+  painter.fillRect(QRectF(text.left(), y, Mm(60), Pt(2.5)), CManualTypography::AccentColour());
+  y += Mm(8);
+  if (!source.subtitle.isEmpty()) {
+    painter.setPen(QColor(0x33, 0x33, 0x33));
+    painter.setFont(CManualTypography::SansFont(14));
+    DrawWrapped(painter, source.subtitle, text.left(), y, text.width(), 1.2);
+  }
+  painter.setPen(QColor(0x33, 0x33, 0x33));
+  painter.setFont(CManualTypography::SansFont(11, true));
+  const qreal foot = page.height() - Mm(30);
+  if (!source.edition.isEmpty()) painter.drawText(QPointF(text.left(), foot), source.edition);
+  painter.setFont(CManualTypography::SansFont(11));
+  if (!source.publisher.isEmpty()) painter.drawText(QPointF(text.left(), foot + Pt(16)), source.publisher);
+}
+
+// The running head (manual title left, chapter right) and the page number.
+void PaintFurniture(QPainter& painter, const QRectF& page, const QString& left, const QString& right, int number) {
+  const qreal x0 = Mm(kLeftMm);
+  const qreal x1 = page.width() - Mm(kRightMm);
+  painter.setFont(CManualTypography::SansFont(8.5));
+  painter.setPen(kHeadColour);
+  const QFontMetricsF metrics(painter.font(), painter.device());
+  const qreal head = Mm(kHeadBaselineMm);
+  const qreal half = (x1 - x0) / 2 - Pt(6);
+  painter.drawText(QPointF(x0, head), metrics.elidedText(left, Qt::ElideRight, half));
+  const QString chapter = metrics.elidedText(right, Qt::ElideRight, half);
+  painter.drawText(QPointF(x1 - metrics.horizontalAdvance(chapter), head), chapter);
+  painter.fillRect(QRectF(x0, head + Pt(4), x1 - x0, Pt(0.5)), kRuleColour);
+
+  painter.setFont(CManualTypography::SansFont(9));
+  const QString text = QString::number(number);
+  const QFontMetricsF footMetrics(painter.font(), painter.device());
+  painter.drawText(QPointF((x0 + x1 - footMetrics.horizontalAdvance(text)) / 2, page.height() - Mm(kFootBaselineMm)),
+                   text);
+}
+
+}  // namespace
+
+bool CManualRenderer::Render(const ManualSource& source, QByteArray& pdf, QString& error) {
+  headings_.clear();
+  pageCount_ = 0;
+  // The look and the bytes depend on these faces (Debian's fonts-liberation2).
+  for (const char* family : {"Liberation Sans", "Liberation Serif", "Liberation Mono"})
+    if (!QFontDatabase::hasFamily(QString::fromLatin1(family))) {
+      error = QStringLiteral("the font %1 is not installed").arg(QString::fromLatin1(family));
+      return false;
+    }
+
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  QPdfWriter writer(&buffer);
+  writer.setResolution(kDpi);
+  writer.setPageSize(QPageSize(QPageSize::A4));
+  writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+  writer.setTitle(source.title);
+  writer.setCreator(QStringLiteral("quarzel-manual"));
+  const QRectF page(0, 0, writer.width(), writer.height());
+  const QRectF text(Mm(kLeftMm), Mm(kTopMm), page.width() - Mm(kLeftMm) - Mm(kRightMm),
+                    page.height() - Mm(kTopMm) - Mm(kBottomMm));
+
+  std::unique_ptr<QSvgRenderer> logo;
+  if (!source.logoPath.isEmpty()) {
+    logo = std::make_unique<QSvgRenderer>(source.logoPath);
+    if (!logo->isValid()) {
+      error = QStringLiteral("cannot draw the logo %1").arg(source.logoPath);
+      return false;
+    }
+  }
+
+  QTextDocument body;
+  body.setMarkdown(ManualMarkup::Prepare(source.markdown), QTextDocument::MarkdownDialectGitHub);
+  CManualTypography typography(body, writer, text.width(), source.imageFolders);
+  typography.SetChapterBreaks(source.chapterBreaks);
+  typography.SetNumbering(source.numberedHeadings);
+  if (!typography.Apply(error)) return false;
+  // Laid out for the page only now that the text and its formats are final
+  // (laying it out after every change of the typography took seconds), and
+  // finished before the page breaks are worked out: Qt lays a document out in
+  // steps, only as far as it is asked.
+  body.documentLayout()->setPaintDevice(&writer);
+  body.setPageSize(text.size());
+  body.markContentsDirty(0, body.characterCount());
+  body.documentLayout()->documentSize();
+  CPageFlow flow(body, text.height());
+  flow.KeepTogether();
+  body.documentLayout()->documentSize();
+
+  headings_ = typography.Headings();
+  CContentsPages contents(headings_, source.contentsDepth, text, writer);
+  const int firstBodyPage = 2 + contents.PageCount();  // printed number of the body's first page
+  for (ManualHeading& h : headings_) {
+    h.page = firstBodyPage + flow.PageOf(h.position);
+    h.opensPage = flow.OpensPage(h.position);
+  }
+  const int bodyPages = body.pageCount();
+  pageCount_ = 1 + contents.PageCount() + bodyPages;
+
+  QPainter painter;
+  if (!painter.begin(&writer)) {
+    error = QStringLiteral("cannot start the PDF");
+    return false;
+  }
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  PaintTitlePage(painter, source, page, logo.get());
+
+  for (int i = 0; i < contents.PageCount(); ++i) {
+    writer.newPage();
+    contents.Paint(painter, i, headings_);
+    PaintFurniture(painter, page, source.title, QStringLiteral("Contents"), 2 + i);
+  }
+
+  QAbstractTextDocumentLayout* layout = body.documentLayout();
+  for (int i = 0; i < bodyPages; ++i) {
+    writer.newPage();
+    painter.save();
+    painter.translate(text.topLeft());
+    const QRectF clip(0, i * text.height(), text.width(), text.height());
+    painter.translate(0, -clip.top());
+    painter.setClipRect(clip);
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.clip = clip;
+    layout->draw(&painter, context);
+    painter.restore();
+
+    // The chapter the page opens in: the last one started before it, or one
+    // that starts the page.
+    const int number = firstBodyPage + i;
+    QString chapter;
+    for (const ManualHeading& h : headings_)
+      if (h.level == 1 && (h.page < number || (h.page == number && h.opensPage)))
+        chapter = h.number.isEmpty() ? h.title : h.number + QStringLiteral("  ") + h.title;
+    PaintFurniture(painter, page, source.title, chapter, number);
+  }
+  painter.end();
+  buffer.close();
+  pdf = NormalisePdf(buffer.data(), source.stamp);
+  return true;
+}

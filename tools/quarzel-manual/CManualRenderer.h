@@ -1,0 +1,42 @@
+#pragma once
+// Turns one manual, written in Markdown with its figures, into a PDF: a title
+// page, the table of contents, then the body with a running head and a page
+// number on every page after the title page. The same source always gives the
+// same bytes.
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "ManualHeading.h"
+
+struct ManualSource {
+  QString markdown;
+  QString title;
+  QString subtitle;
+  QString edition;         // e.g. "Quarzel 1.0", on the title page
+  QString publisher;       // the maker's name, on the title page
+  QString logoPath;        // an SVG or picture for the title page; may be empty
+  QStringList imageFolders;  // where the figures named in the text are looked for
+  bool chapterBreaks = true;
+  bool numberedHeadings = true;  // chapters and sections numbered 1, 1.1, ...
+  int contentsDepth = 2;   // heading levels listed in the contents
+  QDateTime stamp;         // the creation date written into the PDF
+};
+
+class CManualRenderer {
+ public:
+  // Needs a QGuiApplication. False with a reason when the source names a
+  // figure that cannot be read or the logo cannot be drawn.
+  bool Render(const ManualSource& source, QByteArray& pdf, QString& error);
+
+  // After Render: the headings with their printed page numbers, and the number of pages.
+  const std::vector<ManualHeading>& Headings() const { return headings_; }
+  int PageCount() const { return pageCount_; }
+
+ private:
+  std::vector<ManualHeading> headings_;
+  int pageCount_ = 0;
+};

@@ -1,0 +1,18 @@
+#pragma once
+// What kind of block a block of a manual's body is, as the typography and the
+// page flow both need to know.
+
+#include <QTextBlock>
+#include <QTextCursor>
+
+namespace ManualBlocks {
+
+inline bool InTable(const QTextBlock& block) { return QTextCursor(block).currentTable() != nullptr; }
+
+// A paragraph holding a figure and nothing else.
+inline bool IsImageParagraph(const QTextBlock& block) {
+  const QString text = block.text().trimmed();
+  return !text.isEmpty() && text.count(QChar::ObjectReplacementCharacter) == text.size();
+}
+
+}  // namespace ManualBlocks
