@@ -12,7 +12,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
-
 #include <cstdio>
 #include <cstdlib>
 #include <string>

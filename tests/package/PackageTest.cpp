@@ -1,0 +1,275 @@
+// The Debian package as a user gets it: CPack builds it from this build once,
+// dpkg -x unpacks it into a scratch root, and the installed programs and the
+// Python module run from there on the system's libraries alone.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <memory>
+
+namespace {
+
+struct ProgramRun {
+  int status = -1;  // -1: did not start, crashed or timed out
+  QString out;
+  QString err;
+};
+
+// Runs a program with the caller's environment minus the variables that
+// could make an installed program use the build tree or a display, plus
+// `extra`; `removed` names further variables to drop.
+ProgramRun RunProgram(const QString& program, const QStringList& arguments, const QProcessEnvironment& extra = {},
+                      const QStringList& removed = {}) {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"LD_LIBRARY_PATH", "LD_PRELOAD", "PYTHONPATH", "PYTHONHOME", "QT_PLUGIN_PATH"})
+    env.remove(QString::fromLatin1(name));
+  for (const QString& name : removed) env.remove(name);
+  env.insert(extra);
+  QProcess process;
+  process.setProcessEnvironment(env);
+  process.start(program, arguments);
+  ProgramRun run;
+  if (!process.waitForFinished(120000)) {
+    process.kill();
+    process.waitForFinished();
+    run.err = QStringLiteral("did not finish: ") + process.errorString();
+    return run;
+  }
+  run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
+  run.err = QString::fromLocal8Bit(process.readAllStandardError());
+  if (process.exitStatus() == QProcess::NormalExit) run.status = process.exitCode();
+  return run;
+}
+
+std::string Describe(const ProgramRun& run) {
+  return (QStringLiteral("\nstdout:\n") + run.out + "\nstderr:\n" + run.err).toStdString();
+}
+
+}  // namespace
+
+class InstalledPackageTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    const QString tools[] = {QStringLiteral(QUARZEL_DPKG), QStringLiteral(QUARZEL_DPKG_DEB),
+                             QStringLiteral(QUARZEL_DPKG_SHLIBDEPS), QStringLiteral(QUARZEL_READELF)};
+    for (const QString& tool : tools)
+      if (tool.isEmpty()) {
+        skip_ = "the dpkg tools (dpkg-dev) or readelf are not installed";
+        return;
+      }
+    scratch_ = std::make_unique<QTemporaryDir>(QDir::temp().filePath(QStringLiteral("quarzel-package-XXXXXX")));
+    if (!scratch_->isValid()) {
+      failure_ = "no scratch folder: " + scratch_->errorString().toStdString();
+      return;
+    }
+    // The same as `cmake --build <build> --target package`, into the scratch
+    // folder, so the build's own .deb stays as it was.
+    const QString out = scratch_->filePath(QStringLiteral("out"));
+    const ProgramRun pack =
+        RunProgram(QStringLiteral(QUARZEL_CPACK),
+                   {QStringLiteral("--config"), QStringLiteral(QUARZEL_CPACK_CONFIG), QStringLiteral("-B"), out});
+    if (pack.status != 0) {
+      failure_ = "cpack failed" + Describe(pack);
+      return;
+    }
+    const QStringList debs = QDir(out).entryList({QStringLiteral("*.deb")}, QDir::Files);
+    if (debs.size() != 1) {
+      failure_ = "expected one .deb, found: " + debs.join(QStringLiteral(", ")).toStdString();
+      return;
+    }
+    deb_ = QDir(out).filePath(debs.first());
+    root_ = scratch_->filePath(QStringLiteral("root"));
+    const ProgramRun unpack = RunProgram(QStringLiteral(QUARZEL_DPKG), {QStringLiteral("-x"), deb_, root_});
+    if (unpack.status != 0) failure_ = "dpkg -x failed" + Describe(unpack);
+    // A home of its own, so no run reads or writes the user's settings.
+    home_ = scratch_->filePath(QStringLiteral("home"));
+    QDir().mkpath(home_);
+  }
+
+  static void TearDownTestSuite() { scratch_.reset(); }
+
+  void SetUp() override {
+    if (!skip_.empty()) GTEST_SKIP() << skip_;
+    ASSERT_TRUE(failure_.empty()) << failure_;
+  }
+
+  static QString Installed(const QString& path) { return QDir(root_).filePath(QStringLiteral("usr/") + path); }
+
+  static QProcessEnvironment Home() {
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("HOME"), home_);
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home_ + QStringLiteral("/.config"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home_ + QStringLiteral("/.local/share"));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), home_ + QStringLiteral("/.cache"));
+    return env;
+  }
+
+  static QString Field(const QString& name) {
+    return RunProgram(QStringLiteral(QUARZEL_DPKG_DEB), {QStringLiteral("-f"), deb_, name}).out.trimmed();
+  }
+
+  static inline std::unique_ptr<QTemporaryDir> scratch_;
+  static inline std::string skip_;
+  static inline std::string failure_;
+  static inline QString deb_;
+  static inline QString root_;
+  static inline QString home_;
+};
+
+TEST_F(InstalledPackageTest, ControlFieldsNameTheProgramItsVersionAndTheLibrariesItNeeds) {
+  const QString arch = RunProgram(QStringLiteral(QUARZEL_DPKG), {QStringLiteral("--print-architecture")}).out.trimmed();
+  ASSERT_FALSE(arch.isEmpty());
+  EXPECT_EQ(QFileInfo(deb_).fileName(), QStringLiteral("quarzel_%1_%2.deb").arg(QStringLiteral(QUARZEL_VERSION), arch));
+  EXPECT_EQ(Field(QStringLiteral("Package")), QStringLiteral("quarzel"));
+  EXPECT_EQ(Field(QStringLiteral("Version")), QStringLiteral(QUARZEL_VERSION));
+  EXPECT_EQ(Field(QStringLiteral("Architecture")), arch);
+  // Found by dpkg-shlibdeps from the programs, not written by hand.
+  const QString depends = Field(QStringLiteral("Depends"));
+  for (const char* library :
+       {"libc6", "libqt6widgets6", "libqt6svg6", "libqt6printsupport6", "libjpeg62-turbo", "libxlsxwriter"})
+    EXPECT_TRUE(depends.contains(QString::fromLatin1(library)))
+        << library << " missing from: " << depends.toStdString();
+}
+
+TEST_F(InstalledPackageTest, InstallsEveryPartUnderUsr) {
+  const char* files[] = {
+      "bin/quarzel",
+      "bin/quarzel-cli",
+      "share/quarzel/Manuals/Quarzel Users Guide.pdf",
+      "share/quarzel/Manuals/Hoek-Brown Failure Criterion-2002 Edition.pdf",
+      "share/quarzel/Manuals/Hoek-Brown History.pdf",
+      "share/quarzel/examples/granite-tunnel.qzl",
+      "share/quarzel/examples/sandstone-triaxial.csv",
+      "share/applications/quarzel.desktop",
+      "share/mime/packages/quarzel.xml",
+      "share/icons/hicolor/scalable/apps/quarzel.svg",
+      "share/icons/hicolor/scalable/mimetypes/application-vnd.quarzel.document.svg",
+      "share/icons/hicolor/48x48/apps/quarzel.png",
+      "share/icons/hicolor/256x256/apps/quarzel.png",
+      "share/icons/hicolor/48x48/mimetypes/application-vnd.quarzel.document.png",
+      "share/icons/hicolor/256x256/mimetypes/application-vnd.quarzel.document.png",
+  };
+  for (const char* file : files) EXPECT_TRUE(QFileInfo(Installed(QString::fromLatin1(file))).isFile()) << file;
+  EXPECT_EQ(QDir(root_).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("usr")});
+
+  // The desktop entry opens the file type the MIME package defines, with the
+  // installed icon.
+  QFile desktop(Installed(QStringLiteral("share/applications/quarzel.desktop")));
+  QFile mime(Installed(QStringLiteral("share/mime/packages/quarzel.xml")));
+  ASSERT_TRUE(desktop.open(QIODevice::ReadOnly));
+  ASSERT_TRUE(mime.open(QIODevice::ReadOnly));
+  const QByteArray entry = desktop.readAll();
+  EXPECT_TRUE(entry.contains("\nExec=quarzel %f\n")) << entry.toStdString();
+  EXPECT_TRUE(entry.contains("\nIcon=quarzel\n")) << entry.toStdString();
+  EXPECT_TRUE(entry.contains("\nMimeType=application/vnd.quarzel.document;\n")) << entry.toStdString();
+  EXPECT_TRUE(mime.readAll().contains("<mime-type type=\"application/vnd.quarzel.document\">"));
+}
+
+TEST_F(InstalledPackageTest, ProgramsAndModuleCarryNoPathIntoTheBuildTree) {
+  QStringList binaries{Installed(QStringLiteral("bin/quarzel")), Installed(QStringLiteral("bin/quarzel-cli"))};
+  if (!QStringLiteral(QUARZEL_PYTHON).isEmpty()) {
+    const QDir modules(Installed(QStringLiteral("lib/python3/dist-packages")));
+    const QStringList found = modules.entryList({QStringLiteral("quarzel.*.so")}, QDir::Files);
+    ASSERT_EQ(found.size(), 1) << found.join(QStringLiteral(", ")).toStdString();
+    binaries << modules.filePath(found.first());
+  }
+  for (const QString& binary : binaries) {
+    const ProgramRun dynamic = RunProgram(QStringLiteral(QUARZEL_READELF), {QStringLiteral("-d"), binary});
+    ASSERT_EQ(dynamic.status, 0) << binary.toStdString() << Describe(dynamic);
+    EXPECT_FALSE(dynamic.out.contains(QStringLiteral("RPATH")) || dynamic.out.contains(QStringLiteral("RUNPATH")))
+        << binary.toStdString() << Describe(dynamic);
+    EXPECT_FALSE(dynamic.out.contains(QStringLiteral(QUARZEL_BUILD_DIR))) << binary.toStdString();
+  }
+}
+
+TEST_F(InstalledPackageTest, InstalledCliComputesAnInstalledExampleAsTheBuildDoes) {
+  const QString example = Installed(QStringLiteral("share/quarzel/examples/granite-tunnel.qzl"));
+  const ProgramRun installed =
+      RunProgram(Installed(QStringLiteral("bin/quarzel-cli")), {QStringLiteral("report"), example});
+  ASSERT_EQ(installed.status, 0) << Describe(installed);
+  const ProgramRun built = RunProgram(QStringLiteral(QUARZEL_BUILT_CLI), {QStringLiteral("report"), example});
+  ASSERT_EQ(built.status, 0) << Describe(built);
+  EXPECT_EQ(installed.out, built.out);
+  EXPECT_TRUE(installed.out.contains(QStringLiteral("\tmb\t"))) << installed.out.toStdString();
+}
+
+// Answered on the terminal, with no display and no platform chosen.
+TEST_F(InstalledPackageTest, InstalledProgramAnswersHelpAndVersionWithoutADisplay) {
+  struct Case {
+    const char* option;
+    QString starts;
+  };
+  const Case cases[] = {
+      {"--version", QStringLiteral("Quarzel %1\n").arg(QStringLiteral(QUARZEL_VERSION))},
+      {"--help", QStringLiteral("Usage: quarzel [FILE.qzl]\n")},
+  };
+  for (const Case& c : cases) {
+    const ProgramRun run =
+        RunProgram(Installed(QStringLiteral("bin/quarzel")), {QString::fromLatin1(c.option)}, Home(),
+                   {QStringLiteral("DISPLAY"), QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("QT_QPA_PLATFORM")});
+    EXPECT_EQ(run.status, 0) << c.option << Describe(run);
+    EXPECT_TRUE(run.out.startsWith(c.starts)) << c.option << Describe(run);
+  }
+}
+
+// The program starts as on a first run, opens a new analysis or an installed
+// example, and Help > "Quarzel User's Guide" finds the installed PDF.
+TEST_F(InstalledPackageTest, InstalledProgramStartsAndItsHelpFindsTheInstalledManuals) {
+  const QString examples = Installed(QStringLiteral("share/quarzel/examples"));
+  const QString guide = Installed(QStringLiteral("share/quarzel/Manuals/Quarzel Users Guide.pdf"));
+  struct Case {
+    QStringList arguments;
+    QString document;
+  };
+  const Case cases[] = {
+      {{QStringLiteral("--startup-check")}, QStringLiteral("document: Quarzel1\n")},
+      {{QStringLiteral("--startup-check"), examples + QStringLiteral("/granite-tunnel.qzl")},
+       QStringLiteral("document: granite-tunnel.qzl (%1/granite-tunnel.qzl)\n").arg(examples)},
+  };
+  QProcessEnvironment env = Home();
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  for (const Case& c : cases) {
+    const ProgramRun run =
+        RunProgram(Installed(QStringLiteral("bin/quarzel")), c.arguments, env, {QStringLiteral("DISPLAY")});
+    EXPECT_EQ(run.status, 0) << Describe(run);
+    EXPECT_TRUE(run.out.contains(c.document)) << Describe(run);
+    EXPECT_TRUE(run.out.contains(QStringLiteral("working folder: ") + examples + QLatin1Char('\n'))) << Describe(run);
+    EXPECT_TRUE(run.out.contains(QStringLiteral("user's guide: ") + QUrl::fromLocalFile(guide).toString() + '\n'))
+        << Describe(run);
+  }
+}
+
+TEST_F(InstalledPackageTest, SystemPythonImportsTheInstalledModule) {
+  if (QStringLiteral(QUARZEL_PYTHON).isEmpty()) GTEST_SKIP() << "built without the Python module";
+  const QString example = Installed(QStringLiteral("share/quarzel/examples/granite-tunnel.qzl"));
+  QProcessEnvironment env = Home();
+  env.insert(QStringLiteral("PYTHONPATH"), Installed(QStringLiteral("lib/python3/dist-packages")));
+  env.insert(QStringLiteral("PYTHONDONTWRITEBYTECODE"), QStringLiteral("1"));
+  // -s: not the user's site folder, where the build's own module may be named.
+  const ProgramRun run = RunProgram(QStringLiteral(QUARZEL_PYTHON),
+                                    {QStringLiteral("-s"), QStringLiteral("-c"),
+                                     QStringLiteral("import sys, quarzel\n"
+                                                    "print(quarzel.__file__)\n"
+                                                    "sys.stdout.write(quarzel.read(sys.argv[1]).report())\n"),
+                                     example},
+                                    env);
+  ASSERT_EQ(run.status, 0) << Describe(run);
+  const QString modules = Installed(QStringLiteral("lib/python3/dist-packages/"));
+  EXPECT_TRUE(run.out.startsWith(modules)) << Describe(run);
+  const ProgramRun cli = RunProgram(Installed(QStringLiteral("bin/quarzel-cli")), {QStringLiteral("report"), example});
+  ASSERT_EQ(cli.status, 0) << Describe(cli);
+  EXPECT_EQ(run.out.section(QLatin1Char('\n'), 1), cli.out);
+}
+
+int main(int argc, char** argv) {
+  QCoreApplication application(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
