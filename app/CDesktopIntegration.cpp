@@ -93,3 +93,15 @@ bool CDesktopIntegration::Register(const QString& executablePath, const QString&
   }
   return desktopChanged || mimeChanged || iconsChanged;
 }
+
+bool CDesktopIntegration::RegisteredByInstall(const QString& executablePath, const QStringList& dataDirs) {
+  if (executablePath.isEmpty()) return false;
+  const QString share = QDir::cleanPath(QFileInfo(executablePath).absolutePath() + QStringLiteral("/../share"));
+  if (!QFileInfo(QDir(share).filePath(QStringLiteral("applications/") + QLatin1String(kDesktopFileName))).isFile())
+    return false;
+  const QStringList dirs =
+      dataDirs.isEmpty() ? QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation) : dataDirs;
+  for (const QString& dir : dirs)
+    if (QDir::cleanPath(dir) == share) return true;
+  return false;
+}

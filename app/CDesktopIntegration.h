@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 class CDesktopIntegration {
  public:
@@ -22,4 +23,11 @@ class CDesktopIntegration {
   // home when empty). With `runTools`, the desktop's caches are refreshed by the
   // update tools when they are installed. Returns whether any file changed.
   static bool Register(const QString& executablePath, const QString& dataHome = QString(), bool runTools = true);
+
+  // Whether the program at `executablePath` came with a registration the
+  // desktop already reads: the package or `cmake --install` put the desktop
+  // entry in share/applications beside its bin folder, and that share folder
+  // is one of `dataDirs` (the XDG data directories when empty). A copy for the
+  // user would then shadow it, and stay behind when the package is removed.
+  static bool RegisteredByInstall(const QString& executablePath, const QStringList& dataDirs = QStringList());
 };

@@ -51,7 +51,10 @@ void CTessaraApp::Start(const QStringList& arguments) {
   frame_ = std::make_unique<CMainFrame>(&settings_, &unitsStore_, store_, printer_.get());
   InstallPickDialogs(*frame_, pickMemory_);
 
-  if (options_.registerDesktop) CDesktopIntegration::Register(QCoreApplication::applicationFilePath());
+  // An installed program leaves the file type to its package's registration.
+  const QString program = QCoreApplication::applicationFilePath();
+  if (options_.registerDesktop && !CDesktopIntegration::RegisteredByInstall(program))
+    CDesktopIntegration::Register(program);
 
   QString file;
   for (const QString& argument : arguments) {

@@ -161,6 +161,31 @@ class ShellPartsTest : public QObject {
     QVERIFY(ReadAll(home.filePath(QStringLiteral("applications/quarzel.desktop"))).contains("\nExec=/usr/bin/quarzel %f\n"));
   }
 
+  void installedProgramLeavesTheFileTypeToItsPackage_data() {
+    QTest::addColumn<bool>("installedEntry");
+    QTest::addColumn<bool>("shareIsADataDir");
+    QTest::addColumn<bool>("registered");
+    QTest::newRow("package under a data dir") << true << true << true;
+    QTest::newRow("prefix the desktop does not read") << true << false << false;
+    QTest::newRow("build tree") << false << true << false;
+  }
+  void installedProgramLeavesTheFileTypeToItsPackage() {
+    QFETCH(bool, installedEntry);
+    QFETCH(bool, shareIsADataDir);
+    QFETCH(bool, registered);
+    QTemporaryDir prefix;
+    const QString program = prefix.filePath(QStringLiteral("bin/quarzel"));
+    QVERIFY(QDir().mkpath(prefix.filePath(QStringLiteral("bin"))));
+    if (installedEntry) {
+      QVERIFY(QDir().mkpath(prefix.filePath(QStringLiteral("share/applications"))));
+      QVERIFY(Touch(prefix.filePath(QStringLiteral("share/applications/quarzel.desktop"))));
+    }
+    const QStringList dataDirs{QStringLiteral("/nowhere/share"),
+                               shareIsADataDir ? prefix.filePath(QStringLiteral("share/"))
+                                               : prefix.filePath(QStringLiteral("other/share"))};
+    QCOMPARE(CDesktopIntegration::RegisteredByInstall(program, dataDirs), registered);
+  }
+
   void registrationFailuresAreQuiet() {
     QTemporaryDir home;
     QVERIFY(Touch(home.filePath(QStringLiteral("applications"))));  // a file where the folder should be
