@@ -1,8 +1,9 @@
 // The figures of the technical note's worked example are the program's own:
 // every table the note marks with a check comment is compared, number by
 // number at the digits the note prints, with the output of quarzel-cli run
-// on the command the comment names. A change of the model that moves a
-// printed figure, or an edit of the note that mistypes one, fails here.
+// on the command the comment names: the analysis, the modulus estimates and
+// the quantified GSI alike. A change of the model that moves a printed
+// figure, or an edit of the note that mistypes one, fails here.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <cstdio>
 #include <map>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -149,8 +151,13 @@ TEST(WorkedExample, EveryCheckedFigureIsTheProgramsOwn) {
   const std::string note = quarzel_test::Slurp(QUARZEL_SOURCE_DIR "/docs/manuals/hoek-brown-2002.md");
   ASSERT_FALSE(note.empty());
   const std::vector<CheckBlock> blocks = CheckBlocks(note);
-  // The worked example's results, its envelope, the slope and the lab fit.
-  ASSERT_GE(blocks.size(), 4u);
+  // Each kind of figure the note works through stays checked: the analysis,
+  // its envelope, the slope, the lab fit, the modulus estimates and the
+  // quantified GSI. A block dropped or renamed by an edit fails here.
+  std::set<std::string> commands;
+  for (const CheckBlock& block : blocks) commands.insert(block.arguments.substr(0, block.arguments.find(' ')));
+  for (const char* command : {"report", "envelope", "compute", "fit", "modulus", "gsi"})
+    EXPECT_EQ(commands.count(command), 1u) << "the note checks no figure of quarzel-cli " << command;
   int checked = 0;
   for (const CheckBlock& block : blocks) {
     SCOPED_TRACE("check block at line " + std::to_string(block.line) + ": quarzel-cli " + block.arguments);
@@ -209,6 +216,7 @@ TEST(WorkedExample, NoteNumbersAreReadAsWritten) {
   const Case cases[] = {
       {"9.1682", true, 9.1682, 4},    {"\xE2\x88\x92" "0.33488 MPa", true, -0.33488, 5},
       {"59.15\xC2\xB0", true, 59.15, 2}, {"23714 MPa", true, 23714, 0},
+      {"70 %", true, 70, 0},
       {"0", true, 0, 0},              {"Tunnels", false, 0, 0},
       {"exp(\xE2\x88\x92" "35/9)", false, 0, 0}, {"", false, 0, 0},
   };
