@@ -170,6 +170,9 @@ QWidget* CUncertaintyDlg::BuildRunBox() {
   status_ = new QLabel;
   status_->setWordWrap(true);
   status_->setMinimumWidth(status_->fontMetrics().averageCharWidth() * 34);
+  // Room for a status of two lines ("800 samples, Monte Carlo, seed 7, in
+  // 12 ms"): a wrapped label's height does not reach the row's layout.
+  status_->setMinimumHeight(2 * status_->fontMetrics().lineSpacing());
 
   auto* layout = new QVBoxLayout(box);
   layout->addLayout(form);
@@ -221,9 +224,14 @@ QWidget* CUncertaintyDlg::BuildResults() {
   tableLayout->addWidget(table_, 1);
   tableLayout->addLayout(outputRow);
   tableLayout->addStretch(0);
-  connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& current) {
-    if (current.isValid() && !resettingTable_) SetOutput(static_cast<UncertainOutput>(current.row()));
-  });
+  // A row the user selects chooses the output. The table also gets a current
+  // row, unselected, when the focus merely passes to it (as when Run is
+  // pressed and disabled): that one chooses nothing.
+  connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          [this](const QItemSelection& selected) {
+            if (resettingTable_ || selected.isEmpty()) return;
+            SetOutput(static_cast<UncertainOutput>(selected.indexes().first().row()));
+          });
 
   tabs_ = new QTabWidget;
   plotWidgets_[kHistogramPage] = new CUncertaintyPlotWidget(PlotDrawer(kHistogramPage));
@@ -407,6 +415,13 @@ void CUncertaintyDlg::ShowOutcome() {
   resettingTable_ = true;
   tableModel_->SetResults(r.summaries, stressUnit_, decimalPlaces_);
   resettingTable_ = false;
+  // The columns share the width, but none is narrower than its longest
+  // figure (a modulus in ksf has seven digits before the point).
+  int widest = table_->fontMetrics().horizontalAdvance(QStringLiteral("0000.000"));
+  for (int row = 0; row < tableModel_->rowCount(); ++row)
+    for (int column = 0; column < tableModel_->columnCount(); ++column)
+      widest = std::max(widest, table_->fontMetrics().horizontalAdvance(tableModel_->CellText(row, column)));
+  table_->horizontalHeader()->setMinimumSectionSize(widest + 2 * table_->fontMetrics().horizontalAdvance(QLatin1Char('0')));
   table_->selectRow(Output());
   const AxisTitles titles = AxisTitlesOf(analysis_);
   band_.SetBand(r.band, QString::fromStdString(titles.principalX), QString::fromStdString(titles.principalY),

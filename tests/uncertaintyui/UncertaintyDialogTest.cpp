@@ -244,6 +244,30 @@ class UncertaintyDialogTest : public QObject {
     QVERIFY(messages_.isEmpty());
   }
 
+  // Run and Cancel are pressed with the mouse, so each is disabled while it
+  // has the focus, which Qt then passes on, to the results table among
+  // others. The output chosen stays the one the user chose.
+  void pressingRunOrCancelKeepsTheChosenOutput() {
+    UncertaintyDialogState state = StartingState(GraniteTunnel());
+    state.samples = kMaxSamples;
+    CUncertaintyDlg& dialog = Open(state);
+    dialog.SetRunThreads(1);
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    dialog.SetOutput(kOutputC);
+    QSignalSpy ended(&dialog, &CUncertaintyDlg::runEnded);
+
+    dialog.RunButton()->setFocus(Qt::MouseFocusReason);
+    QTest::mouseClick(dialog.RunButton(), Qt::LeftButton);
+    QVERIFY(dialog.IsRunning());
+    QCOMPARE(dialog.Output(), kOutputC);
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.ProgressBar()->value() > 0, 30000);
+    dialog.CancelButton()->setFocus(Qt::MouseFocusReason);
+    QTest::mouseClick(dialog.CancelButton(), Qt::LeftButton);
+    QVERIFY(ended.wait(30000));
+    QCOMPARE(dialog.Output(), kOutputC);
+  }
+
   // Closing during a run cancels it; the job goes by itself once its thread ends.
   void closingDuringARunCancelsIt() {
     UncertaintyDialogState state = StartingState(GraniteTunnel());
