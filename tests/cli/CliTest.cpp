@@ -150,7 +150,7 @@ TEST(Cli, ReportAndEnvelopeRefuseValuesThatAreNotFinite) {
     const char* values;
   } cases[] = {
       {"cli-d-two.qzl", "D: 0.2", "D: 2", "sigt -inf"},
-      {"cli-nan-sigci.qzl", "sigci: 45", "sigci: nan", "sigci nan, c nan, phi nan, sigt nan, sigc nan, sigcm nan"},
+      {"cli-nan-sigci.qzl", "sigci: 45", "sigci: nan", "sigci nan, c nan, phi nan, sigt nan, sigc nan, sigcm nan, Em nan"},
   };
   for (const auto& c : cases) {
     std::string text = base;
