@@ -4,8 +4,6 @@
 // under Apply's rules, and the document is written to OUT.qzl. When a rule
 // refuses the fit, its message is the error and nothing is written.
 
-#include <sys/stat.h>
-
 #include <string>
 
 #include "cli/CCliArgs.h"
@@ -16,13 +14,6 @@
 #include "model/LabFitApply.h"
 
 namespace {
-
-// Whether both paths name one existing file, however they are spelt.
-bool SameFile(const std::string& a, const std::string& b) {
-  struct stat sa, sb;
-  return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
-         sa.st_ino == sb.st_ino;
-}
 
 // Apply's messages span lines in a message box; on standard error they take one.
 std::string OneLine(std::string text) {
@@ -43,7 +34,8 @@ int RunFitInto(const CliWords& words) {
   const std::string into = args.Text("into", "");
   const std::string out = args.Text("out", "");
   // A slip in the order of the names would replace the test data with a document.
-  if (SameFile(out, labFile)) return UsageError("--out " + out + " is the laboratory data file; give another name");
+  const int refused = RefuseOutputOverInput(out, labFile, "laboratory data file");
+  if (refused >= 0) return refused;
 
   CTessaraDoc doc;
   if (!doc.Load(into, error)) return Failure("cannot open " + into + ": " + error);

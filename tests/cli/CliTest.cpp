@@ -243,6 +243,22 @@ TEST(Cli, ComputeRefusesToReplaceAFifo) {
   unlink(fifo.c_str());
 }
 
+// An --out naming the analysis being read, under any spelling, would replace it
+// with a table, a workbook or a page.
+TEST(Cli, OutputsNeverReplaceTheAnalysisTheyRead) {
+  const std::string dir = ScratchDir();
+  const std::string doc = dir + "/cli-read.qzl";
+  const std::string original = Slurp(std::string(QUARZEL_EXAMPLES_DIR) + "/sandstone-lab.qzl");
+  for (const char* command : {"uncertainty", "xlsx", "print"}) {
+    ASSERT_TRUE(std::ofstream(doc) << original);
+    const CliRun r = RunCli(std::string(command) + " '" + doc + "' --out '" + dir + "/./cli-read.qzl'");
+    EXPECT_EQ(r.status, 2) << command;
+    EXPECT_NE(r.err.find("is the analysis file; give another name"), std::string::npos) << command << r.err;
+    EXPECT_EQ(Slurp(doc), original) << command;
+  }
+  unlink(doc.c_str());
+}
+
 TEST(Cli, FitNeedsTwoPairs) {
   const CliRun r = RunCli("fit '" + DataPath("cli-one-test.csv") + "'");
   EXPECT_EQ(r.status, 1);
