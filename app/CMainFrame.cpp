@@ -433,6 +433,16 @@ bool CMainFrame::SaveDocument(CChildFrame* frame, bool saveAs) {
     path = saveChooser_(this, tr("Save As"), proposed, tr(kFileFilter));
     if (path.isEmpty()) return false;
     if (QFileInfo(path).suffix().isEmpty()) path += kExtension;
+    // Two open documents with one file: opening it again would show the other,
+    // stale one, and saving that would overwrite this work.
+    const std::shared_ptr<COpenDocument> other = documents_->FindOpen(path);
+    if (other && other.get() != document) {
+      CUserMessages::Show(this, CUserMessages::Kind::Warning,
+                          tr("Cannot save \"%1\": it is open in another window.\n"
+                             "Close that window first, or save under another name.")
+                              .arg(QDir::toNativeSeparators(path)));
+      return false;
+    }
   }
   QString error;
   if (!documents_->Save(*document, path, error)) {

@@ -27,6 +27,9 @@ int UsageError(const std::string& message);
 int Failure(const std::string& message);
 // Writes bytes to standard output; false when the write fails.
 bool WriteStdout(const std::string& bytes);
+// A usage error when --out names the file the command reads, under any spelling
+// (writing there would replace it); -1 when it does not.
+int RefuseOutputOverInput(const std::string& out, const std::string& input, const char* inputKind);
 
 // Shared by the fit commands (FitCommand.cpp).
 class CHoekBrownModel;

@@ -33,6 +33,9 @@ int RunFitInto(const CliWords& words) {
   const std::string& labFile = args.Positional()[0];
   const std::string into = args.Text("into", "");
   const std::string out = args.Text("out", "");
+  // A slip in the order of the names would replace the test data with a document.
+  const int refused = RefuseOutputOverInput(out, labFile, "laboratory data file");
+  if (refused >= 0) return refused;
 
   CTessaraDoc doc;
   if (!doc.Load(into, error)) return Failure("cannot open " + into + ": " + error);

@@ -74,6 +74,8 @@ int RunPrint(const CliWords& words) {
   if (!args.Parse(words, {"out", "autoformat", "paper", "plot"}, {"mc"}, error)) return UsageError(error);
   if (args.Positional().size() != 1) return UsageError("expected one document file");
   if (!args.Has("out") || args.Text("out", "").empty()) return UsageError("--out PAGE.pdf is required");
+  const int refused = RefuseOutputOverInput(args.Text("out", ""), args.Positional()[0], "analysis file");
+  if (refused >= 0) return refused;
 
   const QLocale locale = QLocale::system();
   const std::string paperName =

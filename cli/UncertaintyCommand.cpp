@@ -35,6 +35,10 @@ int RunUncertainty(const CliWords& words) {
   const int status = LoadSingleFile(args, doc);
   if (status >= 0) return status;
   const std::string& path = args.Positional()[0];
+  if (args.Has("out")) {
+    const int refused = RefuseOutputOverInput(args.Text("out", ""), path, "analysis file");
+    if (refused >= 0) return refused;
+  }
 
   // Each distribution's mean is the analysis value; an input without its
   // option stays fixed there.

@@ -23,6 +23,8 @@ int RunXlsx(const CliWords& words) {
 
   CTessaraDoc doc;
   const std::string& path = args.Positional()[0];
+  const int refused = RefuseOutputOverInput(out, path, "analysis file");
+  if (refused >= 0) return refused;
   if (!doc.Load(path, error)) return Failure("cannot open " + path + ": " + error);
 
   ExcelExportInput input;

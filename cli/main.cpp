@@ -1,5 +1,7 @@
 // quarzel-cli: batch work on Quarzel analyses without the desktop application.
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -81,6 +83,13 @@ int Failure(const std::string& message) {
 
 bool WriteStdout(const std::string& bytes) {
   return std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() && std::fflush(stdout) == 0;
+}
+
+int RefuseOutputOverInput(const std::string& out, const std::string& input, const char* inputKind) {
+  struct stat a, b;
+  if (::stat(out.c_str(), &a) != 0 || ::stat(input.c_str(), &b) != 0 || a.st_dev != b.st_dev || a.st_ino != b.st_ino)
+    return -1;
+  return UsageError("--out " + out + " is the " + inputKind + "; give another name");
 }
 
 #ifndef QUARZEL_CLI_RENDER

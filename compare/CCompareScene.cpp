@@ -157,6 +157,11 @@ void CCompareScene::LayoutParts() {
   const int wanted = rowHeight * (1 + std::max<int>(1, static_cast<int>(rows_.size())));
   const int tableHeight = std::min(wanted, static_cast<int>(h * 0.4));
   tableArea_ = QRect(margin, h - margin - tableHeight, std::max(0, w - 2 * margin), tableHeight);
+  // Whole rows under the header; when not every analysis fits, the last line
+  // says how many were left out instead of cutting a row in half.
+  const int room = std::max(0, tableHeight / std::max(1, rowHeight) - 1);
+  const int count = static_cast<int>(rows_.size());
+  shownRows_ = count <= room ? count : std::max(0, room - 1);
   const int chartTop = titleArea_.bottom() + 1;
   const int chartHeight = std::max(0, tableArea_.top() - margin - chartTop);
   const int chartWidth = std::max(0, (w - 3 * margin) / 2);
@@ -259,7 +264,7 @@ void CCompareScene::DrawTable(QPainter& painter) {
   y += rowHeight;
   painter.setPen(QPen(QColor(0x80, 0x80, 0x80), std::max(1.0, unit)));
   painter.drawLine(QPointF(left, y), QPointF(left + tableArea_.width(), y));
-  for (std::size_t r = 0; r < rows_.size() && y < tableArea_.bottom(); ++r) {
+  for (std::size_t r = 0; r < static_cast<std::size_t>(shownRows_); ++r) {
     if (r % 2 == 1) painter.fillRect(QRectF(left, y, tableArea_.width(), rowHeight), QColor(0xF2, 0xF4, 0xF7));
     // The legend: the analysis's line, as its envelopes are drawn.
     painter.setPen(CChartRenderer::LinePen(LineStyle(rows_[r].style), unit));
@@ -267,6 +272,14 @@ void CCompareScene::DrawTable(QPainter& painter) {
     painter.drawLine(QPointF(left + 4 * unit, mid), QPointF(left + swatch, mid));
     drawRow(rows_[r].legend, cells[r].data(), regular);
     y += rowHeight;
+  }
+  const std::size_t leftOut = rows_.size() - static_cast<std::size_t>(shownRows_);
+  if (leftOut > 0) {
+    painter.setFont(regular);
+    painter.setPen(Qt::black);
+    painter.drawText(QRectF(left + swatch + 6 * unit, y, tableArea_.width() - swatch - 6 * unit, rowHeight),
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                     Tr("%1 more not shown: the picture has no room for their rows").arg(leftOut));
   }
   painter.restore();
 }

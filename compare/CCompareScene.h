@@ -65,6 +65,9 @@ class CCompareScene {
   const CChart2D& ShearChart() const { return shear_; }
   // Where the table is drawn, below the charts.
   const QRect& TableArea() const { return tableArea_; }
+  // The rows the table has room for; when some are left out, its last line says
+  // how many.
+  int ShownRows() const { return shownRows_; }
 
  private:
   void LayoutParts();
@@ -82,4 +85,5 @@ class CCompareScene {
   CChart2D shear_;
   QRect titleArea_;
   QRect tableArea_;
+  int shownRows_ = 0;
 };

@@ -84,8 +84,10 @@ void CHoekBrownModel::Compute() {
 
   const UnitFactors& u = FactorsOf(units_);
   const double x = sigci_ * u.toMPa;
-  double E = x < 100 ? std::sqrt(x * 0.01) * std::pow(10.0, (GSI_ - 10) * 0.025)
-                     : std::pow(10.0, (GSI_ - 10) * 0.025);
+  // Written !(x >= 100) so that a NaN strength (a file's) gives a NaN modulus
+  // rather than the 10^((GSI - 10)/40) GPa of the strong-rock branch.
+  double E = !(x >= 100) ? std::sqrt(x * 0.01) * std::pow(10.0, (GSI_ - 10) * 0.025)
+                         : std::pow(10.0, (GSI_ - 10) * 0.025);
   E = E * (1 - D_ * 0.5) * 1000;
   Em_ = E * u.fromMPa;
 

@@ -2,6 +2,7 @@
 
 #include "model/CNumericLocale.h"
 
+#include <cmath>
 #include <string>
 
 namespace {
@@ -13,6 +14,10 @@ bool HasSignificantDigit(const std::string& text) { return text.find_first_of("1
 // take minutes and gigabytes to format.
 constexpr int kMaxDecimalPlaces = 1074;
 
+// From here on a fixed form only adds digits a double does not hold (1e300 in
+// "%.2f" is 304 characters, which no field, label or table cell can show).
+constexpr double kLargestFixedValue = 1e15;
+
 }  // namespace
 
 std::string FormatResult(const char* automaticFormat, double value, int decimalPlaces) {
@@ -21,6 +26,7 @@ std::string FormatResult(const char* automaticFormat, double value, int decimalP
   if (decimalPlaces > kMaxDecimalPlaces) decimalPlaces = kMaxDecimalPlaces;
   const std::string format =
       decimalPlaces == -1 ? std::string(automaticFormat ? automaticFormat : "%g") : FormatC("%%.%df", decimalPlaces);
+  if (std::fabs(value) >= kLargestFixedValue) return TidyExponent(FormatC("%g", value));
   std::string text = FormatC(format.c_str(), value);
   if (!HasSignificantDigit(text)) {
     const std::string general =

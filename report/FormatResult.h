@@ -13,8 +13,9 @@
 //     Returns the text for the value: the automatic format when decimalPlaces is -1,
 //     else "%.<dp>f". A text with no digit 1-9 (0.000, -0.0000) is formatted again in
 //     general form ("%.3g" when automatic, else "%.<dp>g", "%.1g" for dp 0), so that
-//     a small non-zero value keeps its significant digits; the result goes through
-//     TidyExponent.
+//     a small non-zero value keeps its significant digits. A value of 1e15 or more
+//     in size (a fixed form of more digits than a double holds) is formatted "%g".
+//     The result goes through TidyExponent.
 //
 //   std::string TidyExponent(std::string text);
 //     Shortens a printf exponent: 1.500e+003 -> 1.5e3, 2.000e-005 -> 2e-5,

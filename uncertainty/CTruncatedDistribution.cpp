@@ -18,6 +18,10 @@ double TriangularCdf(double x, double a, double c, double b) {
   return 1 - (b - x) / (b - a) * ((b - x) / (b - c));
 }
 
+// Within this many standard deviations of the centre the normal density is flat
+// to the last bit (it falls by z^2/2).
+constexpr double kFlatZ = 1e-8;
+
 }  // namespace
 
 CTruncatedDistribution::CTruncatedDistribution(UncertainInput input, const InputDistribution& d, double analysisValue)
@@ -42,6 +46,15 @@ CTruncatedDistribution::CTruncatedDistribution(UncertainInput input, const Input
         sigma_ = d.sd;
         zLo = (lo_ - mu_) / sigma_;
         zHi = (hi_ - mu_) / sigma_;
+      }
+      // A standard deviation so large that the whole interval lies within a
+      // sliver of one: the masses on either side round to one half each, none is
+      // left between, and every sample would be the mean. The density is flat
+      // there, so the quantile is taken straight on z.
+      if (std::fabs(zLo) < kFlatZ && std::fabs(zHi) < kFlatZ) {
+        zLo_ = zLo;
+        zHi_ = zHi;
+        flat_ = true;
       }
       cdfLo_ = NormalCdf(zLo);
       tailHi_ = NormalUpperTail(zHi);
@@ -91,7 +104,9 @@ double CTruncatedDistribution::Quantile(double u) const {
 
 double CTruncatedDistribution::NormalFamilyQuantile(double u) const {
   const double p = cdfLo_ + u * mass_;
-  const double z = p <= 0.5 ? InverseNormalCdf(p) : -InverseNormalCdf(tailHi_ + (1 - u) * mass_);
+  const double z = flat_    ? zLo_ + u * (zHi_ - zLo_)
+                   : p <= 0.5 ? InverseNormalCdf(p)
+                              : -InverseNormalCdf(tailHi_ + (1 - u) * mass_);
   const double x = mu_ + sigma_ * z;
   return kind_ == DistributionKind::kLognormal ? std::exp(x) : x;
 }

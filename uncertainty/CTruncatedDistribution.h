@@ -36,6 +36,9 @@ class CTruncatedDistribution {
   // P(Z > zHi) and the mass between them.
   double mu_ = 0, sigma_ = 1;
   double cdfLo_ = 0, tailHi_ = 0, mass_ = 1;
+  // The interval within a sliver of a standard deviation: uniform in z between these.
+  bool flat_ = false;
+  double zLo_ = 0, zHi_ = 0;
   // Triangular: the whole distribution's a, c, b and F at lo and hi.
   double a_ = 0, c_ = 0, b_ = 0;
   double fLo_ = 0, fHi_ = 1;

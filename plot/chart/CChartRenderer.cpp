@@ -373,18 +373,25 @@ void DrawAxes(QPainter& painter, const CChart2D& chart, const CChartLayout& layo
     painter.drawText(QPointF(labelRight - label.advance, *py - h / 2 + ascent), label.text);
   }
 
-  // Titles, centred on the plot area, beyond the labels.
+  // Titles, centred on the plot area, beyond the labels. A title longer than a
+  // narrow (cropped, equal-scale) plot area is moved along, as far as the
+  // chart's padding, rather than cut off at the edge of the chart.
+  const QRectF area(layout.Area());
+  const auto along = [&m](double centre, double length, double first, double last) {
+    return std::max(first + m.pad + length / 2, std::min(centre, last - m.pad - length / 2));
+  };
   const QString& xTitle = chart.Axis(ChartAxisId::X).Title();
   if (!xTitle.isEmpty()) {
     const double top = labelTop + (xTicks ? h : 0.0) + m.titleGap;
-    painter.drawText(QRectF(plot.left(), top, plot.width(), h), Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip,
-                     xTitle);
+    const double centreX = along(plot.center().x(), m.fm.horizontalAdvance(xTitle), area.left(), area.right());
+    painter.drawText(QRectF(centreX - plot.width() / 2, top, plot.width(), h),
+                     Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, xTitle);
   }
   const QString& yTitle = chart.Axis(ChartAxisId::Y).Title();
   if (!yTitle.isEmpty()) {
     const double centreX = labelRight - yLabelWidth - m.titleGap - h / 2;
     painter.save();
-    painter.translate(centreX, plot.center().y());
+    painter.translate(centreX, along(plot.center().y(), m.fm.horizontalAdvance(yTitle), area.top(), area.bottom()));
     painter.rotate(-90.0);
     painter.drawText(QRectF(-plot.height() / 2, -h / 2, plot.height(), h),
                      Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextDontClip, yTitle);

@@ -409,6 +409,25 @@ class MainFrameTest : public QObject {
     QCOMPARE(frame->activeChild()->openDocument()->path(), QFileInfo(good).absoluteFilePath());
   }
 
+  void saveAsOntoAnotherOpenDocumentIsRefused() {
+    CMainFrame* frame = Start();
+    const QString path = files_->filePath(QStringLiteral("shared.qzl"));
+    frame->SetSaveFileChooser([&](QWidget*, const QString&, const QString&, const QString&) { return path; });
+    Trigger(ID_FILE_SAVE_AS);
+    const QByteArray saved = ReadAll(path);
+    Trigger(ID_FILE_NEW);
+    Form()->Spin(CDockForm::kGSI)->Step(+1);
+    Trigger(ID_FILE_SAVE_AS);
+    QCOMPARE(messages_.size(), 1);
+    QVERIFY(messages_.front().contains(QStringLiteral("open in another window")));
+    QCOMPARE(ReadAll(path), saved);
+    QVERIFY(frame->activeChild()->openDocument()->path().isEmpty());
+    // The document that has the file saves to it as before.
+    frame->mdiArea()->setActiveSubWindow(frame->childFrames().first());
+    Trigger(ID_FILE_SAVE_AS);
+    QCOMPARE(messages_.size(), 1);
+  }
+
   void commandStates_data() {
     QTest::addColumn<int>("id");
     QTest::addColumn<bool>("withoutDocument");

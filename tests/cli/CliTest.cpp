@@ -150,7 +150,7 @@ TEST(Cli, ReportAndEnvelopeRefuseValuesThatAreNotFinite) {
     const char* values;
   } cases[] = {
       {"cli-d-two.qzl", "D: 0.2", "D: 2", "sigt -inf"},
-      {"cli-nan-sigci.qzl", "sigci: 45", "sigci: nan", "sigci nan, c nan, phi nan, sigt nan, sigc nan, sigcm nan"},
+      {"cli-nan-sigci.qzl", "sigci: 45", "sigci: nan", "sigci nan, c nan, phi nan, sigt nan, sigc nan, sigcm nan, Em nan"},
   };
   for (const auto& c : cases) {
     std::string text = base;
@@ -241,6 +241,22 @@ TEST(Cli, ComputeRefusesToReplaceAFifo) {
   ASSERT_EQ(lstat(fifo.c_str(), &info), 0);
   EXPECT_TRUE(S_ISFIFO(info.st_mode));
   unlink(fifo.c_str());
+}
+
+// An --out naming the analysis being read, under any spelling, would replace it
+// with a table, a workbook or a page.
+TEST(Cli, OutputsNeverReplaceTheAnalysisTheyRead) {
+  const std::string dir = ScratchDir();
+  const std::string doc = dir + "/cli-read.qzl";
+  const std::string original = Slurp(std::string(QUARZEL_EXAMPLES_DIR) + "/sandstone-lab.qzl");
+  for (const char* command : {"uncertainty", "xlsx", "print"}) {
+    ASSERT_TRUE(std::ofstream(doc) << original);
+    const CliRun r = RunCli(std::string(command) + " '" + doc + "' --out '" + dir + "/./cli-read.qzl'");
+    EXPECT_EQ(r.status, 2) << command;
+    EXPECT_NE(r.err.find("is the analysis file; give another name"), std::string::npos) << command << r.err;
+    EXPECT_EQ(Slurp(doc), original) << command;
+  }
+  unlink(doc.c_str());
 }
 
 TEST(Cli, FitNeedsTwoPairs) {

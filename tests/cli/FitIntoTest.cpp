@@ -184,6 +184,16 @@ TEST_F(FitInto, DocumentAndOutputErrors) {
   ASSERT_EQ(lstat(fifo.c_str(), &info), 0);
   EXPECT_TRUE(S_ISFIFO(info.st_mode));
 
+  // The laboratory file itself, under any spelling, is no target: its data would be lost.
+  const std::string copy = Path("tests.csv");
+  ASSERT_TRUE(std::ofstream(copy) << Slurp(lab));
+  for (const std::string& target : {copy, Path("./tests.csv")}) {
+    r = RunCli("fit " + Quoted(copy) + " --into " + Quoted(Example("sandstone-lab.qzl")) + " --out " + Quoted(target));
+    EXPECT_EQ(r.status, 2) << target;
+    EXPECT_NE(r.err.find("is the laboratory data file"), std::string::npos) << r.err;
+    EXPECT_EQ(Slurp(copy), Slurp(lab));
+  }
+
   // Usage: --out is needed, and the plain fit's --units does not belong here.
   for (const std::string& args :
        {"fit " + Quoted(lab) + " --into " + Quoted(Example("sandstone-lab.qzl")),

@@ -170,6 +170,21 @@ class CompareTest : public QObject {
     for (const QSize& size : {QSize(1, 1), QSize(16, 16), QSize(5000, 40)}) Render(scene, size);
   }
 
+  void tableWithoutRoomForEveryRowSaysSo() {
+    DisplaySettings settings;
+    CCompareScene scene(&settings);
+    std::vector<ComparedAnalysis> analyses;
+    for (int i = 0; i < 13; ++i) analyses.push_back({Analysis(0, 30 + i, 50, 10, "A"), QString()});
+    scene.SetAnalyses(analyses);
+    // Thirteen rows do not fit in 40 % of 600 pixels: whole rows, then a line for the rest.
+    scene.Layout(QSize(1000, 600), 96);
+    QVERIFY(scene.ShownRows() > 0 && scene.ShownRows() < 13);
+    QVERIFY(!Render(scene, QSize(1000, 600)).isNull());
+    // A tall picture shows them all.
+    scene.Layout(QSize(1000, 1600), 96);
+    QCOMPARE(scene.ShownRows(), 13);
+  }
+
   void windowFollowsItsDocuments() {
     DisplaySettings settings;
     const auto a = Analysis(0, 30, 50, 10, "A");

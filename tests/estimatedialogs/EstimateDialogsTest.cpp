@@ -96,6 +96,16 @@ class EstimateDialogsTest : public QObject {
     QCOMPARE(dialog.ValueLabel(CRockMassModulusDlg::kGeneralisedRow)->text(), QStringLiteral("10400.00 MPa"));
     QVERIFY(dialog.Message().isEmpty());
 
+    // Ei has no upper bound: a huge one is shown in exponent form, and the dialog
+    // keeps its width (in fixed form 1e300 is 304 digits wide).
+    dialog.show();
+    const int width = dialog.minimumSizeHint().width();
+    Type(dialog.EiEdit(), QStringLiteral("1e300"));
+    QCOMPARE(dialog.ValueLabel(CRockMassModulusDlg::kIntactRow)->text(), QStringLiteral("1e300 MPa"));
+    QCOMPARE(dialog.ValueLabel(CRockMassModulusDlg::kGeneralisedRow)->text(), QStringLiteral("5.2e299 MPa"));
+    QCOMPARE(dialog.minimumSizeHint().width(), width);
+    Type(dialog.EiEdit(), QStringLiteral("20000"));
+
     // Copy gives the estimates as text, tab-separated with CRLF.
     dialog.CopyButton()->click();
     QCOMPARE(QApplication::clipboard()->text(), QString::fromStdString(ModulusEstimatesText(dialog.Estimates(), "\r\n")));

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "model/CHoekBrownModel.h"
 #include "tests/TestSupport.h"
 
@@ -247,6 +250,10 @@ TEST(HoekBrownModel, OutOfRangeInputsGiveIeeeResultsWithoutFailing) {
   m.GetRockMassParameters(sigc, sigt, Em, sigcm);
   EXPECT_EQ(mb, 0);
   EXPECT_FALSE(std::isfinite(sigt));
+  // A NaN strength is no strong rock: the modulus is NaN too, not 10 GPa.
+  m.SetInputs(std::numeric_limits<double>::quiet_NaN(), 10, 50, 0);
+  m.GetRockMassParameters(sigc, sigt, Em, sigcm);
+  EXPECT_TRUE(std::isnan(Em));
 }
 
 }  // namespace

@@ -28,6 +28,11 @@ class FormatResultTest : public QObject {
     QTest::newRow("general input") << "%g" << 0.5 << -1 << "0.5";
     QTest::newRow("general large") << "%g" << 1.5e10 << -1 << "1.5e10";
     QTest::newRow("8 places") << "%.3f" << 5477.2256 << 8 << "5477.22560000";
+    // Beyond a double's digits the fixed form is no longer shown: "%.2f" of 1e300 is 304 characters.
+    QTest::newRow("huge value") << "%.3f" << 4.796910890318e151 << -1 << "4.79691e151";
+    QTest::newRow("huge negative, 2 places") << "%.2f" << -1e300 << 2 << "-1e300";
+    QTest::newRow("last fixed value") << "%.2f" << 999999999999999.0 << -1 << "999999999999999.00";
+    QTest::newRow("infinity") << "%.2f" << std::numeric_limits<double>::infinity() << -1 << "inf";
     QTest::newRow("not a number") << "%.3f" << std::numeric_limits<double>::quiet_NaN() << -1 << "nan";
     // Settings outside the list: other negatives are automatic, huge ones stop at 1074 decimals.
     QTest::newRow("-2 is automatic") << "%.3f" << 1.23456 << -2 << "1.235";

@@ -264,7 +264,7 @@ class DockFormTest : public QObject {
     QTest::addColumn<QString>("sigci");
     QTest::newRow("sig3max, a result of Custom") << CDockForm::kSig3max << "30";
     QTest::newRow("sigci, an input") << CDockForm::kSigci << "123456789012345678901";
-    QTest::newRow("sigc, a result") << CDockForm::kSigc << "1e300";
+    QTest::newRow("sigc, a result") << CDockForm::kSigc << "1e14";
   }
   void longNumbersShowTheirStart() {
     QFETCH(CDockForm::Field, field);
@@ -272,7 +272,8 @@ class DockFormTest : public QObject {
     form_->Attach(nullptr, doc_.get(), true);
     form_->ApplicationList()->setCurrentIndex(3);
     Type(CDockForm::kSigci, sigci);
-    Type(CDockForm::kSig3max, QStringLiteral("1e300"));
+    // Below 1e15, where results are still shown in fixed form.
+    Type(CDockForm::kSig3max, QStringLiteral("1e14"));
     form_->ComputeButton()->click();
     QVERIFY(messages_.isEmpty());
     QLineEdit* edit = form_->FieldEdit(field);

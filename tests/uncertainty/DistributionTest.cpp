@@ -133,6 +133,9 @@ TEST(TruncatedDistribution, SamplesStayInsideTheRangeAndKeepTheTruncatedMean) {
       {kInputD, InputDistribution::Normal(0.1, 0.3), TruncatedNormalMean(0.1, 0.3, 0, 1)},
       {kInputD, InputDistribution::Normal(0, 1e-3), TruncatedNormalMean(0, 1e-3, 0, 1)},
       {kInputD, InputDistribution::Normal(0.5, 1e6), 0.5},
+      // So wide that the range is a sliver of one SD: flat over it, not all at the mean.
+      {kInputGSI, InputDistribution::Normal(50, 1e50), 52.5},
+      {kInputGSI, InputDistribution::TruncatedNormal(50, 1e17, 40, 80), 60},
       {kInputSigci, InputDistribution::Normal(1, 5), TruncatedNormalMean(1, 5, 1e-7, 1e308)},
       {kInputMi, InputDistribution::TruncatedNormal(10, 5, 7, 30), TruncatedNormalMean(10, 5, 7, 30)},
       {kInputMi, InputDistribution::TruncatedNormal(10, 5, 0, 60), TruncatedNormalMean(10, 5, 5, 40)},

@@ -507,11 +507,16 @@ void ChartRenderTest::automaticMarginsHoldTheLabels_data() {
   QTest::addColumn<double>("xMin");
   QTest::addColumn<double>("xMax");
   QTest::addColumn<double>("yMax");
-  QTest::newRow("small") << 0.0 << 7.0 << 5.0;
-  QTest::newRow("wide labels at the right") << 0.0 << 120000.0 << 5.0;
-  QTest::newRow("wide labels at the left") << -120000.0 << 0.0 << 5.0;
-  QTest::newRow("wide y labels") << 0.0 << 7.0 << 2500000.0;
-  QTest::newRow("decimals") << -0.035 << 0.35 << 0.0025;
+  // Fixed right and bottom margins (-1: automatic), as a crop leaves a narrow or short plot area.
+  QTest::addColumn<int>("right");
+  QTest::addColumn<int>("bottom");
+  QTest::newRow("small") << 0.0 << 7.0 << 5.0 << -1 << -1;
+  QTest::newRow("wide labels at the right") << 0.0 << 120000.0 << 5.0 << -1 << -1;
+  QTest::newRow("wide labels at the left") << -120000.0 << 0.0 << 5.0 << -1 << -1;
+  QTest::newRow("wide y labels") << 0.0 << 7.0 << 2500000.0 << -1 << -1;
+  QTest::newRow("decimals") << -0.035 << 0.35 << 0.0025 << -1 << -1;
+  QTest::newRow("x title longer than the plot") << 0.0 << 7.0 << 5.0 << 450 << -1;
+  QTest::newRow("y title longer than the plot") << 0.0 << 7.0 << 5.0 << -1 << 300;
 }
 
 void ChartRenderTest::automaticMarginsHoldTheLabels() {
@@ -519,9 +524,13 @@ void ChartRenderTest::automaticMarginsHoldTheLabels() {
   QFETCH(double, xMin);
   QFETCH(double, xMax);
   QFETCH(double, yMax);
+  QFETCH(int, right);
+  QFETCH(int, bottom);
   CChart2D chart = FixedChart();
   chart.SetAxisBounds(ChartAxisId::X, xMin, xMax);
   chart.SetAxisBounds(ChartAxisId::Y, 0.0, yMax);
+  if (right >= 0) chart.SetMargin(ChartSide::Right, right);
+  if (bottom >= 0) chart.SetMargin(ChartSide::Bottom, bottom);
   chart.SetBackground(Qt::white);
   QImage image = WhiteImage(520, 360);
   QPainter painter(&image);
