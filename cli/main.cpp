@@ -97,24 +97,39 @@ int RunRender(const CliWords&) { return UsageError("this build has no render com
 int RunPrint(const CliWords&) { return UsageError("this build has no print command"); }
 #endif
 
+namespace {
+
+// The commands, by the word that names them.
+struct CliCommand {
+  const char* name;
+  int (*run)(const CliWords&);
+};
+const CliCommand kCommands[] = {
+    {"report", RunReport}, {"compute", RunCompute}, {"envelope", RunEnvelope}, {"fit", RunFit},
+    {"render", RunRender}, {"xlsx", RunXlsx},       {"print", RunPrint},       {"modulus", RunModulus},
+    {"gsi", RunGsi},       {"uncertainty", RunUncertainty},
+};
+
+bool IsHelpWord(const std::string& word) { return word == "--help" || word == "-h"; }
+
+int PrintHelp() {
+  std::fputs(kUsage, stdout);
+  std::fputs(kHelpNotes, stdout);
+  return 0;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   if (argc < 2) return UsageError("no command given");
   const std::string command = argv[1];
   const CliWords args(argv + 2, argv + argc);
-  if (command == "report") return RunReport(args);
-  if (command == "compute") return RunCompute(args);
-  if (command == "envelope") return RunEnvelope(args);
-  if (command == "fit") return RunFit(args);
-  if (command == "render") return RunRender(args);
-  if (command == "xlsx") return RunXlsx(args);
-  if (command == "print") return RunPrint(args);
-  if (command == "modulus") return RunModulus(args);
-  if (command == "gsi") return RunGsi(args);
-  if (command == "uncertainty") return RunUncertainty(args);
-  if (command == "--help" || command == "-h" || command == "help") {
-    std::fputs(kUsage, stdout);
-    std::fputs(kHelpNotes, stdout);
-    return 0;
+  if (IsHelpWord(command) || command == "help") return PrintHelp();
+  for (const CliCommand& c : kCommands) {
+    if (command != c.name) continue;
+    // "quarzel-cli fit --help" asks for the same help as "quarzel-cli --help".
+    if (argc == 3 && IsHelpWord(argv[2])) return PrintHelp();
+    return c.run(args);
   }
   return UsageError("unknown command \"" + command + "\"");
 }

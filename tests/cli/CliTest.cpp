@@ -332,6 +332,13 @@ TEST(Cli, HelpNamesTheOutputs) {
   ASSERT_EQ(r.status, 0);
   EXPECT_NE(r.out.find("quarzel-cli xlsx FILE.qzl --out BOOK.xlsx [--plot principal|shear|both] [--mc] [--points N]"),
             std::string::npos);
+  // A command's own --help or -h gives the same help; an unknown one is still refused.
+  for (const char* args : {"fit --help", "report -h", "help"}) {
+    const CliRun c = RunCli(args);
+    EXPECT_EQ(c.status, 0) << args;
+    EXPECT_EQ(c.out, r.out) << args;
+  }
+  EXPECT_EQ(RunCli("frobnicate --help").status, 2);
 }
 
 }  // namespace
