@@ -135,7 +135,12 @@ CUncertaintyDlg::CUncertaintyDlg(const CHoekBrownModel& analysis, const QString&
   splitter_->setSizes({tableWidth, size.width() - tableWidth});
 }
 
-CUncertaintyDlg::~CUncertaintyDlg() { AbandonRun(); }
+CUncertaintyDlg::~CUncertaintyDlg() {
+  AbandonRun();
+  // QDialog's destructor hides the table, which can change its scroll range:
+  // by then this object is only a QDialog, so nothing may call back into it.
+  table_->horizontalScrollBar()->disconnect(this);
+}
 
 QWidget* CUncertaintyDlg::BuildRunBox() {
   auto* box = new QGroupBox(tr("Run"));
