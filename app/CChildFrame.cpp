@@ -41,6 +41,10 @@ CChildFrame::~CChildFrame() {
 }
 
 void CChildFrame::closeEvent(QCloseEvent* event) {
+  if (!closingSent_ && closeCheck_ && !closeCheck_(*this)) {
+    event->ignore();
+    return;
+  }
   QMdiSubWindow::closeEvent(event);
   // Closed windows are deleted later; the others should see the change now.
   if (event->isAccepted() && !closingSent_) {

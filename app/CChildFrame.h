@@ -4,7 +4,9 @@
 
 #include <QMdiSubWindow>
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 class COpenDocument;
 class CTessaraView;
@@ -14,8 +16,13 @@ class CChildFrame : public QMdiSubWindow {
   Q_OBJECT
 
  public:
+  // Asked before the window closes; false keeps it open (the user kept a changed analysis).
+  using CloseCheck = std::function<bool(CChildFrame& frame)>;
+
   CChildFrame(std::shared_ptr<COpenDocument> document, DisplaySettings* settings, QWidget* parent = nullptr);
   ~CChildFrame() override;
+
+  void SetCloseCheck(CloseCheck check) { closeCheck_ = std::move(check); }
 
   CTessaraView* view() const { return view_; }
   // Whether the window has started to close (or to be destroyed).
@@ -42,6 +49,7 @@ class CChildFrame : public QMdiSubWindow {
  private:
   std::shared_ptr<COpenDocument> document_;
   CTessaraView* view_;
+  CloseCheck closeCheck_;
   bool closingSent_ = false;
   // Whether the window has had a size of its own while shown normally; one made
   // maximised has none, and restoring it must not leave a bare title bar.

@@ -14,6 +14,7 @@
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
@@ -380,6 +381,7 @@ CChildFrame* CMainFrame::addChild(const std::shared_ptr<COpenDocument>& document
   frame->view()->SetCommandExtension(printing_->ViewCommands(frame));
   mdiArea_->addSubWindow(frame);
   connect(frame, &CChildFrame::frameClosing, this, &CMainFrame::onFrameClosing);
+  frame->SetCloseCheck([this](CChildFrame& closing) { return mayCloseWindow(closing); });
   connect(frame->view(), &CTessaraView::commandStateChanged, this, &CMainFrame::ScheduleCommandStates);
   connect(frame->view(), &QWidget::customContextMenuRequested, this,
           [this, view = QPointer<CTessaraView>(frame->view())](const QPoint& pos) {
@@ -454,14 +456,6 @@ bool CMainFrame::SaveDocument(CChildFrame* frame, bool saveAs) {
   QDir::setCurrent(QFileInfo(document->path()).absolutePath());
   updateCaptions(document);
   return true;
-}
-
-void CMainFrame::CloseDocument(CChildFrame* frame) {
-  if (!frame) return;
-  // No question about saving: documents are never marked modified.
-  const std::shared_ptr<COpenDocument> document = frame->sharedDocument();
-  for (CChildFrame* other : childFrames())
-    if (other->openDocument() == document.get()) other->close();
 }
 
 CChildFrame* CMainFrame::NewWindow(CChildFrame* frame) {
@@ -603,6 +597,17 @@ void CMainFrame::SaveBarState() {
 // Window events
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
+  if (savedAtExit_) {
+    event->accept();
+    return;
+  }
+  // Each changed analysis asks first; Cancel, or a save that does not happen,
+  // keeps the program running and writes nothing back.
+  if (!askSaveAllChanges()) {
+    event->ignore();
+    return;
+  }
+  const QScopedValueRollback<bool> decided(closeDecided_, true);
   // Everything remembered at exit reaches the store in one write: the working
   // directory, the window state, the unit system of each closing analysis and the
   // display settings. Each write rewrites the whole store, which may hold a huge

@@ -66,6 +66,8 @@ class CMainFrame : public QMainWindow, public ICommandTarget {
   CChildFrame* OpenDocumentFile(const QString& path);
   // Save (As): tells the user when the file cannot be written; the previous file stays.
   bool SaveDocument(CChildFrame* frame, bool saveAs);
+  // Every window of the frame's document; a changed analysis asks whether to save
+  // it first, and stays open for Cancel or a save that fails.
   void CloseDocument(CChildFrame* frame);
   CChildFrame* NewWindow(CChildFrame* frame);
   void TileWindows(bool sideBySide);
@@ -144,6 +146,13 @@ class CMainFrame : public QMainWindow, public ICommandTarget {
   void updateMainCaption();
   void onSubWindowActivated(QMdiSubWindow* window);
   void onFrameClosing(CChildFrame* frame);
+  // Whether to save changes, in CSaveChangesCommand.cpp. True when the frame's
+  // document may close: unchanged, saved, or discarded.
+  bool askSaveChanges(CChildFrame& frame);
+  // The question for each changed document in turn; false at the first that stays.
+  bool askSaveAllChanges();
+  // A window's own close: the last window of its document asks.
+  bool mayCloseWindow(CChildFrame& frame);
   void showContextMenu(CTessaraView* view, const QPoint& pos);
   static QStringList droppedFiles(const class QMimeData* data);
 
@@ -178,6 +187,8 @@ class CMainFrame : public QMainWindow, public ICommandTarget {
   bool destroying_ = false;
   bool commandStatesPending_ = false;
   bool savedAtExit_ = false;
+  // Set while File > Close or the exit closes windows it has asked about.
+  bool closeDecided_ = false;
 
   FileChooser openChooser_;
   FileChooser saveChooser_;

@@ -8,19 +8,28 @@
 
 CTessaraDoc::CTessaraDoc(IUnitsStore* unitsStore) : title_(kDefaultProjectTitle), unitsStore_(unitsStore) {
   if (unitsStore_ != nullptr) model_.SetUnits(unitsStore_->LoadUnits());
+  savedText_ = WriteDocumentText(model_, title_);
 }
 
 CTessaraDoc::~CTessaraDoc() {
   if (unitsStore_ != nullptr) unitsStore_->SaveUnits(model_.GetUnits());
 }
 
-bool CTessaraDoc::Save(const std::string& path, std::string& error) const {
-  return SaveDocumentFile(path, model_, title_, error);
+bool CTessaraDoc::Save(const std::string& path, std::string& error) {
+  if (!SaveDocumentFile(path, model_, title_, error)) return false;
+  savedText_ = WriteDocumentText(model_, title_);
+  return true;
 }
 
 bool CTessaraDoc::Load(const std::string& path, std::string& error) {
-  return LoadDocumentFile(path, model_, title_, error);
+  if (!LoadDocumentFile(path, model_, title_, error)) return false;
+  // What the writer makes of the file, not the file's own bytes: a file written
+  // by hand, or with more digits, is no change until its values are.
+  savedText_ = WriteDocumentText(model_, title_);
+  return true;
 }
+
+bool CTessaraDoc::IsChanged() const { return WriteDocumentText(model_, title_) != savedText_; }
 
 void CTessaraDoc::UpdateAllViews(int hint) {
   updateHint_ = hint;

@@ -40,8 +40,14 @@ class CTessaraDoc {
   void AddObserver(IDocumentObserver* observer);
   void RemoveObserver(IDocumentObserver* observer);
 
-  bool Save(const std::string& path, std::string& error) const;
+  // Both keep the file text as the document writer makes it, for IsChanged().
+  bool Save(const std::string& path, std::string& error);
   bool Load(const std::string& path, std::string& error);
+  // Whether Save would now write other bytes than the file the document was last
+  // loaded from or saved to (for a new analysis: than it would have written when
+  // it was made). Only what the file holds counts, so a view's plot mode or zoom
+  // is no change, and a value changed and changed back is none either.
+  bool IsChanged() const;
 
  private:
   CHoekBrownModel model_;
@@ -49,4 +55,6 @@ class CTessaraDoc {
   int updateHint_ = kHintKeepAxes;
   IUnitsStore* unitsStore_;
   std::vector<IDocumentObserver*> observers_;
+  // The document text at creation, or at the last load or save.
+  std::string savedText_;
 };

@@ -339,4 +339,36 @@ TEST(TessaraDoc, RemembersTheUnitSystemOfTheLastClosedDocument) {
   EXPECT_EQ(odd.model().GetUnits(), 0);
 }
 
+// Changed means: Save would write other bytes than were last loaded or saved.
+TEST_F(TempDir, ChangedOnlyWhenTheFileTextWouldDiffer) {
+  CFakeUnitsStore store;
+  store.stored = 1;
+  CTessaraDoc doc(&store);
+  EXPECT_FALSE(doc.IsChanged()) << "a new analysis, its remembered units applied";
+  double sigci, mi, GSI, D;
+  doc.model().GetInputs(sigci, mi, GSI, D);
+  doc.model().SetInputs(sigci, mi, GSI + 5, D);
+  EXPECT_TRUE(doc.IsChanged());
+  doc.model().SetInputs(sigci, mi, GSI, D);
+  EXPECT_FALSE(doc.IsChanged()) << "changed and changed back";
+  doc.setTitle("Other");
+  EXPECT_TRUE(doc.IsChanged());
+
+  std::string error;
+  EXPECT_FALSE(doc.Save(Path("missing/x.qzl"), error));
+  EXPECT_TRUE(doc.IsChanged()) << "a failed save saved nothing";
+  ASSERT_TRUE(doc.Save(Path("a.qzl"), error)) << error;
+  EXPECT_FALSE(doc.IsChanged());
+
+  // A file in another form than the writer's (CRLF, more digits) is no change
+  // until a value is; a load that fails keeps what was there.
+  CTessaraDoc loaded;
+  ASSERT_TRUE(loaded.Load(DataPath("doc-crlf.qzl"), error)) << error;
+  EXPECT_FALSE(loaded.IsChanged());
+  loaded.model().SetUnits(0);
+  EXPECT_TRUE(loaded.IsChanged());
+  EXPECT_FALSE(loaded.Load(Path("missing.qzl"), error));
+  EXPECT_TRUE(loaded.IsChanged());
+}
+
 }  // namespace
