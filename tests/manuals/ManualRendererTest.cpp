@@ -1,6 +1,7 @@
 // The manual renderer: a small manual with every kind of block goes through
 // the whole renderer, and the PDF is read back with poppler's pdftotext to
-// check what a reader would see: the contents, the page numbers, the text.
+// check what a reader would see: the contents, the page numbers, the text,
+// and where the page breaks fall.
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -44,6 +45,21 @@ ManualSource FixtureSource() {
   return source;
 }
 
+// `count` lines of a code box: material of a known height to push what follows
+// down the page a line at a time.
+QString Filler(int count) {
+  QString code = QStringLiteral("```\n");
+  for (int i = 0; i < count; ++i) code += QStringLiteral("filler line %1\n").arg(i);
+  return code + QStringLiteral("```\n\n");
+}
+
+// The page (from 1) whose text holds `text`, or 0.
+int PageHolding(const QStringList& pages, const QString& text) {
+  for (int i = 0; i < pages.size(); ++i)
+    if (Simplified(pages[i]).contains(text)) return i + 1;
+  return 0;
+}
+
 }  // namespace
 
 class ManualRendererTest : public QObject {
@@ -57,6 +73,10 @@ class ManualRendererTest : public QObject {
   void everyPageAfterTheTitleHasItsNumber();
   void commentsNeverReachThePage();
   void headingsKnowTheirBlocks();
+  void headingGoesWithItsFigure();
+  void figureOnTheNextPageLeavesNoTrace();
+  void tableRowsAreNotCut();
+  void rowTallerThanAPageIsCut();
   void badSourcesAreRefused_data();
   void badSourcesAreRefused();
   void preparedMarkup_data();
@@ -71,6 +91,9 @@ class ManualRendererTest : public QObject {
  private:
   // The text of one page (from 1) of the fixture's PDF.
   QString PageText(int page);
+  // Renders `markdown` with the fixture's settings into `name` in the scratch
+  // folder; false when that fails. `pages` gets the text of every page.
+  bool RenderPages(CManualRenderer& renderer, const QString& markdown, const QString& name, QStringList& pages);
 
   QTemporaryDir dir_;
   QString pdfPath_;
@@ -81,6 +104,7 @@ class ManualRendererTest : public QObject {
 void ManualRendererTest::initTestCase() {
   QVERIFY2(QFileInfo(QStringLiteral(QUARZEL_PDFTOTEXT)).isExecutable(),
            "pdftotext (Debian package poppler-utils) is needed; scripts/setup installs it");
+  QVERIFY2(QFileInfo(QStringLiteral(QUARZEL_PDFTOPPM)).isExecutable(), "pdftoppm (Debian package poppler-utils) is needed");
   QVERIFY(dir_.isValid());
   QString error;
   QVERIFY2(renderer_.Render(FixtureSource(), pdf_, error), qPrintable(error));
@@ -97,6 +121,29 @@ QString ManualRendererTest::PageText(int page) {
                                                 QStringLiteral("-")});
   if (!run.waitForFinished(30000) || run.exitCode() != 0) return QString();
   return QString::fromUtf8(run.readAllStandardOutput());
+}
+
+bool ManualRendererTest::RenderPages(CManualRenderer& renderer, const QString& markdown, const QString& name,
+                                     QStringList& pages) {
+  ManualSource source = FixtureSource();
+  source.markdown = markdown;
+  source.imageFolders << dir_.path();
+  QByteArray pdf;
+  QString error;
+  if (!renderer.Render(source, pdf, error)) {
+    qWarning() << error;
+    return false;
+  }
+  const QString path = dir_.filePath(name);
+  QFile out(path);
+  if (!out.open(QIODevice::WriteOnly) || out.write(pdf) != pdf.size()) return false;
+  out.close();
+  QProcess run;
+  run.start(QStringLiteral(QUARZEL_PDFTOTEXT), {path, QStringLiteral("-")});
+  if (!run.waitForFinished(30000) || run.exitCode() != 0) return false;
+  pages = QString::fromUtf8(run.readAllStandardOutput()).split(QLatin1Char('\f'));
+  if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
+  return pages.size() == renderer.PageCount();
 }
 
 void ManualRendererTest::pdfHoldsEveryPage() {
@@ -195,6 +242,114 @@ void ManualRendererTest::headingsKnowTheirBlocks() {
     QCOMPARE(block.position(), h.position);
     QVERIFY2(block.text().endsWith(h.title), qPrintable(block.text()));
   }
+}
+
+void ManualRendererTest::headingGoesWithItsFigure() {
+  // A heading, a figure and its caption pushed down a line at a time over a
+  // whole page: wherever the page ends, the heading is on the page of its
+  // figure and caption, and no page holds the heading alone.
+  for (int lines = 1; lines <= 80; ++lines) {
+    const QString markdown = QStringLiteral("# Chapter\n\n") + Filler(lines) +
+                             QStringLiteral("## Heading over a figure\n\n![A picture](manual-figure.png)\n\n"
+                                            "*Figure 1. The caption.*\n\nText after the figure.\n");
+    CManualRenderer renderer;
+    QStringList pages;
+    QVERIFY(RenderPages(renderer, markdown, QStringLiteral("keep.pdf"), pages));
+    QCOMPARE(renderer.Headings().size(), std::size_t(2));
+    const int page = renderer.Headings()[1].page;
+    QVERIFY2(Simplified(pages.value(page - 1)).contains(QStringLiteral("Figure 1. The caption.")),
+             qPrintable(QStringLiteral("%1 filler lines: heading on page %2 without its figure").arg(lines).arg(page)));
+  }
+}
+
+void ManualRendererTest::figureOnTheNextPageLeavesNoTrace() {
+  // A dark picture half a page tall that does not fit under the filler goes to
+  // the next page whole: the foot of the page before stays blank.
+  QImage dark(400, 300, QImage::Format_RGB32);
+  dark.fill(QColor(0x30, 0x30, 0x30));
+  QVERIFY(dark.save(dir_.filePath(QStringLiteral("dark-figure.png"))));
+  constexpr int kDpi = 50;
+  const qreal mm = kDpi / 25.4;
+  int moved = 0;
+  for (int lines = 30; lines <= 72; lines += 3) {
+    const QString markdown = QStringLiteral("# Chapter\n\n") + Filler(lines) +
+                             QStringLiteral("![A dark picture](dark-figure.png#100%)\n\n*Figure 1. Dark.*\n");
+    CManualRenderer renderer;
+    QStringList pages;
+    QVERIFY(RenderPages(renderer, markdown, QStringLiteral("dark.pdf"), pages));
+    const int page = PageHolding(pages, QStringLiteral("Figure 1. Dark."));
+    if (page <= renderer.Headings()[0].page) continue;
+    ++moved;
+    QProcess run;
+    const QString prefix = dir_.filePath(QStringLiteral("dark-page"));
+    run.start(QStringLiteral(QUARZEL_PDFTOPPM),
+              {QStringLiteral("-r"), QString::number(kDpi), QStringLiteral("-gray"), QStringLiteral("-png"),
+               QStringLiteral("-f"), QString::number(page - 1), QStringLiteral("-l"), QString::number(page - 1),
+               QStringLiteral("-singlefile"), dir_.filePath(QStringLiteral("dark.pdf")), prefix});
+    QVERIFY(run.waitForFinished(30000));
+    QCOMPARE(run.exitCode(), 0);
+    const QImage image(prefix + QStringLiteral(".png"));
+    QVERIFY(!image.isNull());
+    // The text block ends 25 mm above the bottom edge, between 25 and 22 mm from the sides.
+    const int foot = qRound(image.height() - 25 * mm);
+    for (int y = foot - 1; y <= foot + 3; ++y)
+      for (int x = qRound(25 * mm); x < qRound(image.width() - 22 * mm); ++x)
+        QVERIFY2(qGray(image.pixel(x, y)) > 0xC0, qPrintable(QStringLiteral("%1 filler lines: a dark pixel at "
+                                                                            "(%2, %3) at the foot of page %4")
+                                                                 .arg(lines)
+                                                                 .arg(x)
+                                                                 .arg(y)
+                                                                 .arg(page - 1)));
+  }
+  QVERIFY(moved > 0);
+}
+
+void ManualRendererTest::tableRowsAreNotCut() {
+  // Rows of three or four lines over two pages, shifted down a line at a
+  // time, and then the whole table started low on a page: each row is whole
+  // on one page (the header repeats on the next), and a table whose first row
+  // would be cut starts the next page with its heading.
+  QString table = QStringLiteral("| Key | Text | Note |\n|---|---|---|\n");
+  for (int row = 0; row < 40; ++row) {
+    QString words;
+    for (int i = 0; i < 3 + row % 2; ++i)
+      words += QStringLiteral("words to wrap over a line of the table's middle column, and some more ");
+    table += QStringLiteral("| k%1 | a%1 %2 z%1 | n%1 |\n").arg(row, 2, 10, QLatin1Char('0')).arg(words);
+  }
+  QList<int> fillers;
+  for (int lines = 0; lines < 8; ++lines) fillers << lines;
+  for (int lines = 42; lines < 57; ++lines) fillers << lines;
+  for (const int lines : fillers) {
+    CManualRenderer renderer;
+    QStringList pages;
+    QVERIFY(RenderPages(renderer,
+                        QStringLiteral("# Chapter\n\n") + Filler(lines) + QStringLiteral("## The table\n\n") + table,
+                        QStringLiteral("table.pdf"), pages));
+    QVERIFY2(Simplified(pages.value(renderer.Headings()[1].page - 1)).contains(QStringLiteral("a00")),
+             qPrintable(QStringLiteral("%1 filler lines: the table's heading without its table").arg(lines)));
+    for (int row = 0; row < 40; ++row) {
+      const QString n = QStringLiteral("%1").arg(row, 2, 10, QLatin1Char('0'));
+      const int first = PageHolding(pages, QLatin1Char('a') + n);
+      QVERIFY(first > 0);
+      for (const QChar mark : {QLatin1Char('k'), QLatin1Char('z'), QLatin1Char('n')})
+        QVERIFY2(PageHolding(pages, mark + n) == first,
+                 qPrintable(QStringLiteral("%1 filler lines: row %2 cut across pages").arg(lines).arg(row)));
+    }
+  }
+}
+
+void ManualRendererTest::rowTallerThanAPageIsCut() {
+  QString words;
+  for (int i = 0; i < 120; ++i) words += QStringLiteral("a long cell that goes on and on over more than a page ");
+  const QString markdown = QStringLiteral("# Chapter\n\nText.\n\n| Key | Text |\n|---|---|\n| one | short |\n"
+                                          "| two | start ") + words + QStringLiteral(" endmark |\n| three | short |\n");
+  CManualRenderer renderer;
+  QStringList pages;
+  QVERIFY(RenderPages(renderer, markdown, QStringLiteral("tall.pdf"), pages));
+  const int start = PageHolding(pages, QStringLiteral("two start"));
+  QVERIFY(start > 0);
+  QVERIFY(PageHolding(pages, QStringLiteral("endmark")) > start);
+  QVERIFY(PageHolding(pages, QStringLiteral("three")) > start);
 }
 
 void ManualRendererTest::badSourcesAreRefused_data() {

@@ -10,6 +10,7 @@
 #include <QPdfWriter>
 #include <QSvgRenderer>
 #include <QTextDocument>
+#include <cmath>
 
 #include "CContentsPages.h"
 #include "CManualTypography.h"
@@ -151,15 +152,20 @@ bool CManualRenderer::Render(const ManualSource& source, QByteArray& pdf, QStrin
   typography.SetChapterBreaks(source.chapterBreaks);
   typography.SetNumbering(source.numberedHeadings);
   if (!typography.Apply(error)) return false;
+  // The body's pages are a whole number of pixels tall, so the layout's page
+  // boundaries are exactly those the pages are clipped at: Qt's layout keeps
+  // lengths in 1/64 pixel, and a fractional height would drift off the clip
+  // a little more on every page.
+  const qreal pageHeight = std::floor(text.height());
   // Laid out for the page only now that the text and its formats are final
   // (laying it out after every change of the typography took seconds), and
   // finished before the page breaks are worked out: Qt lays a document out in
   // steps, only as far as it is asked.
   body.documentLayout()->setPaintDevice(&writer);
-  body.setPageSize(text.size());
+  body.setPageSize(QSizeF(text.width(), pageHeight));
   body.markContentsDirty(0, body.characterCount());
   body.documentLayout()->documentSize();
-  CPageFlow flow(body, text.height());
+  CPageFlow flow(body, pageHeight);
   flow.KeepTogether();
   body.documentLayout()->documentSize();
 
@@ -194,11 +200,16 @@ bool CManualRenderer::Render(const ManualSource& source, QByteArray& pdf, QStrin
     writer.newPage();
     painter.save();
     painter.translate(text.topLeft());
-    const QRectF clip(0, i * text.height(), text.width(), text.height());
+    const QRectF clip(0, i * pageHeight, text.width(), pageHeight);
     painter.translate(0, -clip.top());
     painter.setClipRect(clip);
+    // A line that opens the next page starts exactly where this page is
+    // clipped; drawn and clipped away, its first row would still show as a
+    // hairline in a viewer that smooths the clip's edge. Qt draws only the
+    // lines that reach into the context's clip, so that stops half a pixel
+    // short of either edge.
     QAbstractTextDocumentLayout::PaintContext context;
-    context.clip = clip;
+    context.clip = clip.adjusted(0, 0.5, 0, -0.5);
     layout->draw(&painter, context);
     painter.restore();
 

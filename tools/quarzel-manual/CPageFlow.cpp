@@ -1,11 +1,15 @@
 #include "CPageFlow.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QPaintDevice>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QTextTable>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "ManualBlocks.h"
 
@@ -20,11 +24,41 @@ bool IsCaption(const QTextBlock& block) {
          block.blockFormat().headingLevel() == 0;
 }
 
+bool IsHeading(const QTextBlock& block) {
+  return block.isValid() && !InTable(block) && block.blockFormat().headingLevel() > 0;
+}
+
+bool BreaksBefore(const QTextBlock& block) {
+  return block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
+}
+
+// The block before `block` that shows something, passing over the empty
+// lines around tables and code boxes; a block of a table stops the search.
+QTextBlock PreviousContent(const QTextBlock& block) {
+  QTextBlock previous = block.previous();
+  while (previous.isValid() && !InTable(previous) && previous.text().trimmed().isEmpty())
+    previous = previous.previous();
+  return previous;
+}
+
+QTextBlock NextContent(const QTextBlock& block) {
+  QTextBlock next = block.next();
+  while (next.isValid() && !InTable(next) && next.text().trimmed().isEmpty()) next = next.next();
+  return next;
+}
+
 // A block starting within this share of the page height is at the top of its page.
 constexpr qreal kTopShare = 0.05;
 
+// A table row up to this share of the page height tall is moved whole to the
+// next page rather than cut; a taller one is cut where the page ends.
+constexpr qreal kWholeRowShare = 0.8;
+
 // How many passes at most: each pass settles the breaks that earlier ones caused.
 constexpr int kMaxPasses = 6;
+
+// Tries at most this many paddings of a row to push the row under it down.
+constexpr int kMaxPushTries = 16;
 
 }  // namespace
 
@@ -43,13 +77,16 @@ int CPageFlow::PageOf(int position) const {
   return block.isValid() ? PageOfLine(block, 0) : 0;
 }
 
-bool CPageFlow::OpensPage(int position) const {
-  const QTextBlock block = document_.findBlock(position);
-  if (!block.isValid()) return false;
+bool CPageFlow::AtPageTop(const QTextBlock& block) const {
   const QRectF rect = document_.documentLayout()->blockBoundingRect(block);
   const QTextLayout* layout = block.layout();
   const qreal top = rect.top() + (layout != nullptr && layout->lineCount() > 0 ? layout->lineAt(0).y() : 0);
   return top - PageOfLine(block, 0) * pageHeight_ < pageHeight_ * kTopShare;
+}
+
+bool CPageFlow::OpensPage(int position) const {
+  const QTextBlock block = document_.findBlock(position);
+  return block.isValid() && AtPageTop(block);
 }
 
 // `next` (up to its second line) lands on a later page than `block` starts on,
@@ -60,25 +97,143 @@ bool CPageFlow::Parted(const QTextBlock& block, const QTextBlock& next) const {
   const int lines = layout != nullptr ? layout->lineCount() : 0;
   const int last = std::min(lines, 2) - 1;
   if (last < 0 || PageOfLine(next, last) == page) return false;
-  const qreal top = document_.documentLayout()->blockBoundingRect(block).top();
-  return top - page * pageHeight_ > pageHeight_ * kTopShare;
+  return !AtPageTop(block);
+}
+
+// Starts a new page with `block` (the first block of `table` when that is
+// given), or with the headings right before it, which go with it. False when
+// that start is already at the top of its page, where a break gains nothing.
+bool CPageFlow::MoveToNextPage(const QTextBlock& block, QTextTable* table) {
+  QTextBlock start = block;
+  for (QTextBlock previous = PreviousContent(start); IsHeading(previous); previous = PreviousContent(previous)) {
+    start = previous;
+    table = nullptr;
+    if (BreaksBefore(previous)) break;
+  }
+  if (AtPageTop(start)) return false;
+  if (table != nullptr) {
+    QTextTableFormat format = table->format();
+    format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    table->setFormat(format);
+  } else {
+    QTextBlockFormat format = start.blockFormat();
+    format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    QTextCursor(start).setBlockFormat(format);
+  }
+  return true;
+}
+
+int CPageFlow::PageAt(qreal y) const { return static_cast<int>(std::floor(y / pageHeight_)); }
+
+CPageFlow::RowLines CPageFlow::LinesOf(QTextTable* table, int row) const {
+  QAbstractTextDocumentLayout* layout = document_.documentLayout();
+  RowLines lines;
+  for (int column = 0; column < table->columns(); ++column) {
+    const QTextTableCell cell = table->cellAt(row, column);
+    if (cell.row() != row || cell.column() != column) continue;
+    qreal height = 0;
+    const QTextBlock end = cell.lastCursorPosition().block().next();
+    for (QTextBlock b = cell.firstCursorPosition().block(); b.isValid() && b != end; b = b.next()) {
+      const QTextLayout* text = b.layout();
+      const qreal top = layout->blockBoundingRect(b).top();
+      for (int i = 0; text != nullptr && i < text->lineCount(); ++i) {
+        const QTextLine line = text->lineAt(i);
+        const qreal y = top + line.y();
+        lines.top = lines.empty ? y : std::min(lines.top, y);
+        lines.bottom = lines.empty ? y + line.height() : std::max(lines.bottom, y + line.height());
+        lines.empty = false;
+        height += line.height();
+      }
+    }
+    lines.height = std::max(lines.height, height);
+  }
+  return lines;
+}
+
+// Qt cuts a row between the lines of its cells, and takes a row to the next
+// page whole only when not one of its cells has a first line that fits. A cut
+// row goes to the next page: a cut first row (or header) takes the table with
+// it; a later one is pushed down by padding the foot of the row above.
+bool CPageFlow::KeepRowsWhole(QTextTable* table) {
+  const int headerRows = table->format().headerRowCount();
+  bool changed = false;
+  for (int row = 0; row < table->rows(); ++row) {
+    const RowLines lines = LinesOf(table, row);
+    if (lines.empty || lines.height > pageHeight_ * kWholeRowShare) continue;
+    if (PageAt(lines.bottom - 1) == PageAt(lines.top)) continue;
+    if (row > headerRows) {
+      changed = PushRowDown(table, row) || changed;
+    } else if (MoveToNextPage(table->cellAt(0, 0).firstCursorPosition().block(), table)) {
+      // Once moved, the table opens its page and is not moved again.
+      changed = true;
+      row = -1;
+    }
+  }
+  return changed;
+}
+
+// Pads the foot of the row above `row` until `row` starts the next page,
+// where Qt sets it under the repeated header. Qt keeps a cell's lines clear
+// of its padding, so too much padding would push the last lines of the row
+// above down as well: the padding is sought between too little and too much.
+// False, with the padding as it was, when no padding does it.
+bool CPageFlow::PushRowDown(QTextTable* table, int row) {
+  QAbstractTextDocumentLayout* layout = document_.documentLayout();
+  // Table lengths are kept in 96-dpi pixels and scaled to the device by Qt.
+  const qreal toDevice = layout->paintDevice() != nullptr ? layout->paintDevice()->logicalDpiY() / 96.0 : 1.0;
+  const RowLines above = LinesOf(table, row - 1);
+  if (above.empty) return false;
+  const int page = PageAt(above.bottom - 1);
+  std::vector<QTextTableCellFormat> formats;
+  for (int column = 0; column < table->columns(); ++column)
+    formats.push_back(table->cellAt(row - 1, column).format().toTableCellFormat());
+  const auto pad = [&](qreal extra) {
+    for (int column = 0; column < table->columns(); ++column) {
+      QTextTableCell cell = table->cellAt(row - 1, column);
+      if (cell.row() != row - 1 || cell.column() != column) continue;
+      QTextTableCellFormat format = formats[column];
+      if (extra > 0) {
+        const qreal padding = format.hasProperty(QTextFormat::TableCellBottomPadding) ? format.bottomPadding()
+                                                                                      : table->format().cellPadding();
+        format.setBottomPadding(padding + extra / toDevice);
+      }
+      cell.setFormat(format);
+    }
+  };
+  // No padding leaves the row cut; as much as the room left under the row
+  // above pushes that row's last lines down too.
+  qreal tooLittle = 0;
+  qreal tooMuch = (page + 1) * pageHeight_ - above.bottom;
+  for (int i = 0; i < kMaxPushTries && tooMuch - tooLittle > 1; ++i) {
+    const qreal extra = std::round((tooLittle + tooMuch) / 2);
+    pad(extra);
+    if (PageAt(LinesOf(table, row - 1).bottom - 1) > page)
+      tooMuch = extra;
+    else if (PageAt(LinesOf(table, row).top) <= page)
+      tooLittle = extra;
+    else
+      return true;
+  }
+  pad(0);
+  return false;
 }
 
 void CPageFlow::KeepTogether() {
   for (int pass = 0; pass < kMaxPasses; ++pass) {
     bool moved = false;
     for (QTextBlock b = document_.begin(); b.isValid(); b = b.next()) {
-      if (InTable(b) || b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) continue;
-      QTextBlock next = b.next();
-      while (next.isValid() && next.text().trimmed().isEmpty() && !InTable(next)) next = next.next();
+      if (QTextTable* table = QTextCursor(b).currentTable()) {
+        // Tables with a header are the text's tables; code is boxed in tables without.
+        if (table->format().headerRowCount() > 0) moved = KeepRowsWhole(table) || moved;
+        b = document_.findBlock(table->lastPosition());
+        continue;
+      }
+      if (BreaksBefore(b)) continue;
+      const QTextBlock next = NextContent(b);
       if (!next.isValid()) break;
       const bool heading = b.blockFormat().headingLevel() > 0;
       const bool figure = IsImageParagraph(b) && IsCaption(next);
-      if (!(heading || figure) || !Parted(b, next)) continue;
-      QTextBlockFormat f = b.blockFormat();
-      f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-      QTextCursor(b).setBlockFormat(f);
-      moved = true;
+      if ((heading || figure) && Parted(b, next) && MoveToNextPage(b, nullptr)) moved = true;
     }
     if (!moved) break;
   }

@@ -1,21 +1,23 @@
 #pragma once
 // Page breaks Qt's text layout does not make itself: a heading is never left
-// at the foot of a page without the first lines of what follows it, and a
-// figure keeps its caption on its own page. Also finds the body page on which
-// a position of the document is drawn.
+// at the foot of a page without what follows it (the first lines of a
+// paragraph, a figure, a table), a figure keeps its caption on its own page,
+// and a row of a table is not cut by a page break unless it is nearly a page
+// tall. Also finds the body page on which a position of the document is drawn.
 
 #include <QtGlobal>
 
 class QTextBlock;
 class QTextDocument;
+class QTextTable;
 
 class CPageFlow {
  public:
   // `document` has its page size set; its pages are `pageHeight` pixels tall.
   CPageFlow(QTextDocument& document, qreal pageHeight);
 
-  // Moves headings and figures to the next page where they would be parted
-  // from what belongs to them.
+  // Moves headings, figures and table rows to the next page where they would
+  // be parted from what belongs to them.
   void KeepTogether();
 
   // The body page (from 0) of the first line of the block at `position`.
@@ -25,7 +27,21 @@ class CPageFlow {
 
  private:
   int PageOfLine(const QTextBlock& block, int line) const;
+  bool AtPageTop(const QTextBlock& block) const;
   bool Parted(const QTextBlock& block, const QTextBlock& next) const;
+  bool MoveToNextPage(const QTextBlock& block, QTextTable* table);
+  bool KeepRowsWhole(QTextTable* table);
+  bool PushRowDown(QTextTable* table, int row);
+
+  // Where the lines of one table row are, in document pixels.
+  struct RowLines {
+    qreal top = 0;     // top of the highest first line
+    qreal bottom = 0;  // bottom of the lowest last line
+    qreal height = 0;  // the tallest cell's lines, as if no page broke them
+    bool empty = true;
+  };
+  RowLines LinesOf(QTextTable* table, int row) const;
+  int PageAt(qreal y) const;
 
   QTextDocument& document_;
   qreal pageHeight_;
