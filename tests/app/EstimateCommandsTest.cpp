@@ -22,8 +22,7 @@
 #include "estimatedialogs/CQuantifiedGsiDlg.h"
 #include "estimatedialogs/CRockMassModulusDlg.h"
 #include "sidebar/CDockForm.h"
-#include "tests/app/ShellTestOptions.h"
-#include "tests/settings/TempSettingsStore.h"
+#include "tests/app/ShellTestBase.h"
 #include "widgets/CUserMessages.h"
 
 namespace {
@@ -33,12 +32,6 @@ struct HintRecorder : IDocumentObserver {
   std::vector<int> hints;
 };
 
-void Type(QLineEdit* edit, const QString& text) {
-  edit->selectAll();
-  QTest::keyClick(edit, Qt::Key_Delete);
-  QTest::keyClicks(edit, text);
-}
-
 double ModelGsi(const CTessaraDoc& doc) {
   double sigci, mi, GSI, D;
   doc.model().GetInputs(sigci, mi, GSI, D);
@@ -47,22 +40,10 @@ double ModelGsi(const CTessaraDoc& doc) {
 
 }  // namespace
 
-class EstimateCommandsTest : public QObject {
+class EstimateCommandsTest : public ShellTestBase {
   Q_OBJECT
 
  private:
-  std::unique_ptr<TempSettingsStore> store_;
-  std::unique_ptr<QTemporaryDir> files_;
-  std::unique_ptr<CTessaraApp> app_;
-  QStringList messages_;
-
-  CMainFrame* Start() {
-    app_ = std::make_unique<CTessaraApp>(ShellTestOptions(store_->Root(), files_->path()));
-    app_->Start({});
-    return app_->mainFrame();
-  }
-  CMainFrame* Frame() const { return app_->mainFrame(); }
-  CTessaraDoc& ActiveDoc() const { return Frame()->activeChild()->openDocument()->doc(); }
   void Trigger(int id) {
     QAction* action = Frame()->action(id);
     QVERIFY2(action && action->isEnabled(), qPrintable(QString::number(id)));
@@ -71,16 +52,10 @@ class EstimateCommandsTest : public QObject {
 
  private slots:
   void init() {
-    store_ = std::make_unique<TempSettingsStore>();
-    files_ = std::make_unique<QTemporaryDir>();
-    messages_.clear();
-    CUserMessages::SetHandler([this](QWidget*, CUserMessages::Kind, const QString& text) { messages_.append(text); });
+    SetUpShell();
     CQuantifiedGsiDlg::ForgetInputs();
   }
-  void cleanup() {
-    app_.reset();
-    CUserMessages::SetHandler({});
-  }
+  void cleanup() { TearDownShell(); }
 
   void quantifiedGsiGoesToTheSideBar() {
     CMainFrame* frame = Start();

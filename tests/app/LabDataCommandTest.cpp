@@ -27,9 +27,8 @@
 #include "plot/CTessaraView.h"
 #include "sidebar/CDockForm.h"
 #include "tests/QtTestSupport.h"
-#include "tests/app/ShellTestOptions.h"
+#include "tests/app/ShellTestBase.h"
 #include "tests/labdata/LabDataFixture.h"
-#include "tests/settings/TempSettingsStore.h"
 #include "widgets/CUserMessages.h"
 
 using namespace labdata_test;
@@ -49,35 +48,12 @@ const char kSixRows[] = "0\t95\r\n2\t130\r\n5\t160\r\n10\t205\r\n15\t240\r\n20\t
 
 }  // namespace
 
-class LabDataCommandTest : public QObject {
+class LabDataCommandTest : public ShellTestBase {
   Q_OBJECT
 
- private:
-  std::unique_ptr<TempSettingsStore> store_;
-  std::unique_ptr<QTemporaryDir> files_;
-  std::unique_ptr<CTessaraApp> app_;
-  QStringList messages_;
-
-  CMainFrame* Start(const QStringList& arguments = {}) {
-    app_ = std::make_unique<CTessaraApp>(ShellTestOptions(store_->Root(), files_->path()));
-    app_->Start(arguments);
-    return app_->mainFrame();
-  }
-  CMainFrame* Frame() const { return app_->mainFrame(); }
-  CDockForm* Form() const { return Frame()->dockForm(); }
-  CTessaraDoc& ActiveDoc() const { return Frame()->activeChild()->openDocument()->doc(); }
-
  private slots:
-  void init() {
-    store_ = std::make_unique<TempSettingsStore>();
-    files_ = std::make_unique<QTemporaryDir>();
-    messages_.clear();
-    CUserMessages::SetHandler([this](QWidget*, CUserMessages::Kind, const QString& text) { messages_.append(text); });
-  }
-  void cleanup() {
-    app_.reset();
-    CUserMessages::SetHandler({});
-  }
+  void init() { SetUpShell(); }
+  void cleanup() { TearDownShell(); }
 
   void commandPlaceAndState() {
     CMainFrame* frame = Start();

@@ -42,9 +42,8 @@
 #include "report/ReportValues.h"
 #include "sidebar/CDockForm.h"
 #include "widgets/CDoubleSpinButton.h"
-#include "tests/app/ShellTestOptions.h"
+#include "tests/app/ShellTestBase.h"
 #include "tests/settings/StoreWriteCounter.h"
-#include "tests/settings/TempSettingsStore.h"
 
 namespace {
 
@@ -81,52 +80,21 @@ QStringList MenuEntries(const QMenu* menu) {
 
 }  // namespace
 
-class MainFrameTest : public QObject {
+class MainFrameTest : public ShellTestBase {
   Q_OBJECT
 
  private:
-  std::unique_ptr<TempSettingsStore> store_;
-  std::unique_ptr<QTemporaryDir> files_;
-  std::unique_ptr<CTessaraApp> app_;
-  QStringList messages_;
   QString startDir_;
-
-  CTessaraApp::Options Options(bool splash = false) const {
-    return ShellTestOptions(store_->Root(), files_->path(), splash);
-  }
-  CMainFrame* Start(const QStringList& arguments = {}, bool splash = false) {
-    app_ = std::make_unique<CTessaraApp>(Options(splash));
-    app_->Start(arguments);
-    return app_->mainFrame();
-  }
-  CMainFrame* Frame() const { return app_->mainFrame(); }
-  CDockForm* Form() const { return Frame()->dockForm(); }
-  CTessaraDoc& ActiveDoc() const { return Frame()->activeChild()->openDocument()->doc(); }
-  void Type(CDockForm::Field field, const QString& text) {
-    QLineEdit* edit = Form()->FieldEdit(field);
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
-  }
-  void Trigger(int id) {
-    QAction* action = Frame()->action(id);
-    QVERIFY2(action, qPrintable(QString::number(id)));
-    action->trigger();
-  }
 
  private slots:
   void init() {
     startDir_ = QDir::currentPath();
-    store_ = std::make_unique<TempSettingsStore>();
-    files_ = std::make_unique<QTemporaryDir>();
-    messages_.clear();
-    CUserMessages::SetHandler([this](QWidget*, CUserMessages::Kind, const QString& text) { messages_.append(text); });
+    SetUpShell();
   }
 
   void cleanup() {
-    app_.reset();
+    TearDownShell();
     QDir::setCurrent(startDir_);
-    CUserMessages::SetHandler({});
     CShellOpen::SetHandler({});
   }
 

@@ -26,37 +26,18 @@
 #include "pick/CPickField.h"
 #include "plot/CTessaraView.h"
 #include "sidebar/CDockForm.h"
-#include "tests/app/ShellTestOptions.h"
-#include "tests/settings/TempSettingsStore.h"
+#include "tests/app/ShellTestBase.h"
 #include "widgets/CLatchButton.h"
 #include "widgets/CUserMessages.h"
 
-class PickButtonsTest : public QObject {
+class PickButtonsTest : public ShellTestBase {
   Q_OBJECT
 
  private:
-  std::unique_ptr<TempSettingsStore> store_;
-  std::unique_ptr<QTemporaryDir> files_;
-  std::unique_ptr<CTessaraApp> app_;
-  QStringList messages_;
   int dialogs_ = 0;
 
-  void Start() {
-    app_ = std::make_unique<CTessaraApp>(ShellTestOptions(store_->Root(), files_->path()));
-    app_->Start({});
-    QVERIFY(QTest::qWaitForWindowExposed(Frame()));
-  }
-  CMainFrame* Frame() const { return app_->mainFrame(); }
-  CDockForm* Form() const { return Frame()->dockForm(); }
-  CTessaraDoc& Doc() const { return Frame()->activeChild()->openDocument()->doc(); }
   const CPlotScene& Scene() const { return Frame()->activeChild()->view()->scene(); }
   QString Text(CDockForm::Field field) const { return Form()->FieldEdit(field)->text(); }
-  void Type(CDockForm::Field field, const QString& text) {
-    QLineEdit* edit = Form()->FieldEdit(field);
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
-  }
 
   // Each dialog the shell runs is shown as the user would see it, handed to `drive`
   // (which clicks OK or Cancel, or leaves it open), and its result returned.
@@ -77,7 +58,7 @@ class PickButtonsTest : public QObject {
 
   // The plots show the envelope of the document's model as it is now.
   void VerifyPlotsFollowTheModel() {
-    const CHoekBrownModel& model = Doc().model();
+    const CHoekBrownModel& model = ActiveDoc().model();
     const CFailureEnvelope envelope(model, Scene().PlotPointCount());
     const CChartData& principal = Scene().PrincipalChart().Data(ChartLayer::Main);
     const CChartData& shear = Scene().ShearChart().Data(ChartLayer::Main);
@@ -92,17 +73,12 @@ class PickButtonsTest : public QObject {
 
  private slots:
   void init() {
-    store_ = std::make_unique<TempSettingsStore>();
-    files_ = std::make_unique<QTemporaryDir>();
-    messages_.clear();
+    SetUpShell();
     dialogs_ = 0;
-    CUserMessages::SetHandler([this](QWidget*, CUserMessages::Kind, const QString& text) { messages_.append(text); });
     Start();
+    QVERIFY(QTest::qWaitForWindowExposed(Frame()));
   }
-  void cleanup() {
-    app_.reset();
-    CUserMessages::SetHandler({});
-  }
+  void cleanup() { TearDownShell(); }
 
   void aGsiPickOnTheChartReachesTheSideBarAndThePlots_data() {
     QTest::addColumn<QPoint>("point");
@@ -126,11 +102,11 @@ class PickButtonsTest : public QObject {
     QVERIFY(messages_.isEmpty());
     QCOMPARE(Text(CDockForm::kGSI), gsi);
     double sigci = 0, mi = 0, GSI = 0, D = 0;
-    Doc().model().GetInputs(sigci, mi, GSI, D);
+    ActiveDoc().model().GetInputs(sigci, mi, GSI, D);
     QCOMPARE(GSI, gsi.toDouble());
     QVERIFY(Scene().PrincipalChart().Data(ChartLayer::Main).Y(0, 10) != sig1Before);
     VerifyPlotsFollowTheModel();
-    QVERIFY(!Doc().model().IsDirty());
+    QVERIFY(!ActiveDoc().model().IsDirty());
   }
 
   void cancelChangesNothing() {
@@ -143,10 +119,10 @@ class PickButtonsTest : public QObject {
     QCOMPARE(dialogs_, 1);
     QCOMPARE(Text(CDockForm::kGSI), QStringLiteral("50"));
     double sigci = 0, mi = 0, GSI = 0, D = 0;
-    Doc().model().GetInputs(sigci, mi, GSI, D);
+    ActiveDoc().model().GetInputs(sigci, mi, GSI, D);
     QCOMPARE(GSI, 50.0);
     QCOMPARE(Scene().PrincipalChart().Data(ChartLayer::Main).Y(0, 10), sig1Before);
-    QVERIFY(!Doc().model().IsDirty());
+    QVERIFY(!ActiveDoc().model().IsDirty());
   }
 
   void eachDialogOpensWithWhatTheSideBarHolds() {
@@ -170,8 +146,8 @@ class PickButtonsTest : public QObject {
     QCOMPARE(Text(CDockForm::kD), QStringLiteral("0.7"));
 
     // sigci in a ksi analysis: the ksi grades.
-    Doc().model().SetUnits(2);
-    Frame()->DocumentChanged(Doc());
+    ActiveDoc().model().SetUnits(2);
+    Frame()->DocumentChanged(ActiveDoc());
     Drive<CIntactStrengthDlg>([](CIntactStrengthDlg& dialog) {
       QCOMPARE(dialog.Units(), 2);
       QCOMPARE(dialog.GradeButton(7)->text(), QStringLiteral("0.03-0.15"));
@@ -181,7 +157,7 @@ class PickButtonsTest : public QObject {
     QTest::mouseClick(Form()->PickButton(CDockForm::kSigci), Qt::LeftButton);
     QCOMPARE(Text(CDockForm::kSigci), QStringLiteral("0.08"));
     double sigci = 0, mi = 0, GSI = 0, D = 0;
-    Doc().model().GetInputs(sigci, mi, GSI, D);
+    ActiveDoc().model().GetInputs(sigci, mi, GSI, D);
     QCOMPARE(sigci, 0.08);
     QCOMPARE(mi, 12.0);
     QCOMPARE(D, 0.7);

@@ -28,9 +28,8 @@
 #include "print/CPrintPreviewFrame.h"
 #include "print/CWSPreviewView.h"
 #include "widgets/CUserMessages.h"
-#include "tests/app/ShellTestOptions.h"
+#include "tests/app/ShellTestBase.h"
 #include "tests/print/PdfFacts.h"
-#include "tests/settings/TempSettingsStore.h"
 
 namespace {
 
@@ -54,19 +53,14 @@ ViewPlace PlaceOf(const CTessaraView* view) {
 
 }  // namespace
 
-class PrintCommandsTest : public QObject {
+class PrintCommandsTest : public ShellTestBase {
   Q_OBJECT
 
  private:
-  std::unique_ptr<TempSettingsStore> store_;
-  std::unique_ptr<QTemporaryDir> files_;
-  std::unique_ptr<CTessaraApp> app_;
-  QStringList messages_;
   // What the runner does with each kind of dialog; unset kinds are cancelled.
   std::function<int(CPageSetupDlg&)> onPageSetup_;
   std::function<int(QPrintDialog&)> onPrint_;
 
-  CMainFrame* Frame() const { return app_->mainFrame(); }
   CTessaraView* View() const { return Frame()->activeChild()->view(); }
   CPrintPreviewFrame* Preview() const { return Frame()->printCommands()->OpenPreview(); }
 
@@ -91,14 +85,10 @@ class PrintCommandsTest : public QObject {
 
  private slots:
   void init() {
-    store_ = std::make_unique<TempSettingsStore>();
-    files_ = std::make_unique<QTemporaryDir>();
-    messages_.clear();
+    SetUpShell();
     onPageSetup_ = {};
     onPrint_ = {};
-    CUserMessages::SetHandler([this](QWidget*, CUserMessages::Kind, const QString& text) { messages_.append(text); });
-    app_ = std::make_unique<CTessaraApp>(ShellTestOptions(store_->Root(), files_->path()));
-    app_->Start({QStringLiteral(QUARZEL_EXAMPLES_DIR "/granite-tunnel.qzl")});
+    Start({QStringLiteral(QUARZEL_EXAMPLES_DIR "/granite-tunnel.qzl")});
     Frame()->resize(1200, 800);
     Frame()->activeChild()->showMaximized();
     Frame()->SetDialogRunner([this](QDialog& dialog) {
@@ -108,10 +98,7 @@ class PrintCommandsTest : public QObject {
     });
     QTRY_VERIFY(View()->scene().Size().width() > 100);
   }
-  void cleanup() {
-    app_.reset();
-    CUserMessages::SetHandler({});
-  }
+  void cleanup() { TearDownShell(); }
 
   void printWritesOneLandscapePage() {
     const ViewPlace before = PlaceOf(View());

@@ -21,9 +21,8 @@
 #include "sidebar/CDockForm.h"
 #include "widgets/CDoubleSpinButton.h"
 #include "widgets/CUserMessages.h"
-#include "tests/app/ShellTestOptions.h"
+#include "tests/app/ShellTestBase.h"
 #include "tests/settings/StoreWriteCounter.h"
-#include "tests/settings/TempSettingsStore.h"
 
 namespace {
 
@@ -47,29 +46,14 @@ enum Target { kOwnFile, kChosenFile, kUnderARegularFile, kChooserCancelled, kFol
 
 Q_DECLARE_METATYPE(CUserMessages::Answer)
 
-class SaveChangesTest : public QObject {
+class SaveChangesTest : public ShellTestBase {
   Q_OBJECT
 
  private:
-  std::unique_ptr<TempSettingsStore> store_;
-  std::unique_ptr<QTemporaryDir> files_;
-  std::unique_ptr<CTessaraApp> app_;
-  QStringList messages_;
   QStringList questions_;
   QList<Answer> answers_;
   QString startDir_;
 
-  CMainFrame* Start(const QStringList& arguments = {}) {
-    app_ = std::make_unique<CTessaraApp>(ShellTestOptions(store_->Root(), files_->path()));
-    app_->Start(arguments);
-    return app_->mainFrame();
-  }
-  CDockForm* Form() const { return app_->mainFrame()->dockForm(); }
-  void Trigger(int id) {
-    QAction* action = app_->mainFrame()->action(id);
-    QVERIFY2(action, qPrintable(QString::number(id)));
-    action->trigger();
-  }
   // A copy of an example the test may change.
   QString CopyOfExample() const {
     const QString path = files_->filePath(QStringLiteral("shale.qzl"));
@@ -80,12 +64,9 @@ class SaveChangesTest : public QObject {
  private slots:
   void init() {
     startDir_ = QDir::currentPath();
-    store_ = std::make_unique<TempSettingsStore>();
-    files_ = std::make_unique<QTemporaryDir>();
-    messages_.clear();
+    SetUpShell();
     questions_.clear();
     answers_.clear();
-    CUserMessages::SetHandler([this](QWidget*, CUserMessages::Kind, const QString& text) { messages_.append(text); });
     CUserMessages::SetQuestionHandler([this](QWidget*, const QString& text) {
       questions_.append(text);
       return answers_.isEmpty() ? Answer::Cancel : answers_.takeFirst();
@@ -95,8 +76,7 @@ class SaveChangesTest : public QObject {
   void cleanup() {
     // A test that kept a changed analysis open ends without another question.
     CUserMessages::SetQuestionHandler({});
-    app_.reset();
-    CUserMessages::SetHandler({});
+    TearDownShell();
     QDir::setCurrent(startDir_);
   }
 
