@@ -14,6 +14,8 @@ CProjectSettingsDialog::CProjectSettingsDialog(const QString& title, int units, 
 
   titleEdit_->setMaxLength(kMaxTitleLength);
   titleEdit_->setText(title);
+  // The title opens selected: typing replaces it, as a new title usually does.
+  titleEdit_->selectAll();
   titleEdit_->setMinimumWidth(titleEdit_->fontMetrics().averageCharWidth() * 60);
   titleEdit_->setToolTip(tr("Shown above the plots; at most %1 characters").arg(kMaxTitleLength));
 

@@ -115,6 +115,10 @@ class ShellPartsTest : public QObject {
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Project Settings"));
     QCOMPARE(dialog.Title(), QStringLiteral("Bench 4"));
     QCOMPARE(dialog.Units(), 2);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTest::keyClicks(dialog.TitleEdit(), QStringLiteral("Bench 5"));
+    QCOMPARE(dialog.Title(), QStringLiteral("Bench 5"));  // typing replaces the title
     QCOMPARE(dialog.UnitsList()->count(), 3);
     QCOMPARE(dialog.UnitsList()->itemText(0), QStringLiteral("Megapascals (MPa)"));
     QCOMPARE(dialog.UnitsList()->itemText(1), QStringLiteral("Kilopounds per square foot (ksf)"));
