@@ -203,6 +203,7 @@ void CRockMassModulusDlg::OnRatioEdited() {
   const QSignalBlocker blocker(table_->selectionModel());
   table_->clearSelection();
   table_->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+  table_->viewport()->update();  // the blocked signals would have repainted the row
   sources_[kRatio]->setChecked(true);
   Recompute();
 }
