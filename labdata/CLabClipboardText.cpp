@@ -24,7 +24,12 @@ std::string Trimmed(std::string_view cell) {
 }  // namespace
 
 long long CLabClipboardText::CountLines(std::string_view text) {
-  return static_cast<long long>(std::count(text.begin(), text.end(), '\n'));
+  const long long feeds = static_cast<long long>(std::count(text.begin(), text.end(), '\n'));
+  // A last line without a line feed counts too, unless it is blank: the
+  // grid's own Copy ends so, and pasting it back must not lose its last test.
+  const std::string_view last = text.substr(text.rfind('\n') == std::string_view::npos ? 0 : text.rfind('\n') + 1);
+  const bool lastHasText = std::any_of(last.begin(), last.end(), [](char c) { return !IsBlank(c) && c != '\t' && c != ','; });
+  return feeds + (lastHasText ? 1 : 0);
 }
 
 std::string CLabClipboardText::CopyText(const CLabDataTable& table, int firstRow, int lastRow, int firstColumn,

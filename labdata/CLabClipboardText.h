@@ -31,7 +31,8 @@ class CLabClipboardText {
     bool IsEmpty() const { return lastRow < firstRow || lastColumn < firstColumn; }
   };
 
-  // The number of line feeds in the text: the rows a paste can fill.
+  // The rows a paste can fill: the line feeds, and a last line without one
+  // that holds more than blanks and separators.
   static long long CountLines(std::string_view text);
 
   // Rows firstRow..lastRow and columns firstColumn..lastColumn in the copy format.

@@ -19,6 +19,7 @@
 #include <utility>
 
 #include "document/CTessaraDoc.h"
+#include "labdata/CLabClipboardText.h"
 #include "labdata/CLabDataGrid.h"
 #include "labdata/CLabDataPrompts.h"
 #include "labdata/CLabDataTable.h"
@@ -355,7 +356,7 @@ void CLabDataDlg::reject() {
 
 namespace {
 
-long long CountLines(const QString& text) { return static_cast<long long>(text.count(QLatin1Char('\n'))); }
+long long CountLines(const QString& text) { return CLabClipboardText::CountLines(text.toStdString()); }
 
 }  // namespace
 

@@ -112,8 +112,9 @@ void LabDataGridTest::pasteRules_data() {
   const QStringList three = {"1|10", "2|20", "3|30"};
   QTest::newRow("spreadsheet rows into an empty grid")
       << none << -1 << 0 << "0\t95\r\n2\t130\r\n5\t160\r\n" << false << QStringList({"0|95", "2|130", "5|160"}) << 3;
+  // The grid's own Copy ends without a line break: its last test lands too.
   QTest::newRow("no final line break")
-      << none << -1 << 0 << "0\t95\r\n2\t130\r\n5\t160" << false << QStringList({"0|95", "2|130"}) << 2;
+      << none << -1 << 0 << "0\t95\r\n2\t130\r\n5\t160" << false << QStringList({"0|95", "2|130", "5|160"}) << 3;
   QTest::newRow("last line lands when the grid has its row")
       << three << 0 << 0 << "7\t70\n8\t80\n9\t90" << false << QStringList({"7|70", "8|80", "9|90"}) << 3;
   QTest::newRow("four lines at row 3 of 3 grow the grid to 6")
@@ -135,8 +136,10 @@ void LabDataGridTest::pasteRules_data() {
       << three << 0 << 0 << "5\t50\t500\t5000\n" << false << QStringList({"5|50", "2|20", "3|30"}) << 3;
   QTest::newRow("without a focus cell: top left, no rows added")
       << three << -1 << 0 << "5\t50\n6\t60\n7\t70\n8\t80\n" << false << QStringList({"5|50", "6|60", "7|70"}) << 3;
-  QTest::newRow("no line feed: nothing happens")
-      << three << 0 << 0 << "5\t50" << false << three << 3;
+  QTest::newRow("one line without a line feed lands at the focus")
+      << three << 0 << 0 << "5\t50" << false << QStringList({"5|50", "2|20", "3|30"}) << 3;
+  QTest::newRow("blanks and separators only: nothing happens")
+      << three << 0 << 0 << " \t, " << false << three << 3;
   QTest::newRow("Ctrl+V never adds rows")
       << three << 1 << 0 << "5\t50\n6\t60\n7\t70\n" << true << QStringList({"1|10", "5|50", "6|60"}) << 3;
   QTest::newRow("Ctrl+V lands a last line without a line break")
@@ -193,7 +196,9 @@ void LabDataGridTest::countClipboardLines() {
   QApplication::clipboard()->clear();
   QCOMPARE(dialog->CountClipboardLines(), 0);
   QApplication::clipboard()->setText("1\t2\r\n3\t4\r\n\n5");
-  QCOMPARE(dialog->CountClipboardLines(), 3);
+  QCOMPARE(dialog->CountClipboardLines(), 4);
+  QApplication::clipboard()->setText("1\t2\r\n3\t4\r\n \t\r");
+  QCOMPARE(dialog->CountClipboardLines(), 2);
 }
 
 void LabDataGridTest::copyButton() {
