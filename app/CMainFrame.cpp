@@ -159,13 +159,13 @@ void CMainFrame::addToMenu(QMenu* menu, const std::vector<int>& ids) {
 
 void CMainFrame::createMenus() {
   QMenuBar* bar = menuBar();
-  const auto makeMenus = [this, bar](const std::vector<MenuSpec>& specs, QList<QMenu*>& set) {
-    for (const MenuSpec& spec : specs) {
-      QMenu* menu = bar->addMenu(tr(spec.title));
+  const auto makeMenus = [this, bar](const std::vector<MenuLayout>& layouts, QList<QMenu*>& set) {
+    for (const MenuLayout& layout : layouts) {
+      QMenu* menu = bar->addMenu(tr(layout.title));
       menu->setSeparatorsCollapsible(true);
       menu->setToolTipsVisible(false);
-      addToMenu(menu, spec.ids);
-      if (spec.windowList) addWindowList(menu);
+      addToMenu(menu, layout.ids);
+      if (layout.windowList) addWindowList(menu);
       set.append(menu);
     }
   };

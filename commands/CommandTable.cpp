@@ -118,16 +118,16 @@ const CommandRow* FindCommand(int id) {
   return nullptr;
 }
 
-const std::vector<MenuSpec>& DefaultMenus() {
-  static const std::vector<MenuSpec> menus = {
+const std::vector<MenuLayout>& DefaultMenus() {
+  static const std::vector<MenuLayout> menus = {
       {"&File", {ID_FILE_NEW, ID_FILE_OPEN, S, kRecentFilesPlace, S, ID_APP_EXIT}},
       {"&Help", {ID_APP_ABOUT}},
   };
   return menus;
 }
 
-const std::vector<MenuSpec>& DocumentMenus() {
-  static const std::vector<MenuSpec> menus = {
+const std::vector<MenuLayout>& DocumentMenus() {
+  static const std::vector<MenuLayout> menus = {
       {"&File",
        {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_CLOSE, S, ID_FILE_SAVE, ID_FILE_SAVE_AS, S, ID_EXPORT_IMAGE, S,
         ID_FILE_PAGE_SETUP, ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT, S, kRecentFilesPlace, S, ID_APP_EXIT}},

@@ -39,15 +39,16 @@ const CommandRow* FindCommand(int id);
 constexpr int kSeparator = 0;
 constexpr int kRecentFilesPlace = ID_FILE_MRU_FIRST;
 
-struct MenuSpec {
+// One menu of the bar: its title and its commands in order, with the marks above.
+struct MenuLayout {
   const char* title;
   std::vector<int> ids;
   bool windowList = false;  // the open windows follow the ids
 };
 
 // The menu bar while no document is open, and while one is.
-const std::vector<MenuSpec>& DefaultMenus();
-const std::vector<MenuSpec>& DocumentMenus();
+const std::vector<MenuLayout>& DefaultMenus();
+const std::vector<MenuLayout>& DocumentMenus();
 const std::vector<int>& ToolBarIds();
 
 // The plot view's right-button menu; text overrides the row's menu text when set.

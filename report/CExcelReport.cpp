@@ -62,18 +62,18 @@ ChartPlacement CExcelReport::PlacementAfter(int chartsOnSheet) {
   return p;
 }
 
-void CExcelReport::PlaceChart(ChartDrawing& chart, const ChartSpec& spec) {
+void CExcelReport::PlaceChart(ChartDrawing& chart, const ChartRequest& request) {
   chart.placement = PlacementAfter(charts_);
-  chart.title = spec.title;
-  chart.xTitle = spec.xTitle;
-  chart.yTitle = spec.yTitle;
+  chart.title = request.title;
+  chart.xTitle = request.xTitle;
+  chart.yTitle = request.yTitle;
 }
 
-void CExcelReport::AddLabeledChart(const ChartSpec& spec) {
-  if (spec.ranges.empty()) return;
-  const CCellRange& r = spec.ranges.front();
+void CExcelReport::AddLabeledChart(const ChartRequest& request) {
+  if (request.ranges.empty()) return;
+  const CCellRange& r = request.ranges.front();
   ChartDrawing chart;
-  PlaceChart(chart, spec);
+  PlaceChart(chart, request);
   ChartSeries series;
   series.x = CCellRange(r.row1 + 1, r.col1, r.row2, r.col1);
   series.y = CCellRange(r.row1 + 1, r.col1 + 1, r.row2, r.col1 + 1);
@@ -84,17 +84,17 @@ void CExcelReport::AddLabeledChart(const ChartSpec& spec) {
   ++charts_;
 }
 
-void CExcelReport::AddSeriesChart(const ChartSpec& spec) {
-  if (spec.ranges.empty() || spec.ranges.size() != spec.names.size()) return;
+void CExcelReport::AddSeriesChart(const ChartRequest& request) {
+  if (request.ranges.empty() || request.ranges.size() != request.names.size()) return;
   ChartDrawing chart;
-  PlaceChart(chart, spec);
-  const bool named = spec.ranges.size() > 1;
-  for (std::size_t i = 0; i < spec.ranges.size(); ++i) {
-    const CCellRange& r = spec.ranges[i];
+  PlaceChart(chart, request);
+  const bool named = request.ranges.size() > 1;
+  for (std::size_t i = 0; i < request.ranges.size(); ++i) {
+    const CCellRange& r = request.ranges[i];
     ChartSeries series;
     series.x = CCellRange(r.row1, r.col1, r.row2, r.col1);
     series.y = CCellRange(r.row1, r.col1 + 1, r.row2, r.col1 + 1);
-    if (named) series.name = spec.names[i];
+    if (named) series.name = request.names[i];
     chart.series.push_back(series);
   }
   chart.legendAtBottom = named;

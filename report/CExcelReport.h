@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "report/CCellRange.h"
-#include "report/ChartSpec.h"
+#include "report/ChartRequest.h"
 
 class CExcelReport {
  public:
@@ -40,12 +40,12 @@ class CExcelReport {
   // A chart of one two-column range whose first row holds labels: x values
   // from the first column, y values from the second, the series named by the
   // second column's label; no legend.
-  void AddLabeledChart(const ChartSpec& spec);
+  void AddLabeledChart(const ChartRequest& request);
   // A chart with one series per two-column range. With two or more ranges each
   // series takes its name and the legend stands at the bottom; one range gives
   // an unnamed series and no legend. Nothing at all is added when there are no
   // ranges or the number of names differs from the number of ranges.
-  void AddSeriesChart(const ChartSpec& spec);
+  void AddSeriesChart(const ChartRequest& request);
 
   // Charts stand in one column 150 points from the left, 350 by 250 points,
   // stacked down the sheet: the n-th chart already on the sheet (0-based) puts
@@ -62,7 +62,7 @@ class CExcelReport {
   virtual void AddChart(const ChartDrawing& chart) = 0;
 
  private:
-  void PlaceChart(ChartDrawing& chart, const ChartSpec& spec);
+  void PlaceChart(ChartDrawing& chart, const ChartRequest& request);
 
   CCellRange blockRange_;
   std::vector<double> block_;

@@ -97,12 +97,12 @@ class CWorkbookWriter {
       Number(r + 2 + i, D, in_.labSig3[static_cast<std::size_t>(i - 1)]);
       Number(r + 2 + i, E, in_.labSig1[static_cast<std::size_t>(i - 1)]);
     }
-    ChartSpec spec;
-    spec.ranges.push_back(CCellRange(r + 2, D, r + 2 + n, E));
-    spec.title = "Lab Data";
-    spec.xTitle = in_.principalXTitle;
-    spec.yTitle = in_.principalYTitle;
-    report_.AddLabeledChart(spec);
+    ChartRequest request;
+    request.ranges.push_back(CCellRange(r + 2, D, r + 2 + n, E));
+    request.title = "Lab Data";
+    request.xTitle = in_.principalXTitle;
+    request.yTitle = in_.principalYTitle;
+    report_.AddLabeledChart(request);
     row_ = r + 3 + n;
   }
 
@@ -160,17 +160,17 @@ class CWorkbookWriter {
     }
     report_.WriteBlock();
 
-    ChartSpec spec;
-    spec.ranges.push_back(CCellRange(first, D, last, E));
-    spec.names.push_back("Hoek-Brown");
+    ChartRequest request;
+    request.ranges.push_back(CCellRange(first, D, last, E));
+    request.names.push_back("Hoek-Brown");
     if (in_.mcOverlay) {
-      spec.ranges.push_back(CCellRange(first, F, last, G));
-      spec.names.push_back("Mohr-Coulomb");
+      request.ranges.push_back(CCellRange(first, F, last, G));
+      request.names.push_back("Mohr-Coulomb");
     }
-    spec.title = t.title;
-    spec.xTitle = *t.xTitle;
-    spec.yTitle = *t.yTitle;
-    report_.AddSeriesChart(spec);
+    request.title = t.title;
+    request.xTitle = *t.xTitle;
+    request.yTitle = *t.yTitle;
+    report_.AddSeriesChart(request);
     row_ = r + 2 + rows;
   }
 

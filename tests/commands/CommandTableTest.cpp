@@ -13,8 +13,8 @@ namespace {
 
 std::vector<int> ListedIds() {
   std::vector<int> ids = ToolBarIds();
-  for (const std::vector<MenuSpec>* bar : {&DefaultMenus(), &DocumentMenus()})
-    for (const MenuSpec& menu : *bar) ids.insert(ids.end(), menu.ids.begin(), menu.ids.end());
+  for (const std::vector<MenuLayout>* bar : {&DefaultMenus(), &DocumentMenus()})
+    for (const MenuLayout& menu : *bar) ids.insert(ids.end(), menu.ids.begin(), menu.ids.end());
   for (const ContextMenuEntry& entry : ContextMenuEntries()) ids.push_back(entry.id);
   return ids;
 }

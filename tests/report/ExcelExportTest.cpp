@@ -342,16 +342,16 @@ TEST(ExcelDriver, BlockBufferIgnoresIndicesOutside) {
 
 TEST(ExcelDriver, SeriesChartNeedsOneNamePerRange) {
   CRecordingExcelReport r;
-  ChartSpec spec;
-  r.AddSeriesChart(spec);  // no ranges
-  spec.ranges = {CCellRange(1, 1, 5, 2), CCellRange(1, 3, 5, 4)};
-  spec.names = {"one"};
-  r.AddSeriesChart(spec);  // two ranges, one name
+  ChartRequest request;
+  r.AddSeriesChart(request);  // no ranges
+  request.ranges = {CCellRange(1, 1, 5, 2), CCellRange(1, 3, 5, 4)};
+  request.names = {"one"};
+  r.AddSeriesChart(request);  // two ranges, one name
   EXPECT_TRUE(r.Charts().empty());
   EXPECT_EQ(r.ChartCount(), 0);
-  spec.names.push_back("two");
-  r.AddSeriesChart(spec);
-  r.AddSeriesChart(spec);
+  request.names.push_back("two");
+  r.AddSeriesChart(request);
+  r.AddSeriesChart(request);
   ASSERT_EQ(r.Charts().size(), 2u);
   EXPECT_EQ(r.Charts()[0].placement.top, 20);  // the refused ones took no place
   EXPECT_EQ(r.Charts()[1].placement.top, 295);

@@ -9,7 +9,7 @@
 
 // The parameters of AddLabeledChart (one two-column range whose first row holds
 // labels) and AddSeriesChart (two-column ranges without labels, one name each).
-struct ChartSpec {
+struct ChartRequest {
   std::vector<CCellRange> ranges;
   std::vector<std::string> names;
   std::string title;
