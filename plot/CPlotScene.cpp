@@ -124,8 +124,12 @@ void CPlotScene::LayoutCharts() {
 void CPlotScene::Replot() { Replot(doc_->updateHint()); }
 
 void CPlotScene::Replot(int hint) {
-  if (flags_.showPrincipal) PlotPrincipal(hint);
-  if (flags_.showShear) PlotNormalShear(hint);
+  if (flags_.showPrincipal || flags_.showShear) {
+    // Both plots draw the same envelope: it is worked out once for the two.
+    const CFailureEnvelope envelope(doc_->model(), PlotPointCount());
+    if (flags_.showPrincipal) PlotPrincipal(hint, envelope.Points());
+    if (flags_.showShear) PlotNormalShear(hint, envelope.Points());
+  }
   RequestRepaint();
 }
 
@@ -162,7 +166,7 @@ void CPlotScene::StyleChart(CChart2D& chart, const std::string& xTitle, const st
   chart.SetPlotBorder(settings_->bounding_box != 0);
 }
 
-void CPlotScene::PlotPrincipal(int hint) {
+void CPlotScene::PlotPrincipal(int hint, const std::vector<EnvelopePoint>& points) {
   const CHoekBrownModel& model = doc_->model();
   const DisplaySettings& s = *settings_;
   const int N = PlotPointCount();
@@ -172,8 +176,6 @@ void CPlotScene::PlotPrincipal(int hint) {
   if (reset) principal_.ResetLayout();
 
   CChartData layer(sets, N + 1);
-  const CFailureEnvelope envelope(model, N);
-  const std::vector<EnvelopePoint>& points = envelope.Points();
   const double sigt = model.GetSigt();
   SetEnvelopeSet(layer, 0, sigt, points, [](const EnvelopePoint& p) { return QPointF(p.sig3, p.sig1); });
   layer.SetStyle(0, EnvelopeStyle(s.grayscale ? s.hbcolor_gray : s.hbcolor, s.line_width));
@@ -206,7 +208,7 @@ void CPlotScene::PlotPrincipal(int hint) {
   sampler_.Refresh(CStressSampler::Which::Principal);
 }
 
-void CPlotScene::PlotNormalShear(int hint) {
+void CPlotScene::PlotNormalShear(int hint, const std::vector<EnvelopePoint>& points) {
   const CHoekBrownModel& model = doc_->model();
   const DisplaySettings& s = *settings_;
   const int N = PlotPointCount();
@@ -215,8 +217,6 @@ void CPlotScene::PlotNormalShear(int hint) {
   if (reset) shear_.ResetLayout();
 
   CChartData layer(sets, N + 1);
-  const CFailureEnvelope envelope(model, N);
-  const std::vector<EnvelopePoint>& points = envelope.Points();
   const double sigt = model.GetSigt();
   SetEnvelopeSet(layer, 0, sigt, points, [](const EnvelopePoint& p) { return QPointF(p.sigN, p.tau); });
   layer.SetStyle(0, EnvelopeStyle(s.grayscale ? s.hbcolor_gray : s.hbcolor, s.line_width));

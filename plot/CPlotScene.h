@@ -12,6 +12,7 @@
 // paints it at that size into any painter. The plot view shows one scene on the
 // screen; an exported picture, the clipboard picture or a printed page lays out
 // a scene of its own, so the view on the screen is never touched.
+#include "model/CFailureEnvelope.h"
 #include "plot/CPlotScaling.h"
 #include "plot/CStressSampler.h"
 #include "plot/PlotExtents.h"
@@ -23,6 +24,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class CTessaraDoc;
 class DisplaySettings;
@@ -127,8 +129,8 @@ class CPlotScene {
   void EnsureInitialised();
   void Replot(int hint);
   bool AxesReset(int hint) const;
-  void PlotPrincipal(int hint);
-  void PlotNormalShear(int hint);
+  void PlotPrincipal(int hint, const std::vector<EnvelopePoint>& points);
+  void PlotNormalShear(int hint, const std::vector<EnvelopePoint>& points);
   void StyleChart(CChart2D& chart, const std::string& xTitle, const std::string& yTitle);
   void SetPlotMode(bool principal, bool shear);
   void RequestRepaint();
