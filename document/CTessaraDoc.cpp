@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "document/DocumentCheck.h"
 #include "document/DocumentFile.h"
 #include "document/IDocumentObserver.h"
 #include "document/IUnitsStore.h"
@@ -22,7 +23,9 @@ bool CTessaraDoc::Save(const std::string& path, std::string& error) {
 }
 
 bool CTessaraDoc::Load(const std::string& path, std::string& error) {
-  if (!LoadDocumentFile(path, model_, title_, error)) return false;
+  DocumentReading reading;
+  if (!LoadDocumentFile(path, model_, title_, error, &reading)) return false;
+  loadProblems_ = DocumentProblems(reading, model_);
   // What the writer makes of the file, not the file's own bytes: a file written
   // by hand, or with more digits, is no change until its values are.
   savedText_ = WriteDocumentText(model_, title_);

@@ -43,6 +43,10 @@ class CTessaraDoc {
   // Both keep the file text as the document writer makes it, for IsChanged().
   bool Save(const std::string& path, std::string& error);
   bool Load(const std::string& path, std::string& error);
+  // What the last Load found that the side bar would refuse, in the words of
+  // DocumentProblems (DocumentCheck.h); empty for a sound analysis and for a
+  // document that was never loaded. Load itself keeps what it read.
+  const std::vector<std::string>& loadProblems() const { return loadProblems_; }
   // Whether Save would now write other bytes than the file the document was last
   // loaded from or saved to (for a new analysis: than it would have written when
   // it was made). Only what the file holds counts, so a view's plot mode or zoom
@@ -57,4 +61,5 @@ class CTessaraDoc {
   std::vector<IDocumentObserver*> observers_;
   // The document text at creation, or at the last load or save.
   std::string savedText_;
+  std::vector<std::string> loadProblems_;
 };

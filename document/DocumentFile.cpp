@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "document/CInputFile.h"
+#include "document/DocumentCheck.h"
 #include "document/CLineReader.h"
 #include "document/CSafeFileWriter.h"
 #include "model/CHoekBrownModel.h"
@@ -55,14 +56,20 @@ class CValueReader {
   explicit CValueReader(CLineReader& lines) : lines_(lines) {}
   const std::string& Next() {
     lines_.ReadLine(line_);
+    if (first_) begins_ = line_.compare(0, std::strlen(kDocumentMagic), kDocumentMagic) == 0;
+    first_ = false;
     value_ = ValueText(line_);
     return value_;
   }
   bool NextReal(double& v) { return ScanC(Next().c_str(), "%lg", &v) == 1; }
   bool NextInt(int& v) { return ScanInt(Next().c_str(), v); }
+  // Whether the first line read began as the writer begins a document.
+  bool BeganAsDocument() const { return begins_; }
 
  private:
   CLineReader& lines_;
+  bool first_ = true;
+  bool begins_ = false;
   std::string line_;
   std::string value_;
 };
@@ -138,16 +145,22 @@ LabPairs ReadLabLines(CLineReader& reader, long long n) {
   return pairs;
 }
 
-void ReadDocument(std::istream& in, CHoekBrownModel& model, std::string& title) {
+void ReadDocument(std::istream& in, CHoekBrownModel& model, std::string& title, DocumentReading* reading) {
   CLineReader lines(in);
   CValueReader values(lines);
+  DocumentReading seen;
 
   double version;
   values.NextReal(version);
+  seen.beginsAsDocument = values.BeganAsDocument();
   title = values.Next();
 
   int units;
-  if (values.NextInt(units)) model.SetUnits(units);
+  if (values.NextInt(units)) {
+    model.SetUnits(units);
+    seen.unitsRead = true;
+    seen.units = units;
+  }
 
   // Each group stops at its first line that does not parse; the next group
   // starts with the following line.
@@ -157,14 +170,18 @@ void ReadDocument(std::istream& in, CHoekBrownModel& model, std::string& title) 
 
   int application;
   double sig3max, gamma, H;
-  if (values.NextInt(application) && values.NextReal(sig3max) && values.NextReal(gamma) && values.NextReal(H))
+  if (values.NextInt(application) && values.NextReal(sig3max) && values.NextReal(gamma) && values.NextReal(H)) {
     model.SetApplication(application, sig3max, gamma, H);
+    seen.applicationRead = true;
+    seen.application = application;
+  }
 
   int n;
   if (values.NextInt(n) && n > 0) {
     const LabPairs pairs = ReadLabLines(lines, n);
     if (!pairs.empty()) model.SetLabData(pairs);
   }
+  if (reading != nullptr) *reading = seen;
 }
 
 bool SaveDocumentFile(const std::string& path, const CHoekBrownModel& model, const std::string& title,
@@ -172,9 +189,10 @@ bool SaveDocumentFile(const std::string& path, const CHoekBrownModel& model, con
   return WriteFileAtomically(path, WriteDocumentText(model, title), error);
 }
 
-bool LoadDocumentFile(const std::string& path, CHoekBrownModel& model, std::string& title, std::string& error) {
+bool LoadDocumentFile(const std::string& path, CHoekBrownModel& model, std::string& title, std::string& error,
+                      DocumentReading* reading) {
   CInputFile file;
   if (!file.Open(path, error)) return false;
-  ReadDocument(file.Stream(), model, title);
+  ReadDocument(file.Stream(), model, title, reading);
   return file.ReadSucceeded(error);
 }

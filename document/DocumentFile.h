@@ -10,6 +10,7 @@
 
 class CHoekBrownModel;
 class CLineReader;
+struct DocumentReading;
 
 extern const char* const kDefaultProjectTitle;
 
@@ -18,7 +19,8 @@ std::string WriteDocumentText(const CHoekBrownModel& model, const std::string& t
 
 // Reads a document into a model and title that hold a new document's values;
 // groups that are missing or do not parse leave those values as they are.
-void ReadDocument(std::istream& in, CHoekBrownModel& model, std::string& title);
+// `reading`, when given, receives what the checks of DocumentCheck.h need.
+void ReadDocument(std::istream& in, CHoekBrownModel& model, std::string& title, DocumentReading* reading = nullptr);
 
 // Reads `n` laboratory lines ("%d %lg %lg" on the value text of each line);
 // lines that do not give three values are skipped but count toward n. Stops at
@@ -32,4 +34,5 @@ LabPairs ReadLabLines(CLineReader& reader, long long n);
 // Both return false with a reason in `error` when the file system fails.
 bool SaveDocumentFile(const std::string& path, const CHoekBrownModel& model, const std::string& title,
                       std::string& error);
-bool LoadDocumentFile(const std::string& path, CHoekBrownModel& model, std::string& title, std::string& error);
+bool LoadDocumentFile(const std::string& path, CHoekBrownModel& model, std::string& title, std::string& error,
+                      DocumentReading* reading = nullptr);

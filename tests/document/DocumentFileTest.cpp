@@ -10,6 +10,7 @@
 
 #include "document/CLineReader.h"
 #include "document/CTessaraDoc.h"
+#include "document/DocumentCheck.h"
 #include "document/DocumentFile.h"
 #include "document/IUnitsStore.h"
 #include "tests/TestSupport.h"
@@ -369,6 +370,63 @@ TEST_F(TempDir, ChangedOnlyWhenTheFileTextWouldDiffer) {
   EXPECT_TRUE(loaded.IsChanged());
   EXPECT_FALSE(loaded.Load(Path("missing.qzl"), error));
   EXPECT_TRUE(loaded.IsChanged());
+}
+
+
+// What a read document holds that an analysis cannot: each case a file text and
+// the problems the check names (empty for a sound analysis).
+TEST(DocumentProblemsTest, NamesWhatTheSideBarWouldRefuse) {
+  struct Case {
+    std::string text;
+    std::vector<std::string> problems;
+  };
+  std::string sound = kNewAnalysis;
+  auto with = [&](const std::string& from, const std::string& to) {
+    std::string text = sound;
+    text.replace(text.find(from), from.size(), to);
+    return text;
+  };
+  const Case cases[] = {
+      {sound, {}},
+      {"", {"it does not begin as a Quarzel analysis does (\"Version: \")"}},
+      {"\x89PNG\r\n\x1a\n garbage", {"it does not begin as a Quarzel analysis does (\"Version: \")"}},
+      {with("Units: 0", "Units: 7"), {"Units: 7 is not a unit system. Please enter a number from 0 to 2."}},
+      {with("D: 0", "D: 15"), {"D: 15 is out of range. Please enter a number from 0 to 1."}},
+      {with("Fit Type: 0", "Fit Type: 99"),
+       {"Fit Type: 99 is not an application. Please enter a number from 0 to 3."}},
+      {with("Fit Type: 0\nsig3max: 7.5", "Fit Type: 3\nsig3max: -1"),
+       {"sig3max: -1 is out of range. Please enter a number greater than 0."}},
+      {with("mi: 10", "mi: nan"), {"mi: nan is out of range. Please enter a number from 5 to 40."}},
+      // A file of another kind read by position: its numbers land where a document keeps its values.
+      {"sig3 sig1\n0 95\n5\n2\n5\n10\n15\n",
+       {"it does not begin as a Quarzel analysis does (\"Version: \")",
+        "Units: 5 is not a unit system. Please enter a number from 0 to 2.",
+        "D: 15 is out of range. Please enter a number from 0 to 1."}},
+  };
+  for (const Case& c : cases) {
+    std::istringstream in(c.text);
+    CHoekBrownModel model;
+    std::string title;
+    DocumentReading reading;
+    ReadDocument(in, model, title, &reading);
+    EXPECT_EQ(DocumentProblems(reading, model), c.problems) << c.text;
+  }
+}
+
+class DocumentLoadProblemsTest : public quarzel_test::TempDirTest {};
+
+TEST_F(DocumentLoadProblemsTest, LoadKeepsWhatItReadAndNamesTheProblems) {
+  const std::string path = Path("problems.qzl");
+  std::string text = kNewAnalysis;
+  text.replace(text.find("D: 0"), 4, "D: 15");
+  std::ofstream(path) << text;
+  CTessaraDoc doc;
+  std::string error;
+  ASSERT_TRUE(doc.Load(path, error)) << error;
+  double sigci, mi, GSI, D;
+  doc.model().GetInputs(sigci, mi, GSI, D);
+  EXPECT_EQ(D, 15);
+  EXPECT_EQ(JoinedProblems(doc.loadProblems()), "D: 15 is out of range. Please enter a number from 0 to 1.");
 }
 
 }  // namespace
