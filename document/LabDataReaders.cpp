@@ -8,6 +8,7 @@
 #include "document/CLineReader.h"
 #include "document/DocumentFile.h"
 #include "model/CNumericLocale.h"
+#include "model/UnitConversion.h"
 #include "model/UnitFactors.h"
 
 const char* const kCorevexNotIntactTriaxialMessage = "Error, Only Corevex files with intact\ntriaxial data can be read";
@@ -169,20 +170,17 @@ std::string CorevexUnitsQuestion(const std::string& unitWord, int currentUnits) 
 
 double CorevexConversionFactor(int corevexUnit, int currentUnits) {
   using namespace quarzel;
-  switch (currentUnits) {
-    case kUnitsMPa:
-      if (corevexUnit == kCorevexPsi) return kMPaPerPsi;
-      if (corevexUnit == kCorevexKsi) return kUnitFactors[kUnitsKsi].toMPa;
-      break;
-    case kUnitsKsf:
-      if (corevexUnit == kCorevexMPa) return kUnitFactors[kUnitsKsf].fromMPa;  // as the model turns a modulus into ksf
-      if (corevexUnit == kCorevexKsi) return kKsfPerKsi;
-      if (corevexUnit == kCorevexPsi) return kKsfPerPsi;
-      break;
-    case kUnitsKsi:
-      if (corevexUnit == kCorevexMPa) return kUnitFactors[kUnitsKsi].fromMPa;
-      if (corevexUnit == kCorevexPsi) return kKsiPerPsi;
-      break;
+  if (!IsValidUnitSystem(currentUnits)) return 1.0;
+  switch (corevexUnit) {
+    case kCorevexMPa:
+      return StressConversionFactor(kUnitsMPa, currentUnits);
+    case kCorevexKsi:
+      return StressConversionFactor(kUnitsKsi, currentUnits);
+    case kCorevexPsi: {
+      // psi belongs to no unit system: its own factors.
+      const double perPsi[3] = {kMPaPerPsi, kKsfPerPsi, kKsiPerPsi};
+      return perPsi[currentUnits];
+    }
     default:
       break;
   }
