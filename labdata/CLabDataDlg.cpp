@@ -62,13 +62,7 @@ CLabDataDlg::CLabDataDlg(CTessaraDoc& document, DocumentChanged documentChanged,
       documentChanged_(std::move(documentChanged)),
       prompts_(std::make_unique<CLabDataPrompts>()),
       currentUnits_(document.model().GetUnits()),
-      unitsAtOpen_(document.model().GetUnits()),
-      savedLabData_(document.model().GetLabData()) {
-  double mi, GSI, D;
-  document.model().GetInputs(sigciAtOpen_, mi, GSI, D);
-  int application;
-  double sig3max;
-  document.model().GetApplication(application, sig3max, gammaAtOpen_, HAtOpen_);
+      restorePoint_(document.model()) {
   InitLabDataResources();
   BuildControls();
   FillGrid();
@@ -318,6 +312,9 @@ bool CLabDataDlg::ApplyFit() {
   }
   StoreLabFit(document_.model(), fittedMi_, fittedSigci_);
   if (documentChanged_) documentChanged_();
+  // What was applied stays whatever follows: Cancel comes back to here.
+  restorePoint_ = document_.model();
+  unitsSwitched_ = false;
   return true;
 }
 
@@ -327,27 +324,13 @@ void CLabDataDlg::accept() {
 
 void CLabDataDlg::reject() {
   // A cell still being edited is dropped: committing it as the window closes
-  // would store the grid again after the pairs have been put back.
+  // would store the grid again after the analysis has been put back.
   grid_->DiscardEdit();
-  CHoekBrownModel& model = document_.model();
-  if (model.GetUnits() != unitsAtOpen_) {
-    // Switching back resets sigci, gamma and H to the defaults of the unit
-    // system at opening; the values they had then come back instead, so that
-    // Cancel loses nothing the user entered. An mi that Apply stored stays.
-    model.SetUnits(unitsAtOpen_);
-    double sigci, mi, GSI, D;
-    model.GetInputs(sigci, mi, GSI, D);
-    model.SetInputs(sigciAtOpen_, mi, GSI, D);
-    int application;
-    double sig3max, gamma, H;
-    model.GetApplication(application, sig3max, gamma, H);
-    model.SetApplication(application, sig3max, gammaAtOpen_, HAtOpen_);
-  }
-  // The pairs at opening come back, and none when there were none: the
-  // refreshes have stored the grid's rows in the document meanwhile.
-  model.SetLabData(savedLabData_);
-  // An import that switched the unit system reset sigci, gamma and H: what
-  // the side bar and the views showed since is out of date.
+  // The refreshes stored the grid's rows, and each unit switch reset sigci,
+  // gamma and H, on the way: the whole analysis of the restore point comes
+  // back, whatever unit system the dialog ends in.
+  document_.model() = restorePoint_;
+  // What the side bar and the views showed since a switch is out of date.
   if (unitsSwitched_ && documentChanged_) documentChanged_();
   QDialog::reject();
 }

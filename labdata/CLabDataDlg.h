@@ -4,14 +4,15 @@
 // of the tests with the fitted envelope, and Apply/OK to store the fit.
 //
 // The dialog works on the document's model directly: every refresh stores the
-// grid's pairs as the document's laboratory data. Cancel puts back the unit
-// system and the pairs the document had when the dialog was built (with the
-// sigci, unit weight and height of that unit system); an mi Apply stored stays.
+// grid's pairs as the document's laboratory data. Cancel gives back the
+// analysis as it was at the last Apply, or at opening when nothing was
+// applied: its unit system, inputs, application values and pairs, whatever
+// imports and unit switches came in between.
 //
 // Its only link to the rest of the application is the DocumentChanged call,
 // made when the analysis the side bar and the plot views show has changed
-// (Apply stored a fit, or Cancel switched the unit system back). The owner runs
-// the dialog modally:
+// (Apply stored a fit, or Cancel undid a switch of the unit system). The owner
+// runs the dialog modally:
 //
 //   CLabDataDlg dialog(doc, [&] { /* refresh the side bar and doc's views */ }, mainWindow);
 //   dialog.exec();
@@ -24,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "model/CHoekBrownModel.h"
 #include "model/LabPair.h"
 
 class CChart2D;
@@ -89,7 +91,7 @@ class CLabDataDlg : public QDialog {
 
   // OK: ApplyFit, closing only when it stored the fit.
   void accept() override;
-  // Cancel: the unit system and the laboratory pairs at construction come back.
+  // Cancel: the analysis as at the last Apply (or at construction) comes back.
   void reject() override;
 
   // --- State, for the owner and for tests.
@@ -155,19 +157,15 @@ class CLabDataDlg : public QDialog {
   bool showMogi_ = false;
   bool initialised_ = false;
   int currentUnits_;
-  const int unitsAtOpen_;
-  // The document's laboratory pairs at construction, for Cancel, and the
-  // values a switch of the unit system resets.
-  const LabPairs savedLabData_;
-  double sigciAtOpen_ = 0;
-  double gammaAtOpen_ = 0;
-  double HAtOpen_ = 0;
+  // The analysis Cancel gives back: the document's model at construction, and
+  // again after each Apply, which stores what it applied.
+  CHoekBrownModel restorePoint_;
   // The last fit, unrounded, for redrawing the chart at a new size.
   bool fitted_ = false;
   double chartMi_ = 0;
   double chartSigci_ = 0;
-  // The unit system was switched by an import: sigci, gamma and H took that
-  // system's defaults, so Cancel must tell the side bar and the views.
+  // An import switched the unit system since the restore point: sigci, gamma
+  // and H took that system's defaults, so Cancel must tell the side bar and the views.
   bool unitsSwitched_ = false;
   // A message from building the dialog, shown once it is on screen.
   QString openingMessage_;

@@ -60,6 +60,8 @@ class LabDataDlgTest : public QObject {
   void manyDigitsAndCancel();
   void cancelWithoutPairsAtOpeningClearsThem();
   void cancelAfterAnImportThatSwitchedToKsi();
+  void cancelAfterAUnitRoundTrip_data();
+  void cancelAfterAUnitRoundTrip();
   void corevexConvertedToCurrentUnits();
   void importFailures_data();
   void importFailures();
@@ -250,6 +252,46 @@ void LabDataDlgTest::cancelAfterAnImportThatSwitchedToKsi() {
   QCOMPARE(Pairs(doc), QStringList({"0|95", "2|130", "5|160", "10|205", "15|240"}));
   // The side bar and the views showed the analysis before the switch.
   QCOMPARE(changes, 1);
+}
+
+void LabDataDlgTest::cancelAfterAUnitRoundTrip_data() {
+  QTest::addColumn<bool>("applyInKsi");
+  QTest::newRow("nothing applied: the analysis at opening") << false;
+  QTest::newRow("applied in ksi: the analysis as applied") << true;
+}
+
+// psi tests switch the example to ksi, granite tests in MPa switch it back:
+// the unit system at Cancel is the one at opening, yet the two switches have
+// reset sigci, gamma and H on the way.
+void LabDataDlgTest::cancelAfterAUnitRoundTrip() {
+  QFETCH(bool, applyInKsi);
+  CTessaraDoc doc;
+  std::string error;
+  QVERIFY(doc.Load(QUARZEL_EXAMPLES_DIR "/sandstone-lab.qzl", error));
+  doc.model().SetApplication(quarzel::kTunnels, 0, 0.027, 400);
+  const CHoekBrownModel opening = doc.model();
+  Asked asked;
+  int changes = 0;
+  auto dialog = MakeDialog(doc, asked, &changes);
+  asked.file = DataFile("lab-psi.cvx");
+  dialog->Import();
+  QCOMPARE(doc.model().GetUnits(), int(quarzel::kUnitsKsi));
+  if (applyInKsi) QVERIFY(dialog->ApplyFit());
+  const CHoekBrownModel expected = applyInKsi ? doc.model() : opening;
+  const int changesBefore = changes;
+  asked.file = QStringLiteral(QUARZEL_EXAMPLES_DIR "/granite-triaxial.cvx");
+  dialog->Import();
+  QCOMPARE(asked.questions.size(), 2);
+  QCOMPARE(doc.model().GetUnits(), int(quarzel::kUnitsMPa));
+  QCOMPARE(Pairs(doc).size(), 7);
+
+  QTest::mouseClick(dialog->CancelButton(), Qt::LeftButton);
+  QCOMPARE(doc.model().GetUnits(), expected.GetUnits());
+  QVERIFY(InputsOf(doc.model()) == InputsOf(expected));
+  QCOMPARE(doc.model().LabSig3(), expected.LabSig3());
+  QCOMPARE(doc.model().LabSig1(), expected.LabSig1());
+  // The side bar and the views are told what came back.
+  QCOMPARE(changes, changesBefore + 1);
 }
 
 void LabDataDlgTest::corevexConvertedToCurrentUnits() {
