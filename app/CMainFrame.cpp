@@ -35,7 +35,6 @@
 #include "app/CMdiLayout.h"
 #include "app/COpenDocument.h"
 #include "app/CPrintCommands.h"
-#include "app/CProjectSettingsDialog.h"
 #include "app/CUncertaintyCommand.h"
 #include "app/CRecentFileList.h"
 #include "widgets/CUserMessages.h"
@@ -44,7 +43,6 @@
 #include "settings/DisplaySettings.h"
 #include "document/CTessaraDoc.h"
 #include "plot/CTessaraView.h"
-#include "plot/TitleText.h"
 #include "sidebar/CDockForm.h"
 
 namespace {
@@ -662,25 +660,6 @@ void CMainFrame::onFileOpen() {
   const QString path = openChooser_(this, tr("Open"), QDir::currentPath(), filter);
   if (path.isEmpty()) return;
   if (OpenDocumentFile(path)) QDir::setCurrent(QFileInfo(path).absolutePath());
-}
-
-void CMainFrame::onProjectSettings() {
-  CChildFrame* child = activeChild();
-  if (!child) return;
-  CTessaraDoc& doc = child->openDocument()->doc();
-  const int oldUnits = doc.model().GetUnits();
-  CProjectSettingsDialog dialog(TitleText(doc.title()), oldUnits, this);
-  // The title as the edit shows it: a title read from a file may be in an 8-bit code
-  // page, or be longer than the edit takes. Left as shown, the title keeps its own
-  // bytes, so OK without a change changes nothing.
-  const QString shownTitle = dialog.Title();
-  if (runDialog_(dialog) != QDialog::Accepted) return;
-  const bool titleChanged = dialog.Title() != shownTitle;
-  const int newUnits = dialog.Units();
-  if (!titleChanged && newUnits == oldUnits) return;
-  if (titleChanged) doc.setTitle(dialog.Title().toStdString());
-  doc.model().SetUnits(newUnits);
-  DocumentChanged(doc);
 }
 
 void CMainFrame::onSideBar() {

@@ -21,12 +21,12 @@ CProjectSettingsDialog::CProjectSettingsDialog(const QString& title, int units, 
 
   for (const char* name : quarzel::kUnitSystemNames) unitsList_->addItem(QString::fromLatin1(name));
   unitsList_->setCurrentIndex(quarzel::IsValidUnitSystem(units) ? units : -1);
-  unitsList_->setToolTip(tr("Changing the units resets sigci, the unit weight and the depth or height "
-                            "to the defaults of the new units; nothing is converted"));
+  unitsList_->setToolTip(tr("Changing the units asks whether to convert the analysis to the new units "
+                            "or to take their defaults"));
 
   auto* form = new QFormLayout;
-  form->addRow(tr("Project &Title:"), titleEdit_);
-  form->addRow(tr("Stress &Units:"), unitsList_);
+  form->addRow(tr("Project Title:"), titleEdit_);
+  form->addRow(tr("Stress Units:"), unitsList_);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPointer>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,6 +23,8 @@
 #include <QToolButton>
 #include <QUrl>
 
+#include <cmath>
+#include <functional>
 #include <memory>
 
 #include "app/CAboutDialog.h"
@@ -32,6 +35,7 @@
 #include "app/COpenDocument.h"
 #include "app/CProjectSettingsDialog.h"
 #include "app/CRecentFileList.h"
+#include "app/CUnitsChangeDlg.h"
 #include "widgets/CShellOpen.h"
 #include "app/CSplashWindow.h"
 #include "app/CTessaraApp.h"
@@ -76,6 +80,31 @@ QStringList MenuEntries(const QMenu* menu) {
   }
   if (!entries.isEmpty() && entries.last() == QLatin1String("-")) entries.removeLast();
   return entries;
+}
+
+// Runs Project Settings through `settings`; the units question, when it comes,
+// is answered with `choice`, or cancelled when `choice` is negative.
+CMainFrame::DialogRunner SettingsRunner(std::function<int(CProjectSettingsDialog&)> settings,
+                                        int choice = CUnitsChangeDlg::kTakeDefaults) {
+  return [settings, choice](QDialog& dialog) {
+    if (auto* question = dynamic_cast<CUnitsChangeDlg*>(&dialog)) {
+      if (choice < 0) return int(QDialog::Rejected);
+      (choice == CUnitsChangeDlg::kTakeDefaults ? question->DefaultsButton() : question->ConvertButton())
+          ->setChecked(true);
+      return int(QDialog::Accepted);
+    }
+    return settings(dynamic_cast<CProjectSettingsDialog&>(dialog));
+  };
+}
+
+// Project Settings choosing `units`, the question answered with `choice`.
+CMainFrame::DialogRunner UnitsRunner(int units, int choice = CUnitsChangeDlg::kTakeDefaults) {
+  return SettingsRunner(
+      [units](CProjectSettingsDialog& settings) {
+        settings.UnitsList()->setCurrentIndex(units);
+        return int(QDialog::Accepted);
+      },
+      choice);
 }
 
 }  // namespace
@@ -158,10 +187,7 @@ class MainFrameTest : public ShellTestBase {
 
   void newAnalysisTakesTheUnitsOfTheLastClosedOne() {
     CMainFrame* frame = Start();
-    frame->SetDialogRunner([](QDialog& dialog) {
-      dynamic_cast<CProjectSettingsDialog&>(dialog).UnitsList()->setCurrentIndex(2);
-      return int(QDialog::Accepted);
-    });
+    frame->SetDialogRunner(UnitsRunner(2));
     Trigger(ID_PROJECT_SETTINGS);
     std::weak_ptr<COpenDocument> closed = frame->activeChild()->sharedDocument();
     Trigger(ID_FILE_CLOSE);
@@ -246,10 +272,7 @@ class MainFrameTest : public ShellTestBase {
     store_->Plant(QStringLiteral("other"), QByteArray(100000, 'x'));
     CMainFrame* frame = Start();
     frame->NewDocument();
-    frame->SetDialogRunner([](QDialog& dialog) {
-      dynamic_cast<CProjectSettingsDialog&>(dialog).UnitsList()->setCurrentIndex(1);
-      return int(QDialog::Accepted);
-    });
+    frame->SetDialogRunner(UnitsRunner(1));
     Trigger(ID_PROJECT_SETTINGS);
     app_->settings().line_width = 6;
     QDir::setCurrent(files_->path());
@@ -493,18 +516,81 @@ class MainFrameTest : public ShellTestBase {
     QFETCH(QString, GSI);
     CMainFrame* frame = Start();
     Type(CDockForm::kGSI, QStringLiteral("55"));
-    frame->SetDialogRunner([&](QDialog& dialog) {
-      auto& settings = dynamic_cast<CProjectSettingsDialog&>(dialog);
+    frame->SetDialogRunner(SettingsRunner([&](CProjectSettingsDialog& settings) {
       if (settings.windowTitle() != QStringLiteral("Project Settings")) return int(QDialog::Rejected);
       settings.TitleEdit()->setText(title);
       settings.UnitsList()->setCurrentIndex(units);
       return accept ? int(QDialog::Accepted) : int(QDialog::Rejected);
-    });
+    }));
     Trigger(ID_PROJECT_SETTINGS);
     QCOMPARE(Form()->FieldEdit(CDockForm::kSigci)->text(), sigci);
     QCOMPARE(Form()->UnitLabel(CDockForm::kSigci)->text(), stressUnit);
     QCOMPARE(Form()->FieldEdit(CDockForm::kGSI)->text(), GSI);
     if (accept) QCOMPARE(QString::fromStdString(ActiveDoc().title()), title);
+  }
+
+  // The default answer converts: sigci, the Custom sig3max, unit weight, depth
+  // and the tests keep their meaning in the new units, and so do the results.
+  void projectSettingsConvertsTheAnalysis_data() {
+    QTest::addColumn<int>("units");
+    QTest::addColumn<QString>("sigci");
+    QTest::addColumn<QString>("sig3max");
+    QTest::addColumn<QString>("stressUnit");
+    QTest::newRow("MPa to ksi") << 2 << "8.7022642638" << "0.5802" << "ksi";
+    QTest::newRow("MPa to ksf") << 1 << "1253.1260562" << "83.5417" << "ksf";
+  }
+  void projectSettingsConvertsTheAnalysis() {
+    QFETCH(int, units);
+    QFETCH(QString, sigci);
+    QFETCH(QString, sig3max);
+    QFETCH(QString, stressUnit);
+    CMainFrame* frame = Start({Example("limestone-custom.qzl")});
+    CHoekBrownModel& model = ActiveDoc().model();
+    model.SetLabData({{0, 58}, {4, 97}});
+    double sigcBefore, sigt, EmBefore, sigcm;
+    model.GetRockMassParameters(sigcBefore, sigt, EmBefore, sigcm);
+    frame->SetDialogRunner(UnitsRunner(units, CUnitsChangeDlg::kConvertAnalysis));
+    Trigger(ID_PROJECT_SETTINGS);
+    QCOMPARE(model.GetUnits(), units);
+    QCOMPARE(Form()->FieldEdit(CDockForm::kSigci)->text(), sigci);
+    QCOMPARE(Form()->FieldEdit(CDockForm::kSig3max)->text(), sig3max);
+    QCOMPARE(Form()->UnitLabel(CDockForm::kSigci)->text(), stressUnit);
+    QCOMPARE(Form()->FieldEdit(CDockForm::kGSI)->text(), QStringLiteral("45"));
+    const double factor = units == 2 ? 0.14503773773 : 20.88543427;
+    QCOMPARE(model.LabSig1()[1], 97 * factor);
+    double sigc, Em;
+    model.GetRockMassParameters(sigc, sigt, Em, sigcm);
+    QVERIFY(std::fabs(Em / EmBefore / factor - 1) < 1e-8);
+  }
+
+  // Cancel in the units question goes back to Project Settings as it was left;
+  // its Cancel then changes nothing.
+  void projectSettingsUnitsQuestionCancelled() {
+    CMainFrame* frame = Start();
+    Type(CDockForm::kGSI, QStringLiteral("55"));
+    const std::string title = ActiveDoc().title();
+    int settingsRuns = 0;
+    QString titleShownAgain;
+    int unitsShownAgain = -1;
+    frame->SetDialogRunner(SettingsRunner(
+        [&](CProjectSettingsDialog& settings) {
+          if (++settingsRuns == 1) {
+            settings.TitleEdit()->setText(QStringLiteral("Bench 4"));
+            settings.UnitsList()->setCurrentIndex(2);
+            return int(QDialog::Accepted);
+          }
+          titleShownAgain = settings.TitleEdit()->text();
+          unitsShownAgain = settings.Units();
+          return int(QDialog::Rejected);
+        },
+        -1));
+    Trigger(ID_PROJECT_SETTINGS);
+    QCOMPARE(settingsRuns, 2);
+    QCOMPARE(titleShownAgain, QStringLiteral("Bench 4"));
+    QCOMPARE(unitsShownAgain, 2);
+    QCOMPARE(ActiveDoc().title(), title);
+    QCOMPARE(ActiveDoc().model().GetUnits(), 0);
+    QCOMPARE(Form()->FieldEdit(CDockForm::kGSI)->text(), QStringLiteral("55"));
   }
 
   void copyDataCommandPutsTheReportOnTheClipboard() {
@@ -728,12 +814,11 @@ class MainFrameTest : public ShellTestBase {
     ActiveDoc().setTitle(title.toStdString());
     Type(CDockForm::kGSI, QStringLiteral("55"));
     QString edited;
-    frame->SetDialogRunner([&](QDialog& dialog) {
-      auto& settings = dynamic_cast<CProjectSettingsDialog&>(dialog);
+    frame->SetDialogRunner(SettingsRunner([&](CProjectSettingsDialog& settings) {
       edited = settings.TitleEdit()->text();
       settings.UnitsList()->setCurrentIndex(units);
       return int(QDialog::Accepted);
-    });
+    }));
     Trigger(ID_PROJECT_SETTINGS);
     QCOMPARE(edited, shown);
     QCOMPARE(QByteArray::fromStdString(ActiveDoc().title()), title);

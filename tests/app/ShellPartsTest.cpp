@@ -4,7 +4,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -15,6 +18,7 @@
 #include "app/CHelpLauncher.h"
 #include "app/CProjectSettingsDialog.h"
 #include "app/CRecentFileList.h"
+#include "app/CUnitsChangeDlg.h"
 #include "commands/CommandIds.h"
 
 namespace {
@@ -110,6 +114,17 @@ class ShellPartsTest : public QObject {
     QVERIFY(!reloaded.Actions().at(5)->isVisible());
   }
 
+  void unitsQuestionTexts() {
+    CUnitsChangeDlg question(0, 2);
+    QCOMPARE(question.windowTitle(), QStringLiteral("Units"));
+    QVERIFY(question.QuestionLabel()->text().startsWith(
+        QStringLiteral("The stress units change from MPa to ksi. How would you like to proceed?")));
+    QCOMPARE(question.ConvertButton()->text(), QStringLiteral("Convert data to new unit system"));
+    QCOMPARE(question.DefaultsButton()->text(), QStringLiteral("Use defaults of new unit system"));
+    QVERIFY(question.ConvertButton()->isChecked());
+    QCOMPARE(question.SelectedChoice(), CUnitsChangeDlg::kConvertAnalysis);
+  }
+
   void projectSettingsDialog() {
     CProjectSettingsDialog dialog(QStringLiteral("Bench 4"), 2);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Project Settings"));
@@ -123,6 +138,11 @@ class ShellPartsTest : public QObject {
     QCOMPARE(dialog.UnitsList()->itemText(0), QStringLiteral("Megapascals (MPa)"));
     QCOMPARE(dialog.UnitsList()->itemText(1), QStringLiteral("Kilopounds per square foot (ksf)"));
     QCOMPARE(dialog.UnitsList()->itemText(2), QStringLiteral("Kilopounds per square inch (ksi)"));
+    // The labels as written, without added mnemonics.
+    const auto* form = dialog.findChild<QFormLayout*>();
+    QVERIFY(form);
+    QCOMPARE(qobject_cast<QLabel*>(form->labelForField(dialog.TitleEdit()))->text(), QStringLiteral("Project Title:"));
+    QCOMPARE(qobject_cast<QLabel*>(form->labelForField(dialog.UnitsList()))->text(), QStringLiteral("Stress Units:"));
     // The title takes at most 250 characters, however it is entered.
     dialog.TitleEdit()->clear();
     QTest::keyClicks(dialog.TitleEdit(), QString(260, QLatin1Char('x')));
