@@ -123,41 +123,48 @@ class LabDataCommandTest : public ShellTestBase {
     QVERIFY(view->scene().PrincipalChart().AxisMax(ChartAxisId::Y) != topBefore);
   }
 
-  // An import switched the document to ksi and Apply showed that in the side
-  // bar; Cancel switches back to MPa with the sigci, gamma and H of the file,
-  // and the side bar must show that again, or its next Apply (Compute, a
-  // spin) would write the ksi values into the MPa analysis.
+  // An import switched the document to ksi and Apply stored the fit there;
+  // another import switched it back to MPa. Cancel gives back the analysis as
+  // applied, in ksi, and the side bar must show it again, or its next Apply
+  // (Compute, a spin) would write the MPa values into the ksi analysis.
   void cancelAfterAUnitSwitchRefreshesTheSideBar() {
     CMainFrame* frame = Start({Example("sandstone-lab.qzl")});
     CTessaraDoc& doc = ActiveDoc();
     Asked asked;
-    asked.file = DataFile("lab-psi.cvx");
     QString unitWhileOpen;
     double appliedMi = 0;
+    double appliedSigci = 0;
+    LabPairs appliedPairs;
     frame->SetDialogRunner([&](QDialog& base) {
       auto& dialog = dynamic_cast<CLabDataDlg&>(base);
       dialog.SetPrompts(std::make_unique<FakePrompts>(&asked));
+      asked.file = DataFile("lab-psi.cvx");
       QTest::mouseClick(dialog.ImportButton(), Qt::LeftButton);
       QTest::mouseClick(dialog.ApplyButton(), Qt::LeftButton);
-      unitWhileOpen = Form()->UnitLabel(CDockForm::kSigci)->text();
       appliedMi = dialog.FittedMi();
+      appliedSigci = dialog.FittedSigci();
+      appliedPairs = doc.model().GetLabData();
+      asked.file = Example("granite-triaxial.cvx");
+      QTest::mouseClick(dialog.ImportButton(), Qt::LeftButton);
+      unitWhileOpen = Form()->UnitLabel(CDockForm::kSigci)->text();
       QTest::mouseClick(dialog.CancelButton(), Qt::LeftButton);
       return dialog.result();
     });
     frame->action(ID_USE_LAB_DATA)->trigger();
-    QCOMPARE(asked.questions.size(), 1);
+    QCOMPARE(asked.questions.size(), 2);
     QVERIFY(messages_.isEmpty());
     QCOMPARE(unitWhileOpen, QStringLiteral("ksi"));
-    QCOMPARE(doc.model().GetUnits(), int(quarzel::kUnitsMPa));
-    QCOMPARE(Pairs(doc), QStringList({"0|92", "2.5|118", "5|141", "10|178", "15|209", "20|238"}));
-    // The sigci of the file, not the default that switching back would leave.
+    QCOMPARE(doc.model().GetUnits(), int(quarzel::kUnitsKsi));
+    QCOMPARE(doc.model().GetLabCount(), int(appliedPairs.size()));
+    QCOMPARE(doc.model().LabSig1().back(), appliedPairs.back().sig1);
+    // What Apply stored, not the sigci at opening nor a default of either system.
     double sigci, mi, GSI, D;
     doc.model().GetInputs(sigci, mi, GSI, D);
-    QCOMPARE(sigci, 95.0);
-    QCOMPARE(mi, appliedMi);  // what Apply stored stays
+    QCOMPARE(sigci, appliedSigci);
+    QCOMPARE(mi, appliedMi);
     QCOMPARE(Shown(Form()->FieldEdit(CDockForm::kSigci)), sigci);
     QCOMPARE(Shown(Form()->FieldEdit(CDockForm::kMi)), mi);
-    QCOMPARE(Form()->UnitLabel(CDockForm::kSigci)->text(), QStringLiteral("MPa"));
+    QCOMPARE(Form()->UnitLabel(CDockForm::kSigci)->text(), QStringLiteral("ksi"));
 
     // The side bar's next Apply (Compute, a spin) keeps the model as it is.
     Form()->Apply(CTessaraDoc::kHintKeepAxes);
