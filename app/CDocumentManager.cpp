@@ -37,10 +37,16 @@ std::shared_ptr<COpenDocument> CDocumentManager::FindOpen(const QString& path) c
   return nullptr;
 }
 
-std::shared_ptr<COpenDocument> CDocumentManager::Open(const QString& path, QString& error) {
+std::shared_ptr<COpenDocument> CDocumentManager::Open(const QString& path, QString& error,
+                                                      const OpenAnyway& openAnyway) {
   auto document = std::make_shared<COpenDocument>(unitsStore_, QString());
   if (!document->Load(path, error)) {
     ForgetRecent(path);
+    return nullptr;
+  }
+  const std::vector<std::string>& problems = document->doc().loadProblems();
+  if (!problems.empty() && openAnyway && !openAnyway(document->path(), problems)) {
+    error.clear();
     return nullptr;
   }
   RememberRecent(document->path());

@@ -9,7 +9,10 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "settings/CRegistryKey.h"
 
@@ -29,8 +32,14 @@ class CDocumentManager : public QObject {
   std::shared_ptr<COpenDocument> NewDocument();
   // The open document of the file at `path`; null when it is not open.
   std::shared_ptr<COpenDocument> FindOpen(const QString& path) const;
+  // Whether to open a file that was read but holds what an analysis cannot,
+  // given the problems CTessaraDoc::loadProblems names.
+  using OpenAnyway = std::function<bool(const QString& path, const std::vector<std::string>& problems)>;
+
   // Reads the file into a new open document; null with a reason when it cannot.
-  std::shared_ptr<COpenDocument> Open(const QString& path, QString& error);
+  // With problems, `openAnyway` (when given) decides: false leaves the file
+  // unopened and the recent files as they were, and gives null with no error.
+  std::shared_ptr<COpenDocument> Open(const QString& path, QString& error, const OpenAnyway& openAnyway = {});
   // Writes the document to `path`; false with a reason when it cannot.
   bool Save(COpenDocument& document, const QString& path, QString& error);
   // The document is no longer open: its last window went. Its windows may still

@@ -414,10 +414,15 @@ CChildFrame* CMainFrame::OpenDocumentFile(const QString& path) {
     return frame;
   }
   QString error;
-  const std::shared_ptr<COpenDocument> document = documents_->Open(path, error);
+  const std::shared_ptr<COpenDocument> document = documents_->Open(
+      path, error, [this](const QString& file, const std::vector<std::string>& problems) {
+        return askOpenAnyway(file, problems);
+      });
   if (!document) {
-    CUserMessages::Show(this, CUserMessages::Kind::Warning,
-                        tr("Cannot open \"%1\".\n%2").arg(QDir::toNativeSeparators(path), error));
+    // No error: the user chose not to open what was read.
+    if (!error.isEmpty())
+      CUserMessages::Show(this, CUserMessages::Kind::Warning,
+                          tr("Cannot open \"%1\".\n%2").arg(QDir::toNativeSeparators(path), error));
     return nullptr;
   }
   return addChild(document);

@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "commands/ICommandTarget.h"
@@ -62,7 +63,8 @@ class CMainFrame : public QMainWindow, public ICommandTarget {
 
   // File commands; each returns the new or active child, or null.
   CChildFrame* NewDocument();
-  // Tells the user when the file cannot be read.
+  // Tells the user when the file cannot be read, and asks whether to open a
+  // file that holds what an analysis cannot (askOpenAnyway).
   CChildFrame* OpenDocumentFile(const QString& path);
   // Save (As): tells the user when the file cannot be written; the previous file stays.
   bool SaveDocument(CChildFrame* frame, bool saveAs);
@@ -153,11 +155,15 @@ class CMainFrame : public QMainWindow, public ICommandTarget {
   bool askSaveAllChanges();
   // A window's own close: the last window of its document asks.
   bool mayCloseWindow(CChildFrame& frame);
+  // For a file that was read but is no sound analysis: the problems named, Yes
+  // to open it as read, No (the default) to leave it. In COpenAnywayQuestion.cpp.
+  bool askOpenAnyway(const QString& path, const std::vector<std::string>& problems);
   void showContextMenu(CTessaraView* view, const QPoint& pos);
   static QStringList droppedFiles(const class QMimeData* data);
 
   // Command handlers.
   void onFileOpen();
+  // Project Settings, in CProjectSettingsCommand.cpp.
   void onProjectSettings();
   // Use Lab Data, in CLabDataCommand.cpp.
   void onUseLabData();

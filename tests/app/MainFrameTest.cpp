@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QMimeData>
 #include <QPointer>
 #include <QRadioButton>
@@ -619,6 +621,47 @@ class MainFrameTest : public ShellTestBase {
     refused.ignore();
     QApplication::sendEvent(frame, &refused);
     QVERIFY(!refused.isAccepted());
+  }
+
+  // A file that is no analysis, read by position: D 15 (which the side bar
+  // refuses typed) and no "Version: " line. The user is told and chooses; No
+  // leaves nothing open and nothing in the recent files.
+  void openingWhatIsNoAnalysisAsks_data() {
+    QTest::addColumn<bool>("openAnyway");
+    QTest::newRow("No") << false;
+    QTest::newRow("Yes") << true;
+  }
+  void openingWhatIsNoAnalysisAsks() {
+    QFETCH(bool, openAnyway);
+    CMainFrame* frame = Start();
+    const int windows = frame->childFrames().size();
+    const QString path = Example("sandstone-triaxial.csv");
+    QStringList asked;
+    frame->SetDialogRunner([&](QDialog& dialog) {
+      auto& box = dynamic_cast<QMessageBox&>(dialog);
+      asked.append(box.text());
+      if (box.defaultButton() != box.button(QMessageBox::No)) return int(QMessageBox::Cancel);
+      return int(openAnyway ? QMessageBox::Yes : QMessageBox::No);
+    });
+    CChildFrame* opened = frame->OpenDocumentFile(path);
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked.front(),
+             QStringLiteral("\"%1\" may not be a Quarzel analysis:\n\n"
+                            "\u2022 it does not begin as a Quarzel analysis does (\"Version: \")\n"
+                            "\u2022 D: 15 is out of range. Please enter a number from 0 to 1.\n\n"
+                            "Open it anyway?")
+                 .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())));
+    QVERIFY(messages_.isEmpty());  // declining is no failure to report
+    const bool listed = frame->recentFiles()->Files().contains(QFileInfo(path).absoluteFilePath());
+    QCOMPARE(listed, openAnyway);
+    QCOMPARE(frame->childFrames().size(), windows + (openAnyway ? 1 : 0));
+    QCOMPARE(opened != nullptr, openAnyway);
+    if (openAnyway) QCOMPARE(Form()->FieldEdit(CDockForm::kD)->text(), QStringLiteral("15"));
+
+    // A sound analysis asks nothing.
+    asked.clear();
+    QVERIFY(frame->OpenDocumentFile(Example("shale-slope.qzl")));
+    QVERIFY(asked.isEmpty());
   }
 
   void recentFilesAreKeptForTheNextRun() {
