@@ -364,9 +364,14 @@ void CDockForm::Apply(int hint) {
 
 void CDockForm::TakePickedValue(Field field, double value) {
   if (!document_) return;
-  if (spins_[field]) spins_[field]->SetPos(value);
   // The data-exchange text, so no digit of a typed value is lost to the arrows' "%g".
-  SetFieldText(field, ExchangeText(value));
+  const QString text = ExchangeText(value);
+  // Checked before it is written: a refused value would otherwise stay in the
+  // field while the model and every result keep the previous one.
+  double checked = 0;
+  if (!CheckFieldText(field, text, checked)) return;
+  if (spins_[field]) spins_[field]->SetPos(value);
+  SetFieldText(field, text);
   Apply(field == kSigci ? CTessaraDoc::kHintResetAxes : CTessaraDoc::kHintKeepAxes);
 }
 
@@ -393,12 +398,14 @@ void CDockForm::WriteControls() {
   applicationList_->setCurrentIndex(application_);
 }
 
-bool CDockForm::ReadField(Field field, double& value) {
+bool CDockForm::ReadField(Field field, double& value) { return CheckFieldText(field, edits_[field]->text(), value); }
+
+bool CDockForm::CheckFieldText(Field field, const QString& text, double& value) {
   QLineEdit* edit = edits_[field];
   const InputField input = InputFieldOf(field);
   const QString name = QString::fromStdString(InputFieldName(input, applicationList_->currentIndex()));
   QString problem;
-  if (quarzel::ReadEntryNumber(name, edit->text(), RangeOf(input), value, problem)) return true;
+  if (quarzel::ReadEntryNumber(name, text, RangeOf(input), value, problem)) return true;
   CUserMessages::Show(this, CUserMessages::Kind::Warning, problem);
   edit->setFocus(Qt::OtherFocusReason);
   edit->selectAll();

@@ -69,9 +69,9 @@ class CDockForm : public QWidget, public ICommandTarget {
 
   // A value chosen in a guidance dialog (a pick button's, or Quantified GSI): the
   // field shows it in full and the form applies (sigci with the axes reset, the
-  // others with the axes kept). Apply checks it: a value out of range gets the
-  // field's message and leaves the model as it was. Nothing happens while no
-  // document is shown.
+  // others with the axes kept). A value the field refuses gets the field's
+  // message as typed text would, and the field, the model and the results stay
+  // as they were. Nothing happens while no document is shown.
   void TakePickedValue(Field field, double value);
 
   // Compute, the side bar's command: Apply with the axes kept, while the shown
@@ -123,6 +123,8 @@ class CDockForm : public QWidget, public ICommandTarget {
   // focus there and returns false, leaving the members untouched.
   bool ReadControls();
   bool ReadField(Field field, double& value);
+  // ReadField's check of a text that is not (yet) the field's.
+  bool CheckFieldText(Field field, const QString& text, double& value);
   // The results of a snapshot into the fields (unit weight and height aside).
   void TakeResults(const ReportValues& values);
   void ReadModel();

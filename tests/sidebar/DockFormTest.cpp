@@ -557,14 +557,32 @@ class DockFormTest : public QObject {
     QCOMPARE(Text(CDockForm::kMi), QStringLiteral("10"));
     QVERIFY(!doc_->model().IsDirty());
 
-    // The dialogs do not check the side bar's range; Apply does and leaves the model alone.
+    // The dialogs do not check the side bar's range; the side bar does, as for a
+    // typed value, and leaves the field, the model and the results as they were
+    // ("Claystones 4 \u00B1 2" in the mi list gives 4).
     accept = true;
-    chosen = 55;
-    form_->PickButton(CDockForm::kMi)->click();
-    QCOMPARE(messages_, QStringList{QStringLiteral("mi: 55 is out of range.\nPlease enter a number from 5 to 40.")});
-    QVERIFY(ModelInputs(*doc_) == before);
-    QVERIFY(hints_.empty());
-    QCOMPARE(Text(CDockForm::kMi), QStringLiteral("55"));
+    const struct {
+      double chosen;
+      const char* typed;  // the field's text before the pick
+      const char* message;
+    } refused[] = {
+        {55, nullptr, "mi: 55 is out of range.\nPlease enter a number from 5 to 40."},
+        {4, nullptr, "mi: 4 is out of range.\nPlease enter a number from 5 to 40."},
+        {4, "12", "mi: 4 is out of range.\nPlease enter a number from 5 to 40."},
+    };
+    const QString mb = Text(CDockForm::kMb);
+    for (const auto& r : refused) {
+      messages_.clear();
+      if (r.typed) Type(CDockForm::kMi, QString::fromLatin1(r.typed));
+      const QString shown = Text(CDockForm::kMi);
+      chosen = r.chosen;
+      form_->PickButton(CDockForm::kMi)->click();
+      QCOMPARE(messages_, QStringList{QString::fromLatin1(r.message)});
+      QVERIFY(ModelInputs(*doc_) == before);
+      QVERIFY(hints_.empty());
+      QCOMPARE(Text(CDockForm::kMi), shown);
+      QCOMPARE(Text(CDockForm::kMb), mb);
+    }
   }
 
   void webSiteButtonOpensTheBuildAddress() {
