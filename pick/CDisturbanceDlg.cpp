@@ -154,7 +154,7 @@ CDisturbanceDlg::CDisturbanceDlg(CPickMemory& memory, QWidget* parent)
   layout->addWidget(PickRule(this));
   layout->addWidget(sets_, 1);
   layout->addWidget(PickRule(this));
-  layout->addLayout(PickValueRow(this, tr("Disturbance &Factor:"), field_));
+  layout->addLayout(PickValueRow(this, tr("Disturbance Factor:"), field_));
   layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 

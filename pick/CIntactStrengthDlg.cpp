@@ -106,7 +106,7 @@ CIntactStrengthDlg::CIntactStrengthDlg(CPickMemory& memory, QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(grid);
   layout->addWidget(PickRule(this));
-  layout->addLayout(PickValueRow(this, tr("Uniaxial Compressive &Strength (sigci):"), field_, unitLabel_));
+  layout->addLayout(PickValueRow(this, tr("Uniaxial Compressive Strength (sigci):"), field_, unitLabel_));
   layout->setSizeConstraint(QLayout::SetFixedSize);
   WriteUnitTexts();
 }

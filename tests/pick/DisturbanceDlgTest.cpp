@@ -53,6 +53,8 @@ class DisturbanceDlgTest : public QObject {
   void captionsAndValues() {
     Open(0, 1);
     QCOMPARE(dlg_->windowTitle(), QStringLiteral("Disturbance Factor D"));
+    // The label as written, with no added mnemonic.
+    QCOMPARE(BuddyLabelText(*dlg_, dlg_->Field()->Edit()), QStringLiteral("Disturbance Factor:"));
     const char* const captions[2][4] = {
         {"D=0", "D=0", "D=0.5\nNo Invert", "D=0.8"},
         {"D=0.7\nGood Blasting", "D=1.0\nPoor Blasting", "D=1.0\nProduction\nBlasting", "D=0.7\nMechanical\nExcavation"}};

@@ -71,6 +71,8 @@ class IntactStrengthDlgTest : public QObject {
     QFETCH(QList<double>, values);
     Open(30, units);
     QCOMPARE(dlg_->windowTitle(), QStringLiteral("Intact Uniaxial Compressive Strength"));
+    // The label as written, with no added mnemonic.
+    QCOMPARE(BuddyLabelText(*dlg_, dlg_->Field()->Edit()), QStringLiteral("Uniaxial Compressive Strength (sigci):"));
     QCOMPARE(dlg_->StrengthHeading()->text(), QStringLiteral("Strength (%1)").arg(unit));
     QCOMPARE(dlg_->UnitLabel()->text(), unit);
     for (int g = 1; g <= 7; ++g) {

@@ -2,6 +2,7 @@
 // Shared pieces of the pick dialogs' tests: the messages the dialogs show, taken
 // instead of modal boxes, and typing into an edit.
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QString>
 #include <QStringList>
@@ -30,4 +31,11 @@ inline void TypeInto(QLineEdit* edit, const QString& text) {
   edit->selectAll();
   QTest::keyClick(edit, Qt::Key_Delete);
   QTest::keyClicks(edit, text);
+}
+
+// The text of the label that names `buddy` in `dialog`, as shown; empty when none does.
+inline QString BuddyLabelText(const QWidget& dialog, const QWidget* buddy) {
+  for (const QLabel* label : dialog.findChildren<QLabel*>())
+    if (label->buddy() == buddy) return label->text();
+  return QString();
 }
