@@ -164,8 +164,8 @@ class CLabDataDlg : public QDialog {
   bool fitted_ = false;
   double chartMi_ = 0;
   double chartSigci_ = 0;
-  // An import switched the unit system since the restore point: sigci, gamma
-  // and H took that system's defaults, so Cancel must tell the side bar and the views.
+  // An import switched the unit system since the restore point: the analysis
+  // was converted, so Cancel must tell the side bar and the views.
   bool unitsSwitched_ = false;
   // A message from building the dialog, shown once it is on screen.
   QString openingMessage_;

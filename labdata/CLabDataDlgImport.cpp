@@ -10,6 +10,7 @@
 #include "document/LabDataReaders.h"
 #include "labdata/CLabDataDlg.h"
 #include "labdata/CLabDataPrompts.h"
+#include "model/UnitConversion.h"
 
 namespace {
 
@@ -121,11 +122,18 @@ void CLabDataDlg::TakeImportedPairs(const LabPairs& pairs, const QString& path) 
 }
 
 void CLabDataDlg::SwitchUnits(int units) {
-  document_.model().SetUnits(units);
+  // The analysis goes along in the new units: taking that system's defaults
+  // would put its unit weight and depth in place of the user's, and leave a
+  // Custom sig3max and the tests in the grid with their numbers under the new
+  // units. sigci is converted too, until Apply stores the fit.
+  quarzel::ConvertToUnitSystem(document_.model(), units);
   currentUnits_ = units;
   unitsSwitched_ = true;
-  UpdateUnitLabels();
-  DrawFitChart();
+  // The grid shows the converted tests; an import replaces them next, and a
+  // file without data lines leaves them.
+  FillGrid();
+  WriteTestCount();
+  RefreshFit();
 }
 
 void CLabDataDlg::NothingFound(const QString& path, const char* reason) {

@@ -22,6 +22,7 @@
 #include "labdata/CTestCountBox.h"
 #include "labdata/CUnitsDlg.h"
 #include "model/CNumericLocale.h"
+#include "model/UnitConversion.h"
 #include "plot/chart/CChart2D.h"
 #include "plot/chart/CChartWidget.h"
 #include "tests/AnalysisInputs.h"
@@ -60,6 +61,7 @@ class LabDataDlgTest : public QObject {
   void manyDigitsAndCancel();
   void cancelWithoutPairsAtOpeningClearsThem();
   void cancelAfterAnImportThatSwitchedToKsi();
+  void unitSwitchWithoutDataConvertsTheTests();
   void cancelAfterAUnitRoundTrip_data();
   void cancelAfterAUnitRoundTrip();
   void corevexConvertedToCurrentUnits();
@@ -231,10 +233,14 @@ void LabDataDlgTest::cancelAfterAnImportThatSwitchedToKsi() {
   QCOMPARE(dialog->Chart().Axis(ChartAxisId::Y).Title(), QStringLiteral("Major principal stress (ksi)"));
   QVERIFY(asked.messages.isEmpty());
 
-  // While the dialog is in ksi, sigci, gamma and H hold that system's defaults.
+  // While the dialog is in ksi, the analysis is there converted, not reset to
+  // that system's defaults.
   CHoekBrownModel ksi;
-  ksi.SetUnits(quarzel::kUnitsKsi);
+  ksi.SetInputs(77, 12, 60, 0.3);
+  ksi.SetApplication(quarzel::kTunnels, 0, 0.027, 400);
+  quarzel::ConvertToUnitSystem(ksi, quarzel::kUnitsKsi);
   QCOMPARE(InputsOf(doc.model()).sigci, InputsOf(ksi).sigci);
+  QCOMPARE(InputsOf(doc.model()).gamma, InputsOf(ksi).gamma);
   QCOMPARE(InputsOf(doc.model()).H, InputsOf(ksi).H);
 
   QTest::mouseClick(dialog->CancelButton(), Qt::LeftButton);
@@ -252,6 +258,23 @@ void LabDataDlgTest::cancelAfterAnImportThatSwitchedToKsi() {
   QCOMPARE(Pairs(doc), QStringList({"0|95", "2|130", "5|160", "10|205", "15|240"}));
   // The side bar and the views showed the analysis before the switch.
   QCOMPARE(changes, 1);
+}
+
+// The switch stands when the file has no data line: the tests already in the
+// grid are those of the analysis, now in ksi, not the same numbers under ksi.
+void LabDataDlgTest::unitSwitchWithoutDataConvertsTheTests() {
+  CTessaraDoc doc;
+  SetPairs(doc, {0, 5}, {95, 160});
+  doc.model().SetApplication(quarzel::kCustom, 20, 0.026, 50);
+  Asked asked;
+  asked.file = DataFile("lab-no-data.cvx");
+  auto dialog = MakeDialog(doc, asked);
+  dialog->Import();
+  QCOMPARE(asked.messages, QStringList({QString::fromUtf8(kCorevexNoDataMessage)}));
+  QCOMPARE(doc.model().GetUnits(), int(quarzel::kUnitsKsi));
+  QCOMPARE(Rows(*dialog->Table()), QStringList({"0|13.7786", "0.725189|23.206"}));
+  QCOMPARE(Pairs(doc), QStringList({"0|13.7786", "0.725189|23.206"}));
+  QCOMPARE(InputsOf(doc.model()).sig3max, 20 * 0.14503773773);
 }
 
 void LabDataDlgTest::cancelAfterAUnitRoundTrip_data() {
