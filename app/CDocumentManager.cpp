@@ -45,9 +45,12 @@ std::shared_ptr<COpenDocument> CDocumentManager::Open(const QString& path, QStri
     return nullptr;
   }
   const std::vector<std::string>& problems = document->doc().loadProblems();
-  if (!problems.empty() && openAnyway && !openAnyway(document->path(), problems)) {
-    error.clear();
-    return nullptr;
+  if (!problems.empty()) {
+    if (openAnyway && !openAnyway(document->path(), problems)) {
+      error.clear();
+      return nullptr;
+    }
+    document->SetSavesUnderNewName(true);
   }
   RememberRecent(document->path());
   documents_.append(document);

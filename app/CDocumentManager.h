@@ -38,7 +38,8 @@ class CDocumentManager : public QObject {
 
   // Reads the file into a new open document; null with a reason when it cannot.
   // With problems, `openAnyway` (when given) decides: false leaves the file
-  // unopened and the recent files as they were, and gives null with no error.
+  // unopened and the recent files as they were, and gives null with no error;
+  // a file opened with problems saves under a new name (SavesUnderNewName).
   std::shared_ptr<COpenDocument> Open(const QString& path, QString& error, const OpenAnyway& openAnyway = {});
   // Writes the document to `path`; false with a reason when it cannot.
   bool Save(COpenDocument& document, const QString& path, QString& error);

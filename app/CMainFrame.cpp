@@ -432,9 +432,14 @@ bool CMainFrame::SaveDocument(CChildFrame* frame, bool saveAs) {
   if (!frame) return false;
   COpenDocument* document = frame->openDocument();
   QString path = document->path();
-  if (saveAs || path.isEmpty()) {
+  if (saveAs || path.isEmpty() || document->SavesUnderNewName()) {
+    // A file opened though it held no sound analysis is not written over unasked:
+    // its own name with the document extension is proposed.
     const QString proposed =
-        path.isEmpty() ? QDir::current().filePath(document->name() + kExtension) : path;
+        path.isEmpty() ? QDir::current().filePath(document->name() + kExtension)
+        : document->SavesUnderNewName()
+            ? QFileInfo(path).dir().filePath(QFileInfo(path).completeBaseName() + kExtension)
+            : path;
     path = saveChooser_(this, tr("Save As"), proposed, tr(kFileFilter));
     if (path.isEmpty()) return false;
     if (QFileInfo(path).suffix().isEmpty()) path += kExtension;

@@ -30,5 +30,6 @@ bool COpenDocument::Save(const QString& path, QString& error) {
     return false;
   }
   SetPath(path);
+  savesUnderNewName_ = false;
   return true;
 }

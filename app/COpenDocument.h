@@ -30,8 +30,14 @@ class COpenDocument {
   bool Load(const QString& path, QString& error);
   bool Save(const QString& path, QString& error);
 
+  // A file opened although it held no sound analysis (a table of tests, say):
+  // Save asks for a name rather than write an analysis over it. Cleared by a save.
+  void SetSavesUnderNewName(bool newName) { savesUnderNewName_ = newName; }
+  bool SavesUnderNewName() const { return savesUnderNewName_; }
+
  private:
   CTessaraDoc doc_;
   QString path_;
   QString name_;
+  bool savesUnderNewName_ = false;
 };

@@ -635,7 +635,10 @@ class MainFrameTest : public ShellTestBase {
     QFETCH(bool, openAnyway);
     CMainFrame* frame = Start();
     const int windows = frame->childFrames().size();
-    const QString path = Example("sandstone-triaxial.csv");
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("sandstone-triaxial.csv"));
+    QVERIFY(QFile::copy(Example("sandstone-triaxial.csv"), path));
+    const QByteArray bytes = ReadAll(path);
     QStringList asked;
     frame->SetDialogRunner([&](QDialog& dialog) {
       auto& box = dynamic_cast<QMessageBox&>(dialog);
@@ -656,7 +659,18 @@ class MainFrameTest : public ShellTestBase {
     QCOMPARE(listed, openAnyway);
     QCOMPARE(frame->childFrames().size(), windows + (openAnyway ? 1 : 0));
     QCOMPARE(opened != nullptr, openAnyway);
-    if (openAnyway) QCOMPARE(Form()->FieldEdit(CDockForm::kD)->text(), QStringLiteral("15"));
+    if (openAnyway) {
+      QCOMPARE(Form()->FieldEdit(CDockForm::kD)->text(), QStringLiteral("15"));
+      // Save asks for a name instead of writing an analysis over the table.
+      QString proposed;
+      frame->SetSaveFileChooser([&](QWidget*, const QString&, const QString& start, const QString&) {
+        proposed = start;
+        return QString();
+      });
+      Trigger(ID_FILE_SAVE);
+      QCOMPARE(proposed, folder.filePath(QStringLiteral("sandstone-triaxial.qzl")));
+      QCOMPARE(ReadAll(path), bytes);
+    }
 
     // A sound analysis asks nothing.
     asked.clear();
