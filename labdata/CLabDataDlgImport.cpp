@@ -69,6 +69,7 @@ bool CLabDataDlg::ImportCorevexFile(const QString& path) {
   // The switch stands even when no data line can be read.
   if (import.newUnits != kNoUnitsChange) SwitchUnits(import.newUnits);
   if (read.status == kCorevexNoData) {
+    if (import.newUnits != kNoUnitsChange) RefreshFit();
     ShowMessage(QString::fromUtf8(CorevexMessage(read.status)));
     return false;
   }
@@ -130,10 +131,10 @@ void CLabDataDlg::SwitchUnits(int units) {
   currentUnits_ = units;
   unitsSwitched_ = true;
   // The grid shows the converted tests; an import replaces them next, and a
-  // file without data lines leaves them.
+  // file without data lines leaves them (and refits them).
   FillGrid();
   WriteTestCount();
-  RefreshFit();
+  DrawFitChart();
 }
 
 void CLabDataDlg::NothingFound(const QString& path, const char* reason) {
