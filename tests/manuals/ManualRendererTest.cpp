@@ -3,6 +3,7 @@
 // check what a reader would see: the contents, the page numbers, the text,
 // and where the page breaks fall.
 
+#include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -12,6 +13,9 @@
 #include <QImage>
 #include <QTextBlock>
 #include <QTextDocument>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "CManualRenderer.h"
 #include "CManualTypography.h"
@@ -87,6 +91,9 @@ class ManualRendererTest : public QObject {
   void toolWritesTheSameBytesEveryRun();
   void toolExitStatus_data();
   void toolExitStatus();
+  void toolReadsOnlyRegularFiles();
+  void toolNeverReplacesItsInputs_data();
+  void toolNeverReplacesItsInputs();
 
  private:
   // The text of one page (from 1) of the fixture's PDF.
@@ -492,6 +499,81 @@ void ManualRendererTest::toolExitStatus() {
   const QString err = QString::fromUtf8(tool.readAllStandardError());
   QVERIFY2(err.contains(message), qPrintable(err));
   QVERIFY(!QFileInfo::exists(dir_.filePath(QStringLiteral("out.pdf"))));
+}
+
+void ManualRendererTest::toolReadsOnlyRegularFiles() {
+  // A FIFO nobody writes to would keep a reader waiting for ever; a folder
+  // is no Markdown either.
+  const QString fifo = dir_.filePath(QStringLiteral("source.fifo"));
+  QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+  QVERIFY(QDir(dir_.path()).mkpath(QStringLiteral("folder.md")));
+  for (const QString& input : {fifo, dir_.filePath(QStringLiteral("folder.md"))}) {
+    QProcess tool;
+    tool.start(QStringLiteral(QUARZEL_MANUAL_TOOL),
+               {QStringLiteral("--title"), QStringLiteral("T"), input, dir_.filePath(QStringLiteral("fifo.pdf"))});
+    QVERIFY(tool.waitForFinished(20000) || (tool.kill(), tool.waitForFinished(), false));
+    QCOMPARE(tool.exitCode(), 1);
+    const QString err = QString::fromUtf8(tool.readAllStandardError());
+    QVERIFY2(err.contains(QStringLiteral("cannot open ") + input + QStringLiteral(": ")), qPrintable(err));
+    QVERIFY(!QFileInfo::exists(dir_.filePath(QStringLiteral("fifo.pdf"))));
+  }
+  QFile::remove(fifo);
+}
+
+void ManualRendererTest::toolNeverReplacesItsInputs_data() {
+  QTest::addColumn<QString>("output");   // in the working folder
+  QTest::addColumn<QString>("victim");   // the input it names
+  QTest::addColumn<QString>("message");
+  QTest::newRow("the source itself") << QStringLiteral("source.md") << QStringLiteral("source.md")
+                                     << QStringLiteral("is the input source.md");
+  QTest::newRow("another spelling") << QStringLiteral("./sub/../source.md") << QStringLiteral("source.md")
+                                    << QStringLiteral("is the input source.md");
+  QTest::newRow("a symbolic link") << QStringLiteral("soft.pdf") << QStringLiteral("source.md")
+                                   << QStringLiteral("is the input source.md");
+  QTest::newRow("a hard link") << QStringLiteral("hard.pdf") << QStringLiteral("source.md")
+                               << QStringLiteral("is the input source.md");
+  QTest::newRow("the logo") << QStringLiteral("logo.svg") << QStringLiteral("logo.svg")
+                            << QStringLiteral("is the input logo.svg");
+  QTest::newRow("a figure") << QStringLiteral("figures/manual-figure.png")
+                            << QStringLiteral("figures/manual-figure.png") << QStringLiteral("is the figure");
+}
+
+void ManualRendererTest::toolNeverReplacesItsInputs() {
+  QFETCH(QString, output);
+  QFETCH(QString, victim);
+  QFETCH(QString, message);
+  QTemporaryDir work;
+  QVERIFY(work.isValid());
+  const QDir here(work.path());
+  QVERIFY(here.mkpath(QStringLiteral("sub")) && here.mkpath(QStringLiteral("figures")));
+  QVERIFY(QFile::copy(DataPath(QStringLiteral("manual-fixture.md")), here.filePath(QStringLiteral("source.md"))));
+  QVERIFY(QFile::copy(DataPath(QStringLiteral("manual-figure.png")),
+                      here.filePath(QStringLiteral("figures/manual-figure.png"))));
+  const QByteArray logo = "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'><rect width='10' "
+                          "height='10'/></svg>";
+  QFile logoFile(here.filePath(QStringLiteral("logo.svg")));
+  QVERIFY(logoFile.open(QIODevice::WriteOnly) && logoFile.write(logo) == logo.size());
+  logoFile.close();
+  QVERIFY(QFile::link(QStringLiteral("source.md"), here.filePath(QStringLiteral("soft.pdf"))));
+  QVERIFY(::link(QFile::encodeName(here.filePath(QStringLiteral("source.md"))).constData(),
+                 QFile::encodeName(here.filePath(QStringLiteral("hard.pdf"))).constData()) == 0);
+  QFile before(here.filePath(victim));
+  QVERIFY(before.open(QIODevice::ReadOnly));
+  const QByteArray bytes = before.readAll();
+  before.close();
+
+  QProcess tool;
+  tool.setWorkingDirectory(work.path());
+  tool.start(QStringLiteral(QUARZEL_MANUAL_TOOL),
+             {QStringLiteral("--title"), QStringLiteral("T"), QStringLiteral("--logo"), QStringLiteral("logo.svg"),
+              QStringLiteral("--images"), QStringLiteral("figures"), QStringLiteral("source.md"), output});
+  QVERIFY(tool.waitForFinished(60000));
+  QCOMPARE(tool.exitCode(), 2);
+  const QString err = QString::fromUtf8(tool.readAllStandardError());
+  QVERIFY2(err.contains(message) && err.contains(QStringLiteral("give another name")), qPrintable(err));
+  QFile after(here.filePath(victim));
+  QVERIFY(after.open(QIODevice::ReadOnly));
+  QVERIFY(after.readAll() == bytes);
 }
 
 QTEST_MAIN(ManualRendererTest)

@@ -118,6 +118,7 @@ void PaintFurniture(QPainter& painter, const QRectF& page, const QString& left, 
 bool CManualRenderer::Render(const ManualSource& source, QByteArray& pdf, QString& error) {
   headings_.clear();
   pageCount_ = 0;
+  figuresRead_.clear();
   // The look and the bytes depend on these faces (Debian's fonts-liberation2).
   for (const char* family : {"Liberation Sans", "Liberation Serif", "Liberation Mono"})
     if (!QFontDatabase::hasFamily(QString::fromLatin1(family))) {
@@ -151,7 +152,9 @@ bool CManualRenderer::Render(const ManualSource& source, QByteArray& pdf, QStrin
   CManualTypography typography(body, writer, text.width(), source.imageFolders);
   typography.SetChapterBreaks(source.chapterBreaks);
   typography.SetNumbering(source.numberedHeadings);
-  if (!typography.Apply(error)) return false;
+  const bool styled = typography.Apply(error);
+  figuresRead_ = typography.FiguresRead();
+  if (!styled) return false;
   // The body's pages are a whole number of pixels tall, so the layout's page
   // boundaries are exactly those the pages are clipped at: Qt's layout keeps
   // lengths in 1/64 pixel, and a fractional height would drift off the clip

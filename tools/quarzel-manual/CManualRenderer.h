@@ -35,8 +35,11 @@ class CManualRenderer {
   // After Render: the headings with their printed page numbers, and the number of pages.
   const std::vector<ManualHeading>& Headings() const { return headings_; }
   int PageCount() const { return pageCount_; }
+  // After Render: the picture files the figures were read from.
+  const QStringList& FiguresRead() const { return figuresRead_; }
 
  private:
   std::vector<ManualHeading> headings_;
   int pageCount_ = 0;
+  QStringList figuresRead_;
 };

@@ -218,7 +218,8 @@ bool CManualTypography::PlaceImages(QString& error) {
       name = name.left(hash);
     }
     QString path;
-    if (QFileInfo(name).isAbsolute()) path = name;
+    // Only regular files: a FIFO would keep the picture reader waiting.
+    if (QFileInfo(name).isAbsolute() && QFileInfo(name).isFile()) path = name;
     for (int i = 0; path.isEmpty() && i < imageFolders_.size(); ++i) {
       const QString candidate = imageFolders_[i] + QLatin1Char('/') + name;
       if (QFileInfo(candidate).isFile()) path = candidate;
@@ -229,6 +230,7 @@ bool CManualTypography::PlaceImages(QString& error) {
       error = QStringLiteral("cannot read the figure %1").arg(name);
       return false;
     }
+    if (!figuresRead_.contains(path)) figuresRead_ << path;
     if (trim) image = TrimWhite(image);
     qreal width = widthShare > 0 ? textWidth_ * widthShare : image.width() / kImageDpi * device_.logicalDpiX();
     width = std::min(width, textWidth_);
