@@ -52,12 +52,8 @@ constexpr int kCodeBoxProperty = QTextFormat::UserProperty + 1;
 constexpr int kSpacerProperty = QTextFormat::UserProperty + 2;
 
 
-bool IsCode(const QTextBlock& block) { return block.blockFormat().hasProperty(QTextFormat::BlockCodeFence); }
-
-bool IsEquation(const QTextBlock& block) {
-  return IsCode(block) &&
-         block.blockFormat().stringProperty(QTextFormat::BlockCodeLanguage) == ManualMarkup::EquationLanguage();
-}
+using ManualBlocks::IsCode;
+using ManualBlocks::IsEquation;
 
 
 // The picture without its white border, keeping a few pixels of it.
@@ -155,6 +151,7 @@ bool CManualTypography::Apply(QString& error) {
   ApplyScripts();
   // Later passes insert and remove text; the blocks know where they now start.
   for (std::size_t i = 0; i < headings_.size(); ++i) headings_[i].position = headingBlocks_[i].position();
+  for (std::size_t i = 0; i < equations_.size(); ++i) equations_[i].position = equationBlocks_[i].position();
   return CheckGlyphs(error);
 }
 
@@ -342,6 +339,10 @@ void CManualTypography::StyleEquation(QTextBlock& block) {
   f.setBottomMargin(last ? ScaledPx(7) : 0);
   f.setBackground(Qt::NoBrush);
   QTextCursor(block).setBlockFormat(f);
+  if (!line.number.isEmpty()) {
+    equations_.push_back({line.number, block.position()});
+    equationBlocks_.push_back(block);
+  }
 }
 
 void CManualTypography::BoxCodeBlocks() {

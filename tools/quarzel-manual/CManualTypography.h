@@ -40,6 +40,9 @@ class CManualTypography {
   // The headings found by Apply, in order (pages not yet known).
   const std::vector<ManualHeading>& Headings() const { return headings_; }
 
+  // The numbered equations found by Apply, in order.
+  const std::vector<ManualEquation>& Equations() const { return equations_; }
+
   // The picture files Apply read, as found.
   const QStringList& FiguresRead() const { return figuresRead_; }
 
@@ -73,6 +76,8 @@ class CManualTypography {
   QStringList figuresRead_;
   std::vector<ManualHeading> headings_;
   std::vector<QTextBlock> headingBlocks_;  // the block of each heading
+  std::vector<ManualEquation> equations_;
+  std::vector<QTextBlock> equationBlocks_;
   bool chapterBreaks_ = true;
   bool numbering_ = true;
   int chapter_ = 0;
