@@ -268,8 +268,9 @@ bool CHoekBrownModel::ShearAtNormal(double sigN, double& tau, MohrCoulombLine* t
     return true;
   }
 
-  // a = 0.5: the shear strength follows directly from the normal stress
-  // (Hoek 1983, Londe's solution for the criterion with a = 0.5).
+  // a = 0.5: the shear strength follows directly from the normal stress, by
+  // the closed form for the criterion with a = 0.5 that Hoek (1983) published
+  // and credited to J. W. Bray.
   double t = kNotComputed;
   if (sigN <= 0) {
     if (s_ == 0)

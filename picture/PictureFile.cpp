@@ -82,6 +82,39 @@ bool WritePng(const QImage& image, int fd, std::string& reason) {
   return false;
 }
 
+// The generator writes the text it draws as it is given (a title may hold an
+// escape or other control character, or a noncharacter), which makes the file
+// no XML a viewer will read. Characters XML 1.0 does not allow are left out,
+// and bytes that are no UTF-8 become U+FFFD, once for the whole file.
+QByteArray WellFormedXml(const QByteArray& bytes) {
+  const auto allowed = [](char32_t c) {
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
+           (c >= 0x10000 && c <= 0x10FFFF);
+  };
+  bool clean = true;
+  for (const char c : bytes) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    if ((u < 0x20 && u != '\t' && u != '\n' && u != '\r') || u >= 0x80) {
+      clean = false;
+      break;
+    }
+  }
+  if (clean) return bytes;  // ASCII without control characters: the usual case
+  const QString text = QString::fromUtf8(bytes);  // an invalid sequence reads as U+FFFD
+  QString kept;
+  kept.reserve(text.size());
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    char32_t c = text[i].unicode();
+    if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+      kept += text[i];
+      kept += text[++i];
+      continue;
+    }
+    if (allowed(c)) kept += text[i];
+  }
+  return kept.toUtf8();
+}
+
 // The generator states the size in millimetres, which viewers turn into
 // pixels at resolutions of their own; the file says pixels instead, so it opens
 // at the picture's size everywhere. It is made in memory (tens of kilobytes)
@@ -103,7 +136,7 @@ bool WriteSvg(const PictureSource& picture, int fd, std::string& reason) {
     }
     picture.draw(painter);
   }
-  QByteArray bytes = buffer.data();
+  QByteArray bytes = WellFormedXml(buffer.data());
   static const QRegularExpression size(QStringLiteral("<svg width=\"[0-9.]+mm\" height=\"[0-9.]+mm\""));
   const QRegularExpressionMatch match = size.match(QString::fromLatin1(bytes.left(256)));
   if (match.hasMatch())
@@ -206,6 +239,12 @@ bool DibFromImage(const QImage& image, CDib& dib) {
   const int width = rgb.width();
   const int height = rgb.height();
   if (!dib.Create(width, height)) return false;
+  // The resolution the image states (a rendered picture's dpi x pixel ratio),
+  // else the DIB's own 96 dpi.
+  if (rgb.dotsPerMeterX() > 0 && rgb.dotsPerMeterY() > 0) {
+    dib.header.xPelsPerMeter = rgb.dotsPerMeterX();
+    dib.header.yPelsPerMeter = rgb.dotsPerMeterY();
+  }
   for (int y = 0; y < height; ++y) {
     // Each pixel 0xffRRGGBB; the DIB's rows run bottom-up, B, G, R per pixel.
     const QRgb* from = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));

@@ -54,7 +54,8 @@ constexpr int kMaxPictureSide = 65500;
 // size, a side beyond kMaxPictureSide or memory that cannot be had.
 QImage RenderPicture(const PictureSource& picture);
 
-// The image as a 24-bit bottom-up DIB; false for a null image.
+// The image as a 24-bit bottom-up DIB stating the image's resolution; false
+// for a null image.
 bool DibFromImage(const QImage& image, CDib& dib);
 
 // Writes the picture at path in the format its extension names. False with the

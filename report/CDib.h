@@ -2,10 +2,14 @@
 // A device-independent bitmap as the picture export builds it: the 40-byte
 // BITMAPINFOHEADER fields, then 24-bit pixel rows stored bottom-up (row 0 is
 // the bottom of the picture), B, G, R per pixel, each row padded to a multiple
-// of 4 bytes, and no colour table.
+// of 4 bytes, and no colour table. The resolution is a screen's 96 dpi
+// (3780 pixels per metre) unless the picture states its own.
 
 #include <cstdint>
 #include <vector>
+
+// 96 dots per inch in pixels per metre, rounded as BMP files state it.
+constexpr std::int32_t kScreenPelsPerMeter = 3780;
 
 struct BitmapInfoHeader {
   std::uint32_t size = 40;
@@ -15,8 +19,8 @@ struct BitmapInfoHeader {
   std::uint16_t bitCount = 24;
   std::uint32_t compression = 0;  // BI_RGB
   std::uint32_t sizeImage = 0;
-  std::int32_t xPelsPerMeter = 0;
-  std::int32_t yPelsPerMeter = 0;
+  std::int32_t xPelsPerMeter = kScreenPelsPerMeter;
+  std::int32_t yPelsPerMeter = kScreenPelsPerMeter;
   std::uint32_t clrUsed = 0;
   std::uint32_t clrImportant = 0;
 };

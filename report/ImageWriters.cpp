@@ -4,6 +4,7 @@
 #include <jerror.h>
 
 #include <cerrno>
+#include <cmath>
 #include <csetjmp>
 #include <cstdint>
 #include <cstring>
@@ -23,6 +24,14 @@ std::uint64_t ImageBytes(const CDib& dib) {
   if (h.size != 40 || h.bitCount != 24 || h.width < 1 || h.height < 1) return 0;
   const std::uint64_t bytes = CDib::RowBytes(h.width, h.bitCount) * static_cast<std::uint64_t>(h.height);
   return bytes <= dib.bits.size() ? bytes : 0;
+}
+
+// Pixels per metre as whole dots per inch for the JFIF density (16 bits); 0
+// when the DIB states no usable resolution.
+int DotsPerInch(std::int32_t pelsPerMeter) {
+  if (pelsPerMeter <= 0) return 0;
+  const long dpi = std::lround(pelsPerMeter * 0.0254);
+  return dpi >= 1 && dpi <= 65535 ? static_cast<int>(dpi) : 0;
 }
 
 // libjpeg reports a fatal error through error_exit, whose standard form ends
@@ -69,6 +78,18 @@ bool Compress(const CDib& dib, int quality, std::FILE* file, JpegErrors& errors)
   cinfo.in_color_space = JCS_RGB;
   jpeg_set_defaults(&cinfo);
   jpeg_set_quality(&cinfo, quality, TRUE);
+  // The defaults halve the chroma both ways (4:2:0); 4:4:4 keeps every pixel's colour.
+  for (int c = 0; c < cinfo.num_components; ++c) {
+    cinfo.comp_info[c].h_samp_factor = 1;
+    cinfo.comp_info[c].v_samp_factor = 1;
+  }
+  const int xDpi = DotsPerInch(dib.header.xPelsPerMeter);
+  const int yDpi = DotsPerInch(dib.header.yPelsPerMeter);
+  if (xDpi > 0 && yDpi > 0) {
+    cinfo.density_unit = 1;  // dots per inch
+    cinfo.X_density = static_cast<UINT16>(xDpi);
+    cinfo.Y_density = static_cast<UINT16>(yDpi);
+  }
   jpeg_start_compress(&cinfo, TRUE);
 
   // Picture rows top first: output row i is stored row height - 1 - i, and

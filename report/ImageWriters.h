@@ -14,11 +14,15 @@
 
 class CDib;
 
-// Baseline JPEG of the picture at the quality (0..100), RGB, top row first.
+// Baseline JPEG of the picture at the quality (0..100), RGB, top row first,
+// every component at full resolution (no chroma subsampling, so one-pixel
+// coloured lines stay sharp) and the DIB's resolution as the JFIF density in
+// dots per inch.
 bool WriteJpeg(const CDib* dib, int quality, std::FILE* file, std::string& error);
 bool WriteJpeg(const CDib* dib, int quality, const std::string& path, std::string& error);
 
 // The 14-byte file header (type "BM", file size 54 + image size, pixel data at
-// 54), the 40-byte header with its image size filled in, then the rows as stored.
+// 54), the 40-byte header with its image size filled in (and the resolution
+// the DIB states), then the rows as stored.
 bool WriteBmp(std::FILE* file, const CDib& dib, std::string& error);
 bool WriteBmp(const std::string& path, const CDib& dib, std::string& error);

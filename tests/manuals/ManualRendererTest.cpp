@@ -3,6 +3,7 @@
 // check what a reader would see: the contents, the page numbers, the text,
 // and where the page breaks fall.
 
+#include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -12,6 +13,17 @@
 #include <QImage>
 #include <QTextBlock>
 #include <QTextDocument>
+
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFAnnotationObjectHelper.hh>
+#include <qpdf/QPDFOutlineDocumentHelper.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
+#include <qpdf/QPDFPageObjectHelper.hh>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <functional>
+#include <map>
 
 #include "CManualRenderer.h"
 #include "CManualTypography.h"
@@ -60,6 +72,74 @@ int PageHolding(const QStringList& pages, const QString& text) {
   return 0;
 }
 
+int PageNumber(const std::map<QPDFObjGen, int>& pages, QPDFObjectHandle page) {
+  const auto found = pages.find(page.getObjGen());
+  return found == pages.end() ? 0 : found->second;
+}
+
+// The bookmarks of a PDF as "level title -> page (from 1)" lines, in order.
+QStringList Bookmarks(const QByteArray& pdf) {
+  QPDF doc;
+  doc.setSuppressWarnings(true);
+  doc.processMemoryFile("test", pdf.constData(), static_cast<size_t>(pdf.size()));
+  std::map<QPDFObjGen, int> pageOf;
+  int n = 0;
+  for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(doc).getAllPages())
+    pageOf[page.getObjectHandle().getObjGen()] = ++n;
+  QStringList lines;
+  std::function<void(QPDFOutlineObjectHelper&, int)> walk = [&](QPDFOutlineObjectHelper& item, int level) {
+    lines << QStringLiteral("%1 %2 -> %3")
+                 .arg(level)
+                 .arg(QString::fromStdString(item.getTitle()))
+                 .arg(PageNumber(pageOf, item.getDestPage()));
+    for (QPDFOutlineObjectHelper& kid : item.getKids()) walk(kid, level + 1);
+  };
+  for (QPDFOutlineObjectHelper& top : QPDFOutlineDocumentHelper(doc).getTopLevelOutlines()) walk(top, 1);
+  return lines;
+}
+
+// The links of one page (from 1) as "text under the link -> page" or "-> URI";
+// the text is read back with pdftotext from the link's rectangle.
+QStringList Links(const QString& path, const QByteArray& pdf, int pageNumber) {
+  QPDF doc;
+  doc.setSuppressWarnings(true);
+  doc.processMemoryFile("test", pdf.constData(), static_cast<size_t>(pdf.size()));
+  std::vector<QPDFPageObjectHelper> pages = QPDFPageDocumentHelper(doc).getAllPages();
+  std::map<QPDFObjGen, int> pageOf;
+  for (std::size_t i = 0; i < pages.size(); ++i) pageOf[pages[i].getObjectHandle().getObjGen()] = int(i) + 1;
+  QPDFPageObjectHelper& page = pages[static_cast<std::size_t>(pageNumber - 1)];
+  const double top = page.getMediaBox().getArrayAsRectangle().ury;
+  QStringList links;
+  for (QPDFAnnotationObjectHelper& a : page.getAnnotations("/Link")) {
+    QPDFObjectHandle link = a.getObjectHandle();
+    const QPDFObjectHandle::Rectangle r = a.getRect();
+    QProcess run;
+    run.start(QStringLiteral(QUARZEL_PDFTOTEXT),
+              {QStringLiteral("-f"), QString::number(pageNumber), QStringLiteral("-l"), QString::number(pageNumber),
+               QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-x"), QString::number(qFloor(r.llx)),
+               QStringLiteral("-y"), QString::number(qFloor(top - r.ury)), QStringLiteral("-W"),
+               QString::number(qCeil(r.urx - r.llx)), QStringLiteral("-H"), QString::number(qCeil(r.ury - r.lly)),
+               path, QStringLiteral("-")});
+    run.waitForFinished(30000);
+    // A neighbouring comma may reach into the rectangle.
+    QString text = Simplified(QString::fromUtf8(run.readAllStandardOutput()));
+    while (text.endsWith(QLatin1Char(',')) || text.endsWith(QLatin1Char(';'))) text.chop(1);
+    QPDFObjectHandle dest = link.getKey("/Dest");
+    if (dest.isArray())
+      links << text + QStringLiteral(" -> ") + QString::number(PageNumber(pageOf, dest.getArrayItem(0)));
+    else if (link.getKey("/A").isDictionary())
+      links << text + QStringLiteral(" -> ") + QString::fromStdString(link.getKey("/A").getKey("/URI").getUTF8Value());
+  }
+  return links;
+}
+
+// The pages (from 1) of the rows of a table whose rows hold "rNN".
+QList<int> RowPages(const QStringList& pages, int rows) {
+  QList<int> at;
+  for (int row = 0; row < rows; ++row) at << PageHolding(pages, QStringLiteral("r%1").arg(row, 2, 10, QLatin1Char('0')));
+  return at;
+}
+
 }  // namespace
 
 class ManualRendererTest : public QObject {
@@ -87,6 +167,14 @@ class ManualRendererTest : public QObject {
   void toolWritesTheSameBytesEveryRun();
   void toolExitStatus_data();
   void toolExitStatus();
+  void bookmarksOutlineTheHeadings();
+  void contentsEntriesAndReferencesAreLinks();
+  void linkToNoHeadingIsRefused();
+  void tableTakesItsLastRowsAlong();
+  void equationKeepsItsIntroduction();
+  void toolReadsOnlyRegularFiles();
+  void toolNeverReplacesItsInputs_data();
+  void toolNeverReplacesItsInputs();
 
  private:
   // The text of one page (from 1) of the fixture's PDF.
@@ -492,6 +580,188 @@ void ManualRendererTest::toolExitStatus() {
   const QString err = QString::fromUtf8(tool.readAllStandardError());
   QVERIFY2(err.contains(message), qPrintable(err));
   QVERIFY(!QFileInfo::exists(dir_.filePath(QStringLiteral("out.pdf"))));
+}
+
+void ManualRendererTest::toolReadsOnlyRegularFiles() {
+  // A FIFO nobody writes to would keep a reader waiting for ever; a folder
+  // is no Markdown either.
+  const QString fifo = dir_.filePath(QStringLiteral("source.fifo"));
+  QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+  QVERIFY(QDir(dir_.path()).mkpath(QStringLiteral("folder.md")));
+  for (const QString& input : {fifo, dir_.filePath(QStringLiteral("folder.md"))}) {
+    QProcess tool;
+    tool.start(QStringLiteral(QUARZEL_MANUAL_TOOL),
+               {QStringLiteral("--title"), QStringLiteral("T"), input, dir_.filePath(QStringLiteral("fifo.pdf"))});
+    QVERIFY(tool.waitForFinished(20000) || (tool.kill(), tool.waitForFinished(), false));
+    QCOMPARE(tool.exitCode(), 1);
+    const QString err = QString::fromUtf8(tool.readAllStandardError());
+    QVERIFY2(err.contains(QStringLiteral("cannot open ") + input + QStringLiteral(": ")), qPrintable(err));
+    QVERIFY(!QFileInfo::exists(dir_.filePath(QStringLiteral("fifo.pdf"))));
+  }
+  QFile::remove(fifo);
+}
+
+void ManualRendererTest::toolNeverReplacesItsInputs_data() {
+  QTest::addColumn<QString>("output");   // in the working folder
+  QTest::addColumn<QString>("victim");   // the input it names
+  QTest::addColumn<QString>("message");
+  QTest::newRow("the source itself") << QStringLiteral("source.md") << QStringLiteral("source.md")
+                                     << QStringLiteral("is the input source.md");
+  QTest::newRow("another spelling") << QStringLiteral("./sub/../source.md") << QStringLiteral("source.md")
+                                    << QStringLiteral("is the input source.md");
+  QTest::newRow("a symbolic link") << QStringLiteral("soft.pdf") << QStringLiteral("source.md")
+                                   << QStringLiteral("is the input source.md");
+  QTest::newRow("a hard link") << QStringLiteral("hard.pdf") << QStringLiteral("source.md")
+                               << QStringLiteral("is the input source.md");
+  QTest::newRow("the logo") << QStringLiteral("logo.svg") << QStringLiteral("logo.svg")
+                            << QStringLiteral("is the input logo.svg");
+  QTest::newRow("a figure") << QStringLiteral("figures/manual-figure.png")
+                            << QStringLiteral("figures/manual-figure.png") << QStringLiteral("is the figure");
+}
+
+void ManualRendererTest::toolNeverReplacesItsInputs() {
+  QFETCH(QString, output);
+  QFETCH(QString, victim);
+  QFETCH(QString, message);
+  QTemporaryDir work;
+  QVERIFY(work.isValid());
+  const QDir here(work.path());
+  QVERIFY(here.mkpath(QStringLiteral("sub")) && here.mkpath(QStringLiteral("figures")));
+  QVERIFY(QFile::copy(DataPath(QStringLiteral("manual-fixture.md")), here.filePath(QStringLiteral("source.md"))));
+  QVERIFY(QFile::copy(DataPath(QStringLiteral("manual-figure.png")),
+                      here.filePath(QStringLiteral("figures/manual-figure.png"))));
+  const QByteArray logo = "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'><rect width='10' "
+                          "height='10'/></svg>";
+  QFile logoFile(here.filePath(QStringLiteral("logo.svg")));
+  QVERIFY(logoFile.open(QIODevice::WriteOnly) && logoFile.write(logo) == logo.size());
+  logoFile.close();
+  QVERIFY(QFile::link(QStringLiteral("source.md"), here.filePath(QStringLiteral("soft.pdf"))));
+  QVERIFY(::link(QFile::encodeName(here.filePath(QStringLiteral("source.md"))).constData(),
+                 QFile::encodeName(here.filePath(QStringLiteral("hard.pdf"))).constData()) == 0);
+  QFile before(here.filePath(victim));
+  QVERIFY(before.open(QIODevice::ReadOnly));
+  const QByteArray bytes = before.readAll();
+  before.close();
+
+  QProcess tool;
+  tool.setWorkingDirectory(work.path());
+  tool.start(QStringLiteral(QUARZEL_MANUAL_TOOL),
+             {QStringLiteral("--title"), QStringLiteral("T"), QStringLiteral("--logo"), QStringLiteral("logo.svg"),
+              QStringLiteral("--images"), QStringLiteral("figures"), QStringLiteral("source.md"), output});
+  QVERIFY(tool.waitForFinished(60000));
+  QCOMPARE(tool.exitCode(), 2);
+  const QString err = QString::fromUtf8(tool.readAllStandardError());
+  QVERIFY2(err.contains(message) && err.contains(QStringLiteral("give another name")), qPrintable(err));
+  QFile after(here.filePath(victim));
+  QVERIFY(after.open(QIODevice::ReadOnly));
+  QVERIFY(after.readAll() == bytes);
+}
+
+void ManualRendererTest::bookmarksOutlineTheHeadings() {
+  // Chapters at the top, their sections under them, each leading to the
+  // heading's page; a reader opens with them in its side pane.
+  QStringList expected;
+  for (const ManualHeading& h : renderer_.Headings())
+    expected << QStringLiteral("%1 %2 -> %3")
+                    .arg(h.level)
+                    .arg(h.number.isEmpty() ? h.title : h.number + QLatin1Char(' ') + h.title)
+                    .arg(h.page);
+  QCOMPARE(Bookmarks(pdf_), expected);
+  QVERIFY(pdf_.contains("/PageMode /UseOutlines"));
+}
+
+void ManualRendererTest::contentsEntriesAndReferencesAreLinks() {
+  // Every contents entry leads to its heading's page.
+  QStringList contents;
+  for (const ManualHeading& h : renderer_.Headings())
+    contents << Simplified((h.number.isEmpty() ? h.title : h.number + QLatin1Char(' ') + h.title)) +
+                    QStringLiteral(" -> %1").arg(h.page);
+  QStringList found = Links(pdfPath_, pdf_, 2);
+  for (QString& link : found) link.remove(QRegularExpression(QStringLiteral("[ .]* \\d+(?= -> )")));
+  QCOMPARE(found, contents);
+
+  // References in the text: by number, by an equation's number, by a
+  // heading's title in italics, and a Markdown link written for GitHub; a
+  // web address stays one, and a number the manual lacks stays text.
+  const QString markdown = QStringLiteral(
+      "# Start\n\nSee section 2.1, chapter 2 and equations (1) and (2), *Far section* and "
+      "[the far section](#far-section); also [the web](https://example.com/), section 7.4 and equation (9).\n\n") +
+      Filler(70) + QStringLiteral("# Far\n\n## Far section\n\n```equation\na = b    (1)\n```\n\n") + Filler(70) +
+      QStringLiteral("Then\n\n```equation\ngrault = d    (2)\n```\n");
+  CManualRenderer renderer;
+  QStringList pages;
+  QVERIFY(RenderPages(renderer, markdown, QStringLiteral("links.pdf"), pages));
+  QFile file(dir_.filePath(QStringLiteral("links.pdf")));
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  const QByteArray pdf = file.readAll();
+  const int start = renderer.Headings()[0].page;
+  const int far = renderer.Headings()[2].page;
+  const int second = PageHolding(pages, QStringLiteral("grault"));
+  QVERIFY2(far > start && second > far, qPrintable(QStringLiteral("%1 %2 %3").arg(start).arg(far).arg(second)));
+  const QStringList links = Links(dir_.filePath(QStringLiteral("links.pdf")), pdf, start);
+  const QStringList expected = {QStringLiteral("section 2.1 -> %1").arg(far), QStringLiteral("chapter 2 -> %1").arg(far),
+                                QStringLiteral("equations (1) -> %1").arg(far), QStringLiteral("(2) -> %1").arg(second),
+                                QStringLiteral("Far section -> %1").arg(far),
+                                QStringLiteral("the far section -> %1").arg(far),
+                                QStringLiteral("the web -> https://example.com/")};
+  QCOMPARE(links, expected);
+}
+
+void ManualRendererTest::linkToNoHeadingIsRefused() {
+  ManualSource source = FixtureSource();
+  source.markdown = QStringLiteral("# A\n\nSee [there](#no-such-heading).\n");
+  CManualRenderer renderer;
+  QByteArray pdf;
+  QString error;
+  QVERIFY(!renderer.Render(source, pdf, error));
+  QVERIFY2(error.contains(QStringLiteral("#no-such-heading")), qPrintable(error));
+}
+
+void ManualRendererTest::tableTakesItsLastRowsAlong() {
+  // A table of seven rows pushed down a line at a time over the foot of a
+  // page: whenever it runs on to the next page, that page holds at least two
+  // of its rows, and its header never stays behind alone.
+  QString table = QStringLiteral("| Row | Value |\n|---|---:|\n");
+  for (int row = 0; row < 7; ++row) table += QStringLiteral("| r%1 | %2 |\n").arg(row, 2, 10, QLatin1Char('0')).arg(row);
+  int parted = 0;
+  for (int lines = 40; lines <= 72; ++lines) {
+    CManualRenderer renderer;
+    QStringList pages;
+    QVERIFY(RenderPages(renderer, QStringLiteral("# Chapter\n\n") + Filler(lines) + table + QStringLiteral("\nAfter.\n"),
+                        QStringLiteral("rows.pdf"), pages));
+    const QList<int> at = RowPages(pages, 7);
+    QVERIFY(!at.contains(0));
+    if (at.first() == at.last()) {
+      QVERIFY2(PageHolding(pages, QStringLiteral("Row Value")) == at.first(),
+               qPrintable(QStringLiteral("%1 filler lines: the header alone on page %2").arg(lines).arg(at.first() - 1)));
+      continue;
+    }
+    ++parted;
+    QVERIFY2(at.count(at.last()) >= 2, qPrintable(QStringLiteral("%1 filler lines: one row alone on page %2 (%3)")
+                                                      .arg(lines)
+                                                      .arg(at.last())
+                                                      .arg(QDebug::toString(at))));
+  }
+  QVERIFY(parted > 0);
+}
+
+void ManualRendererTest::equationKeepsItsIntroduction() {
+  // A paragraph introducing an equation, pushed down a line at a time over
+  // the foot of a page, is always on the page its equation starts.
+  for (int lines = 50; lines <= 72; ++lines) {
+    const QString markdown = QStringLiteral("# Chapter\n\n") + Filler(lines) +
+                             QStringLiteral("A paragraph that introduces the equation below it, long enough to "
+                                            "wrap over two lines of the page, and ends with its closing words:\n\n"
+                                            "```equation\nquux = y + z    (1)\n```\n\nText after it.\n");
+    CManualRenderer renderer;
+    QStringList pages;
+    QVERIFY(RenderPages(renderer, markdown, QStringLiteral("intro.pdf"), pages));
+    QVERIFY2(PageHolding(pages, QStringLiteral("closing words:")) == PageHolding(pages, QStringLiteral("quux")),
+             qPrintable(QStringLiteral("%1 filler lines: the introduction parted from its equation (%2, %3)")
+                            .arg(lines)
+                            .arg(PageHolding(pages, QStringLiteral("closing words:")))
+                            .arg(PageHolding(pages, QStringLiteral("quux")))));
+  }
 }
 
 QTEST_MAIN(ManualRendererTest)

@@ -8,6 +8,7 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QXmlStreamReader>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -158,6 +159,42 @@ class PictureFileTest : public QObject {
     QCOMPARE(QByteArray(bytes.constData() + red, 3), QByteArray("\x00\x00\xff", 3));
   }
 
+  // JPEG and BMP state the resolution of their pixels, as PNG does: the
+  // picture's 96 dpi, twice that for the device pixels of a ratio of 2.
+  void rasterFilesStateTheirResolution_data() {
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<int>("dpi");
+    for (const char* suffix : {"jpg", "bmp"}) {
+      QTest::addRow("%s", suffix) << QString(suffix) << 1.0 << 96;
+      QTest::addRow("%s at ratio 2", suffix) << QString(suffix) << 2.0 << 192;
+    }
+  }
+  void rasterFilesStateTheirResolution() {
+    QFETCH(QString, suffix);
+    QFETCH(double, ratio);
+    QFETCH(int, dpi);
+    const QString path = dir_.filePath("resolution." + suffix);
+    QString error;
+    QVERIFY2(WritePictureFile(path, TestPicture(QSize(64, 48), ratio), error), qPrintable(error));
+    const QByteArray b = Slurp(path);
+    QVERIFY(b.size() > 54);
+    const auto at = [&b](int i) { return int(quint8(b[i])); };
+    if (suffix == "bmp") {
+      // biXPelsPerMeter and biYPelsPerMeter, little-endian.
+      const int perMetre = qRound(dpi / 0.0254);
+      QCOMPARE(at(38) | at(39) << 8 | at(40) << 16 | at(41) << 24, perMetre);
+      QCOMPARE(at(42) | at(43) << 8 | at(44) << 16 | at(45) << 24, perMetre);
+    } else {
+      // The JFIF segment right after the start of image: units 1 (dots per
+      // inch), then the two densities, big-endian.
+      QCOMPARE(b.mid(6, 5), QByteArray("JFIF\0", 5));
+      QCOMPARE(at(13), 1);
+      QCOMPARE(at(14) << 8 | at(15), dpi);
+      QCOMPARE(at(16) << 8 | at(17), dpi);
+    }
+  }
+
   // A high-resolution screen's ratio gives raster files of its device pixels;
   // the vector formats keep the picture's own size.
   void pixelRatio() {
@@ -182,6 +219,46 @@ class PictureFileTest : public QObject {
     QVERIFY(renderer.isValid());
     QCOMPARE(renderer.defaultSize(), QSize(641, 400));
     QCOMPARE(renderer.viewBox(), QRect(0, 0, 641, 400));
+  }
+
+  // A title with any character (control characters, lone surrogates, bytes
+  // that were no UTF-8, noncharacters, XML's own marks) still gives an SVG an
+  // XML parser reads, with the title's other characters kept.
+  void svgOfAnyTitleIsXml_data() {
+    QTest::addColumn<QString>("inside");
+    QTest::addColumn<QString>("shown");
+    for (char16_t c = 0x01; c < 0x20; ++c)
+      if (c != u'\t' && c != u'\n' && c != u'\r')
+        QTest::addRow("U+%04X", unsigned(c)) << QString(QChar(c)) << QString();
+    QTest::newRow("U+007F") << QStringLiteral("\x7f") << QStringLiteral("\x7f");
+    QTest::newRow("lone high surrogate") << QString(QChar(0xD800)) << QString(QChar(0xFFFD));
+    QTest::newRow("lone low surrogate") << QString(QChar(0xDC00)) << QString(QChar(0xFFFD));
+    QTest::newRow("noncharacter") << QString(QChar(0xFFFE)) << QString();
+    QTest::newRow("bytes that were no UTF-8") << QString::fromUtf8("\xff\xc3") << QString(2, QChar(0xFFFD));
+    QTest::newRow("pair") << QString::fromUtf8("\xf0\x9d\x9b\xbc") << QString::fromUtf8("\xf0\x9d\x9b\xbc");
+    QTest::newRow("less-than") << QStringLiteral("<b>") << QStringLiteral("<b>");
+    QTest::newRow("ampersand") << QStringLiteral("&amp;") << QStringLiteral("&amp;");
+    QTest::newRow("end of CDATA") << QStringLiteral("]]>") << QStringLiteral("]]>");
+  }
+  void svgOfAnyTitleIsXml() {
+    QFETCH(QString, inside);
+    QFETCH(QString, shown);
+    PictureSource picture = TestPicture();
+    const QString title = QStringLiteral("Tunnel") + inside + QStringLiteral("East");
+    picture.draw = [title](QPainter& painter) {
+      painter.setFont(QFont(QStringLiteral("Liberation Sans"), 12));
+      painter.drawText(QPointF(20, 40), title);
+    };
+    const QString path = dir_.filePath("title.svg");
+    QString error;
+    QVERIFY2(WritePictureFile(path, picture, error), qPrintable(error));
+    QXmlStreamReader xml(Slurp(path));
+    QString text;
+    while (!xml.atEnd())
+      if (xml.readNext() == QXmlStreamReader::Characters) text += xml.text().trimmed();
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    // Qt may set a character another font draws in a text element of its own.
+    QVERIFY2(text.contains(QStringLiteral("Tunnel") + shown + QStringLiteral("East")), qPrintable(text));
   }
 
   void pdfIsOnePageOfThePictureSizeWithFonts() {

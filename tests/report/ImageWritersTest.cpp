@@ -1,10 +1,11 @@
 // Picture files from a DIB: the exact bytes of a BMP, a JPEG decoded back with
-// libjpeg, and failures reported with their reason.
+// libjpeg and its header read back, and failures reported with their reason.
 
 #include <gtest/gtest.h>
 #include <jpeglib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
@@ -70,7 +71,7 @@ TEST_F(ImageFiles, BmpOfAnOddWidthByteForByte) {
   const std::vector<unsigned char> expected = {
       'B', 'M', 78, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0,        // file header
       40, 0, 0, 0, 3, 0, 0, 0, 2, 0, 0, 0, 1, 0, 24, 0,      // size, width, height, planes, bits
-      0, 0, 0, 0, 24, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,       // compression, image size, resolution
+      0, 0, 0, 0, 24, 0, 0, 0, 0xC4, 0x0E, 0, 0, 0xC4, 0x0E, 0, 0,  // compression, image size, 96 dpi
       0, 0, 0, 0, 0, 0, 0, 0,                                // colour counts
       0, 0, 0, 0x30, 0x20, 0x10, 0, 0, 0, 0, 0, 0,           // bottom row first
       0, 0, 0xFF, 0, 0, 0, 0xFF, 0, 0, 0, 0, 0,              // then the top row
@@ -90,6 +91,8 @@ TEST_F(ImageFiles, BmpOfTheViewSize) {
   EXPECT_EQ(Le(file, 18, 4), 641u);
   EXPECT_EQ(Le(file, 22, 4), 400u);
   EXPECT_EQ(Le(file, 34, 4), 769600u);  // image size
+  EXPECT_EQ(Le(file, 38, 4), 3780u);    // 96 dpi across
+  EXPECT_EQ(Le(file, 42, 4), 3780u);    // and down
   EXPECT_TRUE(std::equal(dib.bits.begin(), dib.bits.end(), file.begin() + 54));
 }
 
@@ -170,6 +173,54 @@ TEST_F(ImageFiles, JpegDecodesToThePictureAtQualityHundred) {
   }
   EXPECT_LE(worst, 6);
   EXPECT_LT(static_cast<double>(total) / (161.0 * 97 * 3), 1.0);
+}
+
+// The JFIF density and the sampling factors of the frame header, read from
+// the file's markers.
+struct JpegHeader {
+  int units = -1, xDensity = 0, yDensity = 0;
+  std::vector<int> sampling;  // h << 4 | v per component
+};
+
+bool ReadJpegHeader(const std::vector<unsigned char>& b, JpegHeader& out) {
+  if (b.size() < 4 || b[0] != 0xFF || b[1] != 0xD8) return false;
+  const auto be = [&b](size_t at) { return b[at] << 8 | b[at + 1]; };
+  for (size_t at = 2; at + 4 <= b.size() && b[at] == 0xFF;) {
+    const int marker = b[at + 1];
+    const size_t length = static_cast<size_t>(be(at + 2));
+    const size_t data = at + 4;
+    if (data + length - 2 > b.size()) return false;
+    if (marker == 0xE0 && length >= 16 && std::equal(b.begin() + data, b.begin() + data + 5, "JFIF")) {
+      out.units = b[data + 7];
+      out.xDensity = be(data + 8);
+      out.yDensity = be(data + 10);
+    } else if (marker == 0xC0) {
+      for (int c = 0; c < b[data + 5]; ++c) out.sampling.push_back(b[data + 6 + 3 * static_cast<size_t>(c) + 1]);
+      return true;
+    }
+    at = data + length - 2;
+  }
+  return false;
+}
+
+TEST_F(ImageFiles, JpegStatesTheResolutionAndKeepsFullChroma) {
+  struct Case {
+    std::int32_t pelsPerMeter;
+    int units, density;  // JFIF units 1: dots per inch; 0: an aspect ratio only
+  } const cases[] = {{kScreenPelsPerMeter, 1, 96}, {7559, 1, 192}, {0, 0, 1}};
+  for (const Case& c : cases) {
+    CDib dib = Gradient(33, 17);
+    dib.header.xPelsPerMeter = dib.header.yPelsPerMeter = c.pelsPerMeter;
+    const std::string path = dir_ + "/density.jpg";
+    std::string error;
+    ASSERT_TRUE(WriteJpeg(&dib, 100, path, error)) << error;
+    JpegHeader header;
+    ASSERT_TRUE(ReadJpegHeader(ReadAll(path), header)) << c.pelsPerMeter;
+    EXPECT_EQ(header.units, c.units) << c.pelsPerMeter;
+    EXPECT_EQ(header.xDensity, c.density) << c.pelsPerMeter;
+    EXPECT_EQ(header.yDensity, c.density) << c.pelsPerMeter;
+    EXPECT_EQ(header.sampling, (std::vector<int>{0x11, 0x11, 0x11})) << c.pelsPerMeter;
+  }
 }
 
 TEST_F(ImageFiles, FailuresGiveTheirReason) {

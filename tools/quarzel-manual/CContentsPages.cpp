@@ -86,3 +86,15 @@ void CContentsPages::Paint(QPainter& painter, int index, const std::vector<Manua
   }
   painter.restore();
 }
+
+std::vector<CContentsPages::EntryArea> CContentsPages::EntryAreas(const std::vector<ManualHeading>& headings,
+                                                                  const QPaintDevice& device) const {
+  std::vector<EntryArea> areas;
+  for (const Line& line : lines_) {
+    const QFontMetricsF metrics(EntryFont(headings[line.heading].level), &device);
+    const qreal top = area_.top() + line.baseline - metrics.ascent();
+    areas.push_back({line.page, QRectF(area_.left(), top, area_.width(), metrics.ascent() + metrics.descent()),
+                     line.heading});
+  }
+  return areas;
+}

@@ -25,6 +25,16 @@ class CContentsPages {
   // entries as given to the constructor, their pages now known).
   void Paint(QPainter& painter, int index, const std::vector<ManualHeading>& headings) const;
 
+  // Where each entry is drawn, the whole width of the text area and the
+  // height of its line, in device pixels of its contents page: the area a
+  // click on the entry takes to its heading.
+  struct EntryArea {
+    int page;             // contents page, from 0
+    QRectF rect;
+    std::size_t heading;  // index into the headings
+  };
+  std::vector<EntryArea> EntryAreas(const std::vector<ManualHeading>& headings, const QPaintDevice& device) const;
+
  private:
   struct Line {
     std::size_t heading;  // index into the headings

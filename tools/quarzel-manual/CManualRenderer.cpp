@@ -15,7 +15,9 @@
 #include "CContentsPages.h"
 #include "CManualTypography.h"
 #include "CPageFlow.h"
+#include "CrossReferences.h"
 #include "ManualMarkup.h"
+#include "PdfNavigation.h"
 #include "PdfNormaliser.h"
 
 namespace {
@@ -118,6 +120,7 @@ void PaintFurniture(QPainter& painter, const QRectF& page, const QString& left, 
 bool CManualRenderer::Render(const ManualSource& source, QByteArray& pdf, QString& error) {
   headings_.clear();
   pageCount_ = 0;
+  figuresRead_.clear();
   // The look and the bytes depend on these faces (Debian's fonts-liberation2).
   for (const char* family : {"Liberation Sans", "Liberation Serif", "Liberation Mono"})
     if (!QFontDatabase::hasFamily(QString::fromLatin1(family))) {
@@ -151,7 +154,10 @@ bool CManualRenderer::Render(const ManualSource& source, QByteArray& pdf, QStrin
   CManualTypography typography(body, writer, text.width(), source.imageFolders);
   typography.SetChapterBreaks(source.chapterBreaks);
   typography.SetNumbering(source.numberedHeadings);
-  if (!typography.Apply(error)) return false;
+  const bool styled = typography.Apply(error);
+  figuresRead_ = typography.FiguresRead();
+  if (!styled) return false;
+  CrossReferences::Mark(body, typography.Headings(), typography.Equations());
   // The body's pages are a whole number of pixels tall, so the layout's page
   // boundaries are exactly those the pages are clipped at: Qt's layout keeps
   // lengths in 1/64 pixel, and a fractional height would drift off the clip
@@ -178,6 +184,7 @@ bool CManualRenderer::Render(const ManualSource& source, QByteArray& pdf, QStrin
   }
   const int bodyPages = body.pageCount();
   pageCount_ = 1 + contents.PageCount() + bodyPages;
+  const PdfNavigation navigation = Navigation(flow, contents, typography.Equations(), text, writer);
 
   QPainter painter;
   if (!painter.begin(&writer)) {
@@ -224,6 +231,33 @@ bool CManualRenderer::Render(const ManualSource& source, QByteArray& pdf, QStrin
   }
   painter.end();
   buffer.close();
-  pdf = NormalisePdf(buffer.data(), source.stamp);
-  return true;
+  return AddPdfNavigation(NormalisePdf(buffer.data(), source.stamp), navigation, pdf, error);
+}
+
+PdfNavigation CManualRenderer::Navigation(const CPageFlow& flow, const CContentsPages& contents,
+                                          const std::vector<ManualEquation>& equations, const QRectF& text,
+                                          const QPaintDevice& device) const {
+  constexpr qreal kToPoints = 72.0 / kDpi;
+  constexpr qreal kAbovePoints = 6;  // a jump shows a little of the page above its target
+  const int firstBodyIndex = 1 + contents.PageCount();  // the PDF's pages count from 0
+  const auto place = [&](int position) {
+    PdfPlace p;
+    p.page = firstBodyIndex + flow.PageOf(position);
+    p.y = std::max<qreal>(0, (text.top() + flow.OffsetOnPage(position)) * kToPoints - kAbovePoints);
+    return p;
+  };
+  PdfNavigation navigation;
+  const std::vector<QString> names = CrossReferences::HeadingNames(headings_);
+  for (std::size_t i = 0; i < headings_.size(); ++i) {
+    const ManualHeading& h = headings_[i];
+    const PdfPlace p = place(h.position);
+    navigation.bookmarks.push_back({h.level, h.number.isEmpty() ? h.title : h.number + QLatin1Char(' ') + h.title, p});
+    navigation.names.insert(names[i], p);
+  }
+  for (const ManualEquation& e : equations) navigation.names.insert(CrossReferences::EquationName(e.number), place(e.position));
+  for (const CContentsPages::EntryArea& area : contents.EntryAreas(headings_, device)) {
+    const QRectF rect(area.rect.topLeft() * kToPoints, area.rect.size() * kToPoints);
+    navigation.links.push_back({1 + area.page, rect, navigation.bookmarks[area.heading].place});
+  }
+  return navigation;
 }

@@ -52,12 +52,8 @@ constexpr int kCodeBoxProperty = QTextFormat::UserProperty + 1;
 constexpr int kSpacerProperty = QTextFormat::UserProperty + 2;
 
 
-bool IsCode(const QTextBlock& block) { return block.blockFormat().hasProperty(QTextFormat::BlockCodeFence); }
-
-bool IsEquation(const QTextBlock& block) {
-  return IsCode(block) &&
-         block.blockFormat().stringProperty(QTextFormat::BlockCodeLanguage) == ManualMarkup::EquationLanguage();
-}
+using ManualBlocks::IsCode;
+using ManualBlocks::IsEquation;
 
 
 // The picture without its white border, keeping a few pixels of it.
@@ -155,6 +151,7 @@ bool CManualTypography::Apply(QString& error) {
   ApplyScripts();
   // Later passes insert and remove text; the blocks know where they now start.
   for (std::size_t i = 0; i < headings_.size(); ++i) headings_[i].position = headingBlocks_[i].position();
+  for (std::size_t i = 0; i < equations_.size(); ++i) equations_[i].position = equationBlocks_[i].position();
   return CheckGlyphs(error);
 }
 
@@ -218,7 +215,8 @@ bool CManualTypography::PlaceImages(QString& error) {
       name = name.left(hash);
     }
     QString path;
-    if (QFileInfo(name).isAbsolute()) path = name;
+    // Only regular files: a FIFO would keep the picture reader waiting.
+    if (QFileInfo(name).isAbsolute() && QFileInfo(name).isFile()) path = name;
     for (int i = 0; path.isEmpty() && i < imageFolders_.size(); ++i) {
       const QString candidate = imageFolders_[i] + QLatin1Char('/') + name;
       if (QFileInfo(candidate).isFile()) path = candidate;
@@ -229,6 +227,7 @@ bool CManualTypography::PlaceImages(QString& error) {
       error = QStringLiteral("cannot read the figure %1").arg(name);
       return false;
     }
+    if (!figuresRead_.contains(path)) figuresRead_ << path;
     if (trim) image = TrimWhite(image);
     qreal width = widthShare > 0 ? textWidth_ * widthShare : image.width() / kImageDpi * device_.logicalDpiX();
     width = std::min(width, textWidth_);
@@ -340,6 +339,10 @@ void CManualTypography::StyleEquation(QTextBlock& block) {
   f.setBottomMargin(last ? ScaledPx(7) : 0);
   f.setBackground(Qt::NoBrush);
   QTextCursor(block).setBlockFormat(f);
+  if (!line.number.isEmpty()) {
+    equations_.push_back({line.number, block.position()});
+    equationBlocks_.push_back(block);
+  }
 }
 
 void CManualTypography::BoxCodeBlocks() {

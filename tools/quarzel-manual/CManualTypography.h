@@ -40,6 +40,12 @@ class CManualTypography {
   // The headings found by Apply, in order (pages not yet known).
   const std::vector<ManualHeading>& Headings() const { return headings_; }
 
+  // The numbered equations found by Apply, in order.
+  const std::vector<ManualEquation>& Equations() const { return equations_; }
+
+  // The picture files Apply read, as found.
+  const QStringList& FiguresRead() const { return figuresRead_; }
+
   // Fonts shared with the title and contents pages.
   static QFont SansFont(qreal points, bool bold = false);
   static QFont SerifFont(qreal points);
@@ -67,8 +73,11 @@ class CManualTypography {
   const QPaintDevice& device_;
   qreal textWidth_;
   QStringList imageFolders_;
+  QStringList figuresRead_;
   std::vector<ManualHeading> headings_;
   std::vector<QTextBlock> headingBlocks_;  // the block of each heading
+  std::vector<ManualEquation> equations_;
+  std::vector<QTextBlock> equationBlocks_;
   bool chapterBreaks_ = true;
   bool numbering_ = true;
   int chapter_ = 0;

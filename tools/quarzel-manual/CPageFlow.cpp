@@ -16,6 +16,8 @@
 namespace {
 
 using ManualBlocks::InTable;
+using ManualBlocks::IsCode;
+using ManualBlocks::IsEquation;
 using ManualBlocks::IsImageParagraph;
 
 // A caption: an italic paragraph right under a figure, centred by the typography.
@@ -54,6 +56,13 @@ constexpr qreal kTopShare = 0.05;
 // next page rather than cut; a taller one is cut where the page ends.
 constexpr qreal kWholeRowShare = 0.8;
 
+// A table parted by a page break takes at least this many rows to the next page.
+constexpr int kRowsAtEnd = 2;
+
+// A paragraph introducing an equation is moved whole with it only up to this
+// share of the page height; a taller one stays where it is.
+constexpr qreal kIntroductionShare = 0.3;
+
 // How many passes at most: each pass settles the breaks that earlier ones caused.
 constexpr int kMaxPasses = 6;
 
@@ -84,6 +93,15 @@ bool CPageFlow::AtPageTop(const QTextBlock& block) const {
   return top - PageOfLine(block, 0) * pageHeight_ < pageHeight_ * kTopShare;
 }
 
+qreal CPageFlow::OffsetOnPage(int position) const {
+  const QTextBlock block = document_.findBlock(position);
+  if (!block.isValid()) return 0;
+  const QRectF rect = document_.documentLayout()->blockBoundingRect(block);
+  const QTextLayout* layout = block.layout();
+  const qreal top = rect.top() + (layout != nullptr && layout->lineCount() > 0 ? layout->lineAt(0).y() : 0);
+  return std::max<qreal>(0, top - PageOfLine(block, 0) * pageHeight_);
+}
+
 bool CPageFlow::OpensPage(int position) const {
   const QTextBlock block = document_.findBlock(position);
   return block.isValid() && AtPageTop(block);
@@ -98,6 +116,16 @@ bool CPageFlow::Parted(const QTextBlock& block, const QTextBlock& next) const {
   const int last = std::min(lines, 2) - 1;
   if (last < 0 || PageOfLine(next, last) == page) return false;
   return !AtPageTop(block);
+}
+
+// `block`, a paragraph of the text right before the equation `next`, ends on
+// an earlier page than the equation starts, and is short enough to go with it.
+bool CPageFlow::IntroductionParted(const QTextBlock& block, const QTextBlock& next) const {
+  if (InTable(block) || IsCode(block) || block.text().trimmed().isEmpty()) return false;
+  const QTextLayout* layout = block.layout();
+  if (layout == nullptr || layout->lineCount() == 0 || PageOfLine(block, layout->lineCount() - 1) == PageOfLine(next, 0))
+    return false;
+  return document_.documentLayout()->blockBoundingRect(block).height() <= pageHeight_ * kIntroductionShare;
 }
 
 // Starts a new page with `block` (the first block of `table` when that is
@@ -218,13 +246,39 @@ bool CPageFlow::PushRowDown(QTextTable* table, int row) {
   return false;
 }
 
+// A table whose last page holds fewer than kRowsAtEnd of its rows pushes
+// more rows down to it, and one whose rows all went to the next page without
+// its header moves there whole. A table with too few rows to share moves whole.
+bool CPageFlow::KeepLastRowsTogether(QTextTable* table) {
+  const int headerRows = table->format().headerRowCount();
+  const int rows = table->rows();
+  const RowLines last = LinesOf(table, rows - 1);
+  if (rows - headerRows < 1 || last.empty) return false;
+  const int lastPage = PageAt(last.top);
+  int onLastPage = 0;
+  for (int row = rows - 1; row >= headerRows; --row) {
+    const RowLines lines = LinesOf(table, row);
+    if (lines.empty || PageAt(lines.top) != lastPage) break;
+    ++onLastPage;
+  }
+  const RowLines first = LinesOf(table, 0);
+  const bool parted = !first.empty && PageAt(first.top) < lastPage;
+  if (!parted || (onLastPage >= kRowsAtEnd && onLastPage < rows - headerRows)) return false;
+  const int row = rows - kRowsAtEnd;
+  if (onLastPage < rows - headerRows && row > headerRows) return PushRowDown(table, row);
+  return MoveToNextPage(table->cellAt(0, 0).firstCursorPosition().block(), table);
+}
+
 void CPageFlow::KeepTogether() {
   for (int pass = 0; pass < kMaxPasses; ++pass) {
     bool moved = false;
     for (QTextBlock b = document_.begin(); b.isValid(); b = b.next()) {
       if (QTextTable* table = QTextCursor(b).currentTable()) {
         // Tables with a header are the text's tables; code is boxed in tables without.
-        if (table->format().headerRowCount() > 0) moved = KeepRowsWhole(table) || moved;
+        if (table->format().headerRowCount() > 0) {
+          moved = KeepRowsWhole(table) || moved;
+          moved = KeepLastRowsTogether(table) || moved;
+        }
         b = document_.findBlock(table->lastPosition());
         continue;
       }
@@ -234,6 +288,8 @@ void CPageFlow::KeepTogether() {
       const bool heading = b.blockFormat().headingLevel() > 0;
       const bool figure = IsImageParagraph(b) && IsCaption(next);
       if ((heading || figure) && Parted(b, next) && MoveToNextPage(b, nullptr)) moved = true;
+      if (!heading && !figure && IsEquation(next) && IntroductionParted(b, next) && MoveToNextPage(b, nullptr))
+        moved = true;
     }
     if (!moved) break;
   }

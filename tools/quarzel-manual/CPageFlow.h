@@ -2,8 +2,11 @@
 // Page breaks Qt's text layout does not make itself: a heading is never left
 // at the foot of a page without what follows it (the first lines of a
 // paragraph, a figure, a table), a figure keeps its caption on its own page,
-// and a row of a table is not cut by a page break unless it is nearly a page
-// tall. Also finds the body page on which a position of the document is drawn.
+// a paragraph that introduces a displayed equation stays on the equation's
+// page, a row of a table is not cut by a page break unless it is nearly a page
+// tall, and a table that runs on to another page takes at least its last two
+// rows there (nor leaves its header alone). Also finds the body page on which
+// a position of the document is drawn.
 
 #include <QtGlobal>
 
@@ -24,13 +27,17 @@ class CPageFlow {
   int PageOf(int position) const;
   // Whether that block is the first thing on its page.
   bool OpensPage(int position) const;
+  // How far below the top of its page that block's first line starts, in pixels.
+  qreal OffsetOnPage(int position) const;
 
  private:
   int PageOfLine(const QTextBlock& block, int line) const;
   bool AtPageTop(const QTextBlock& block) const;
   bool Parted(const QTextBlock& block, const QTextBlock& next) const;
+  bool IntroductionParted(const QTextBlock& block, const QTextBlock& next) const;
   bool MoveToNextPage(const QTextBlock& block, QTextTable* table);
   bool KeepRowsWhole(QTextTable* table);
+  bool KeepLastRowsTogether(QTextTable* table);
   bool PushRowDown(QTextTable* table, int row);
 
   // Where the lines of one table row are, in document pixels.

@@ -5,6 +5,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 
+#include "ManualMarkup.h"
+
 namespace ManualBlocks {
 
 inline bool InTable(const QTextBlock& block) { return QTextCursor(block).currentTable() != nullptr; }
@@ -13,6 +15,14 @@ inline bool InTable(const QTextBlock& block) { return QTextCursor(block).current
 inline bool IsImageParagraph(const QTextBlock& block) {
   const QString text = block.text().trimmed();
   return !text.isEmpty() && text.count(QChar::ObjectReplacementCharacter) == text.size();
+}
+
+inline bool IsCode(const QTextBlock& block) { return block.blockFormat().hasProperty(QTextFormat::BlockCodeFence); }
+
+// A line of a displayed equation.
+inline bool IsEquation(const QTextBlock& block) {
+  return IsCode(block) &&
+         block.blockFormat().stringProperty(QTextFormat::BlockCodeLanguage) == ManualMarkup::EquationLanguage();
 }
 
 }  // namespace ManualBlocks

@@ -11,3 +11,9 @@ struct ManualHeading {
   int page = 0;       // the printed page number, once the body is laid out
   bool opensPage = false;  // the heading is the first thing on its page
 };
+
+// A displayed equation with a number, as cross-references name it.
+struct ManualEquation {
+  QString number;     // "(9b)"
+  int position = 0;   // where its block starts in the body document
+};

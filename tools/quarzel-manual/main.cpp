@@ -4,18 +4,24 @@
 //                  [--images DIR]... [--no-chapter-breaks] [--no-numbers] INPUT.md OUTPUT.pdf
 //
 // Runs on Qt's offscreen platform unless another is chosen; exit status 0
-// done, 1 a file could not be read or written, 2 a usage error.
+// done, 1 a file could not be read or written, 2 a usage error (an output
+// that is one of the inputs among them). Only regular files are read, and the
+// PDF goes through the safe file writer.
 
 #include <QCommandLineParser>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHashSeed>
 
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <string>
+#include <sys/stat.h>
 
 #include "CManualRenderer.h"
+#include "document/CInputFile.h"
 #include "document/CSafeFileWriter.h"
 
 namespace {
@@ -23,6 +29,43 @@ namespace {
 int Fail(const QString& message) {
   std::fprintf(stderr, "quarzel-manual: %s\n", qPrintable(message));
   return 1;
+}
+
+int Refuse(const QString& message) {
+  std::fprintf(stderr, "quarzel-manual: %s\n", qPrintable(message));
+  return 2;
+}
+
+// The whole of a regular file: a FIFO or a device would make the tool wait
+// or read for ever, so it is refused as the program's readers refuse it.
+bool ReadRegularFile(const QString& path, std::string& bytes, QString& error) {
+  CInputFile file;
+  std::string reason;
+  if (!file.Open(QFile::encodeName(path).toStdString(), reason)) {
+    error = QString::fromLocal8Bit(reason.c_str());
+    return false;
+  }
+  bytes.assign(std::istreambuf_iterator<char>(file.Stream()), std::istreambuf_iterator<char>());
+  if (!file.ReadSucceeded(reason)) {
+    error = QString::fromLocal8Bit(reason.c_str());
+    return false;
+  }
+  return true;
+}
+
+// The first of `inputs` that is the file `output` names (by device and inode,
+// so through links and other spellings too); empty when none is, or the
+// output does not exist yet.
+QString SameFileAmong(const std::string& output, const QStringList& inputs) {
+  struct stat out;
+  if (::stat(output.c_str(), &out) != 0) return QString();
+  for (const QString& input : inputs) {
+    struct stat in;
+    if (!input.isEmpty() && ::stat(QFile::encodeName(input).constData(), &in) == 0 && in.st_dev == out.st_dev &&
+        in.st_ino == out.st_ino)
+      return input;
+  }
+  return QString();
 }
 
 // Qt's notes about the environment are not the tool's business.
@@ -77,16 +120,26 @@ int main(int argc, char** argv) {
     std::fputs(qPrintable(parser.helpText()), stdout);
     return 0;
   }
+  QString error;
   const QStringList files = parser.positionalArguments();
   if (files.size() != 2 || !parser.isSet(title)) {
     std::fprintf(stderr, "quarzel-manual: expected --title, an input and an output\n%s", qPrintable(parser.helpText()));
     return 2;
   }
 
-  QFile input(files[0]);
-  if (!input.open(QIODevice::ReadOnly)) return Fail(QStringLiteral("cannot open %1: %2").arg(files[0], input.errorString()));
+  // The output must not replace a file the manual is made from; the figures,
+  // known once rendered, are checked again before writing.
+  const std::string output = QFile::encodeName(files[1]).toStdString();
+  if (const QString input = SameFileAmong(output, {files[0], parser.value(logo)}); !input.isEmpty())
+    return Refuse(QStringLiteral("the output %1 is the input %2; give another name").arg(files[1], input));
+
+  std::string markdown;
+  if (!ReadRegularFile(files[0], markdown, error))
+    return Fail(QStringLiteral("cannot open %1: %2").arg(files[0], error));
+  if (!parser.value(logo).isEmpty() && !QFileInfo(parser.value(logo)).isFile())
+    return Fail(QStringLiteral("cannot open %1: not a regular file").arg(parser.value(logo)));
   ManualSource source;
-  source.markdown = QString::fromUtf8(input.readAll());
+  source.markdown = QString::fromStdString(markdown);
   source.title = parser.value(title);
   source.subtitle = parser.value(subtitle);
   source.edition = parser.value(edition);
@@ -99,10 +152,11 @@ int main(int argc, char** argv) {
 
   CManualRenderer renderer;
   QByteArray pdf;
-  QString error;
   if (!renderer.Render(source, pdf, error)) return Fail(QStringLiteral("%1: %2").arg(files[0], error));
+  if (const QString figure = SameFileAmong(output, renderer.FiguresRead()); !figure.isEmpty())
+    return Refuse(QStringLiteral("the output %1 is the figure %2; give another name").arg(files[1], figure));
   std::string reason;
-  if (!WriteFileAtomically(files[1].toStdString(), pdf.toStdString(), reason))
+  if (!WriteFileAtomically(output, pdf.toStdString(), reason))
     return Fail(QStringLiteral("cannot write %1: %2").arg(files[1], QString::fromStdString(reason)));
   return 0;
 }
