@@ -580,6 +580,20 @@ class GarbageFiles(unittest.TestCase):
 
 
 class Threads(unittest.TestCase):
+    def test_first_arrays_from_two_threads(self):
+        # A fresh interpreter whose first NumPy arrays two threads make at once:
+        # one used to wait inside the guard of NumPy's function table holding
+        # the interpreter lock that the other needed to import NumPy.
+        run = fresh_interpreter("""
+            import threading, quarzel
+            a = quarzel.Analysis(30, 50, 10, 0)
+            threads = [threading.Thread(target=lambda: [a.envelope(1000) for _ in range(20)]) for _ in range(4)]
+            for t in threads: t.start()
+            for t in threads: t.join()
+            print("done")
+            """)
+        self.assertEqual(run.stdout, "done\n", run.stderr)
+
     def test_every_entry_point_from_several_threads(self):
         # A fresh interpreter: the first use of NumPy's functions used to
         # deadlock two threads that came to it at once.
