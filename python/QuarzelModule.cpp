@@ -66,6 +66,18 @@ void RegisterTitleErrors() {
   }));
 }
 
+// The analysis an Analysis object holds. An object made by Analysis.__new__
+// alone holds none (pybind11 would read it regardless): TypeError instead.
+const CPythonAnalysis& Self(const py::handle& object) {
+  if (!py::isinstance<CPythonAnalysis>(object)) Raise(PyExc_TypeError, "analysis: give a quarzel.Analysis");
+  auto* instance = reinterpret_cast<py::detail::instance*>(object.ptr());
+  const py::detail::value_and_holder held =
+      instance->get_value_and_holder(py::detail::get_type_info(typeid(CPythonAnalysis)));
+  if (!held || !held.holder_constructed() || held.value_ptr() == nullptr)
+    Raise(PyExc_TypeError, "analysis: this quarzel.Analysis was never made; make one with quarzel.Analysis(...)");
+  return *held.value_ptr<CPythonAnalysis>();
+}
+
 std::string PathBytes(const std::filesystem::path& path) { return path.native(); }
 
 // The error number whose text the system gives as `reason`; 0 for a reason of
@@ -143,7 +155,8 @@ LabPairs PairsOf(const py::handle& pairs, const char* name = "pairs") {
   LabPairs result;
   std::size_t index = 0;
   for (const py::handle item : pairs) {
-    ++index;
+    // An endless iterable can still be stopped with Ctrl+C.
+    if (++index % 65536 == 0 && PyErr_CheckSignals() != 0) throw py::error_already_set();
     const std::string problem = prefix + "item " + std::to_string(index) + " is not a pair of numbers (sig3, sig1)";
     if (!py::isinstance<py::sequence>(item) || py::isinstance<py::str>(item) || py::isinstance<py::bytes>(item))
       Raise(PyExc_ValueError, problem);
@@ -237,7 +250,8 @@ py::object Records(const py::array_t<double>& table, const std::vector<std::stri
   return table.attr("view")(numpy.attr("dtype")(fields)).attr("reshape")(rows).attr("view")(numpy.attr("recarray"));
 }
 
-py::object Envelope(const CPythonAnalysis& analysis, const py::handle& count, bool named) {
+py::object Envelope(const py::handle& self, const py::handle& count, bool named) {
+  const CPythonAnalysis& analysis = Self(self);
   const WholeNumber n = WholeNumberOf(count, "n");
   std::vector<EnvelopePoint> points;
   std::string error;
@@ -361,10 +375,11 @@ py::object SampleRecords(const quarzel::UncertaintyResult& result) {
   return Records(table, names);
 }
 
-py::object Uncertainty(const CPythonAnalysis& analysis, const py::handle& samples, const py::handle& seed,
+py::object Uncertainty(const py::handle& object, const py::handle& samples, const py::handle& seed,
                        std::optional<std::string> sigci, std::optional<std::string> gsi,
                        std::optional<std::string> mi, std::optional<std::string> d, bool lhs,
                        const py::handle& threads, bool returnSamples) {
+  const CPythonAnalysis& analysis = Self(object);
   UncertaintyArguments arguments;
   arguments.samples = WholeNumberOf(samples, "samples");
   arguments.seed = SeedOf(seed);
@@ -458,39 +473,39 @@ PYBIND11_MODULE(quarzel, m) {
            py::arg("units") = 0, py::arg("application") = 0, py::arg("sig3max") = py::none(),
            py::arg("gamma") = py::none(), py::arg("height") = py::none(), py::arg("title") = py::none(),
            py::arg("lab_data") = py::none())
-      .def_property_readonly("mb", [](const CPythonAnalysis& a) { return a.Values().mb; }, "Hoek-Brown constant mb.")
-      .def_property_readonly("s", [](const CPythonAnalysis& a) { return a.Values().s; }, "Hoek-Brown constant s.")
-      .def_property_readonly("a", [](const CPythonAnalysis& a) { return a.Values().a; }, "Hoek-Brown constant a.")
-      .def_property_readonly("sigt", [](const CPythonAnalysis& a) { return a.Values().sigt; },
+      .def_property_readonly("mb", [](const py::handle& self) { return Self(self).Values().mb; }, "Hoek-Brown constant mb.")
+      .def_property_readonly("s", [](const py::handle& self) { return Self(self).Values().s; }, "Hoek-Brown constant s.")
+      .def_property_readonly("a", [](const py::handle& self) { return Self(self).Values().a; }, "Hoek-Brown constant a.")
+      .def_property_readonly("sigt", [](const py::handle& self) { return Self(self).Values().sigt; },
                              "Tensile strength of the rock mass (negative), stress unit.")
-      .def_property_readonly("sigc", [](const CPythonAnalysis& a) { return a.Values().sigc; },
+      .def_property_readonly("sigc", [](const py::handle& self) { return Self(self).Values().sigc; },
                              "Uniaxial compressive strength of the rock mass, stress unit.")
-      .def_property_readonly("sigcm", [](const CPythonAnalysis& a) { return a.Values().sigcm; },
+      .def_property_readonly("sigcm", [](const py::handle& self) { return Self(self).Values().sigcm; },
                              "Global strength of the rock mass, stress unit.")
-      .def_property_readonly("em", [](const CPythonAnalysis& a) { return a.Values().Em; },
+      .def_property_readonly("em", [](const py::handle& self) { return Self(self).Values().Em; },
                              "Deformation modulus Em of the rock mass, stress unit.")
-      .def_property_readonly("sig3max", [](const CPythonAnalysis& a) { return a.Values().sig3max; },
+      .def_property_readonly("sig3max", [](const py::handle& self) { return Self(self).Values().sig3max; },
                              "Upper limit of the confining stress of the Mohr-Coulomb fit, stress unit.")
-      .def_property_readonly("c", [](const CPythonAnalysis& a) { return a.Values().c; },
+      .def_property_readonly("c", [](const py::handle& self) { return Self(self).Values().c; },
                              "Cohesion of the equivalent Mohr-Coulomb line, stress unit.")
-      .def_property_readonly("phi", [](const CPythonAnalysis& a) { return a.Values().phi; },
+      .def_property_readonly("phi", [](const py::handle& self) { return Self(self).Values().phi; },
                              "Friction angle of the equivalent Mohr-Coulomb line, degrees.")
-      .def_property_readonly("sigci", [](const CPythonAnalysis& a) { return a.Values().sigci; },
+      .def_property_readonly("sigci", [](const py::handle& self) { return Self(self).Values().sigci; },
                              "Input: intact uniaxial compressive strength, stress unit.")
-      .def_property_readonly("gsi", [](const CPythonAnalysis& a) { return a.Values().GSI; }, "Input: GSI.")
-      .def_property_readonly("mi", [](const CPythonAnalysis& a) { return a.Values().mi; }, "Input: mi.")
-      .def_property_readonly("d", [](const CPythonAnalysis& a) { return a.Values().D; }, "Input: disturbance D.")
-      .def_property_readonly("units", [](const CPythonAnalysis& a) { return a.Model().GetUnits(); },
+      .def_property_readonly("gsi", [](const py::handle& self) { return Self(self).Values().GSI; }, "Input: GSI.")
+      .def_property_readonly("mi", [](const py::handle& self) { return Self(self).Values().mi; }, "Input: mi.")
+      .def_property_readonly("d", [](const py::handle& self) { return Self(self).Values().D; }, "Input: disturbance D.")
+      .def_property_readonly("units", [](const py::handle& self) { return Self(self).Model().GetUnits(); },
                              "Unit system: 0 MPa, 1 ksf, 2 ksi.")
-      .def_property_readonly("application", [](const CPythonAnalysis& a) { return a.Values().application; },
+      .def_property_readonly("application", [](const py::handle& self) { return Self(self).Values().application; },
                              "0 General, 1 Tunnels, 2 Slopes, 3 Custom.")
-      .def_property_readonly("gamma", [](const CPythonAnalysis& a) { return a.Values().gamma; },
+      .def_property_readonly("gamma", [](const py::handle& self) { return Self(self).Values().gamma; },
                              "Unit weight (Tunnels and Slopes).")
-      .def_property_readonly("height", [](const CPythonAnalysis& a) { return a.Values().H; },
+      .def_property_readonly("height", [](const py::handle& self) { return Self(self).Values().H; },
                              "Tunnel depth or slope height (Tunnels and Slopes).")
-      .def_property_readonly("title", [](const CPythonAnalysis& a) { return TitleOf(a.TitleBytes()); },
+      .def_property_readonly("title", [](const py::handle& self) { return TitleOf(Self(self).TitleBytes()); },
                              "The project title.")
-      .def_property_readonly("lab_data", [](const CPythonAnalysis& a) { return PairArray(a.Model().GetLabData()); },
+      .def_property_readonly("lab_data", [](const py::handle& self) { return PairArray(Self(self).Model().GetLabData()); },
                              "The laboratory triaxial pairs as an (n, 2) NumPy array, one row (sig3, sig1) a "
                              "test, stress unit; shape (0, 2) without tests. A copy: changing it changes "
                              "nothing in the analysis.")
@@ -504,7 +519,8 @@ points with the fields sig3, sig1, sign and tau: e.tau or e["tau"] is a
 column, e[0] a point.)")
       .def(
           "save",
-          [](const CPythonAnalysis& a, const std::filesystem::path& path) {
+          [](const py::handle& self, const std::filesystem::path& path) {
+            const CPythonAnalysis& a = Self(self);
             const std::string bytes = PathBytes(path);
             std::string error;
             bool saved = false;
@@ -521,24 +537,24 @@ Writes the analysis as a .qzl document file, exactly as the program writes it.
 The old file is replaced only once the new one is complete; a read-only file,
 a folder or a device is refused with OSError (PermissionError,
 IsADirectoryError, ...).)")
-      .def("report", &CPythonAnalysis::Report,
+      .def("report", [](const py::handle& self) { return Self(self).Report(); },
            R"(report() -> str
 
 The Copy Data text of the analysis: tab-separated, CRLF line ends, numbers
 with "%g"; the same text as quarzel-cli report.)")
-      .def("__repr__", &Repr)
+      .def("__repr__", [](const py::handle& self) { return Repr(Self(self)); })
       .def(
           "__eq__",
-          [](const CPythonAnalysis& a, const py::object& other) -> py::object {
+          [](const py::handle& self, const py::object& other) -> py::object {
             if (!py::isinstance<CPythonAnalysis>(other)) return py::reinterpret_borrow<py::object>(Py_NotImplemented);
-            return py::bool_(a == other.cast<const CPythonAnalysis&>());
+            return py::bool_(Self(self) == Self(other));
           },
           py::is_operator())
-      .def("__hash__", [](const CPythonAnalysis& a) { return py::hash(ArgumentsOf(a)); })
+      .def("__hash__", [](const py::handle& self) { return py::hash(ArgumentsOf(Self(self))); })
       // Every pickle protocol, copy and deepcopy: a call of the class (pybind11's
       // own state support crashes under protocols 0 and 1).
       .def("__reduce__", [](const py::object& self) {
-        return py::make_tuple(self.attr("__class__"), ArgumentsOf(self.cast<const CPythonAnalysis&>()));
+        return py::make_tuple(self.attr("__class__"), ArgumentsOf(Self(self)));
       });
 
   m.def("read", &ReadAnalysis, py::arg("path"),

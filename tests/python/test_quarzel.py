@@ -520,6 +520,16 @@ class EqualityAndCopies(unittest.TestCase):
             with self.subTest(text=text):
                 self.assertEqual(repr(a), text)
 
+    def test_an_analysis_never_made(self):
+        # Analysis.__new__ alone makes an object without an analysis.
+        empty = quarzel.Analysis.__new__(quarzel.Analysis)
+        a = quarzel.Analysis(30, 50, 10, 0)
+        for call in [lambda: empty.mb, lambda: repr(empty), lambda: empty == a, lambda: a == empty, lambda: hash(empty),
+                     lambda: pickle.dumps(empty), lambda: empty.envelope(3), lambda: quarzel.uncertainty(empty, 3, 1),
+                     lambda: empty.save(os.devnull)]:
+            with self.assertRaisesRegex(TypeError, "^analysis: this quarzel.Analysis was never made"):
+                call()
+
     def test_refused_states_and_arguments(self):
         # What pickle restores is a call of the class, checked as any call is.
         a = quarzel.Analysis(30, 50, 10, 0)
