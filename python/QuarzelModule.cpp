@@ -553,8 +553,12 @@ with "%g"; the same text as quarzel-cli report.)")
       .def("__hash__", [](const py::handle& self) { return py::hash(ArgumentsOf(Self(self))); })
       // Every pickle protocol, copy and deepcopy: a call of the class (pybind11's
       // own state support crashes under protocols 0 and 1).
+      // The attributes of an instance of a Python subclass come along as its state.
       .def("__reduce__", [](const py::object& self) {
-        return py::make_tuple(self.attr("__class__"), ArgumentsOf(Self(self)));
+        const py::tuple call = py::make_tuple(self.attr("__class__"), ArgumentsOf(Self(self)));
+        const py::object attributes = py::getattr(self, "__dict__", py::none());
+        if (attributes.is_none() || py::len(attributes) == 0) return call;
+        return py::make_tuple(call[0], call[1], attributes);
       });
 
   m.def("read", &ReadAnalysis, py::arg("path"),

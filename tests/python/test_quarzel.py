@@ -474,6 +474,18 @@ class EqualityAndCopies(unittest.TestCase):
                     self.assertEqual((other.sigci, other.sig3max, other.gamma, other.height),
                                      (a.sigci, a.sig3max, a.gamma, a.height))
 
+    def test_subclass_keeps_its_class_and_attributes(self):
+        class Borehole(quarzel.Analysis):
+            pass
+
+        b = Borehole(30, 50, 10, 0, lab_data=[(0, 30), (2, 41)])
+        b.depth = [12.5]
+        for other in (copy.deepcopy(b), copy.copy(b)):
+            self.assertIs(type(other), Borehole)
+            self.assertEqual(other, b)
+            self.assertEqual(other.depth, [12.5])
+        self.assertIsNot(copy.deepcopy(b).depth, b.depth)
+
     def test_pickled_analysis_saves_the_same_file(self):
         # An older code page's title and the tests come back byte for byte.
         with tempfile.TemporaryDirectory() as folder:
