@@ -82,11 +82,13 @@ std::string PathBytes(const std::filesystem::path& path) { return path.native();
 
 // The error number whose text the system gives as `reason`; 0 for a reason of
 // our own ("not a regular file"). The readers and writers below report the
-// system's text (strerror, in the calling thread's locale), so it is looked up
-// the same way.
+// system's text (strerror, in the locale of the thread that failed: the
+// caller's, or the C locale), so it is looked up both ways.
 int ErrorNumberOf(const std::string& reason) {
-  for (int code = 1; code < 256; ++code)
-    if (reason == std::strerror(code)) return code;
+  for (int code = 1; code < 256; ++code) {
+    const char* untranslated = strerrordesc_np(code);
+    if (reason == std::strerror(code) || (untranslated != nullptr && reason == untranslated)) return code;
+  }
   return 0;
 }
 
