@@ -174,7 +174,8 @@ std::string CPythonAnalysis::Report() const { return CopyDataText(values_); }
 
 bool CPythonAnalysis::Envelope(const WholeNumber& n, std::vector<EnvelopePoint>& points, std::string& error) const {
   if (!n.Within(1, kMaxEnvelopePoints)) {
-    error = "n: " + n.text + FormatC(" is out of range. Please enter a whole number from 1 to %lld.", kMaxEnvelopePoints);
+    error = "n: " + n.text +
+            FormatC(" is out of range. Please enter a whole number from 1 to %lld.", kMaxEnvelopePoints);
     return false;
   }
   const CFailureEnvelope envelope(doc_->model(), static_cast<int>(n.value));

@@ -113,8 +113,8 @@ WholeNumber WholeNumberOf(const py::handle& value, const char* name) {
   PyObject* index = PyNumber_Index(value.ptr());
   if (index == nullptr) {
     PyErr_Clear();
-    Raise(PyExc_TypeError, std::string(name) + ": " + py::str(py::type::handle_of(value).attr("__name__")).cast<std::string>() +
-                               " is not a whole number");
+    const std::string kind = py::str(py::type::handle_of(value).attr("__name__"));
+    Raise(PyExc_TypeError, std::string(name) + ": " + kind + " is not a whole number");
   }
   const py::int_ number = py::reinterpret_steal<py::int_>(index);
   WholeNumber result;
@@ -475,9 +475,12 @@ PYBIND11_MODULE(quarzel, m) {
            py::arg("units") = 0, py::arg("application") = 0, py::arg("sig3max") = py::none(),
            py::arg("gamma") = py::none(), py::arg("height") = py::none(), py::arg("title") = py::none(),
            py::arg("lab_data") = py::none())
-      .def_property_readonly("mb", [](const py::handle& self) { return Self(self).Values().mb; }, "Hoek-Brown constant mb.")
-      .def_property_readonly("s", [](const py::handle& self) { return Self(self).Values().s; }, "Hoek-Brown constant s.")
-      .def_property_readonly("a", [](const py::handle& self) { return Self(self).Values().a; }, "Hoek-Brown constant a.")
+      .def_property_readonly(
+          "mb", [](const py::handle& self) { return Self(self).Values().mb; }, "Hoek-Brown constant mb.")
+      .def_property_readonly(
+          "s", [](const py::handle& self) { return Self(self).Values().s; }, "Hoek-Brown constant s.")
+      .def_property_readonly(
+          "a", [](const py::handle& self) { return Self(self).Values().a; }, "Hoek-Brown constant a.")
       .def_property_readonly("sigt", [](const py::handle& self) { return Self(self).Values().sigt; },
                              "Tensile strength of the rock mass (negative), stress unit.")
       .def_property_readonly("sigc", [](const py::handle& self) { return Self(self).Values().sigc; },
@@ -507,7 +510,8 @@ PYBIND11_MODULE(quarzel, m) {
                              "Tunnel depth or slope height (Tunnels and Slopes).")
       .def_property_readonly("title", [](const py::handle& self) { return TitleOf(Self(self).TitleBytes()); },
                              "The project title.")
-      .def_property_readonly("lab_data", [](const py::handle& self) { return PairArray(Self(self).Model().GetLabData()); },
+      .def_property_readonly("lab_data",
+                             [](const py::handle& self) { return PairArray(Self(self).Model().GetLabData()); },
                              "The laboratory triaxial pairs as an (n, 2) NumPy array, one row (sig3, sig1) a "
                              "test, stress unit; shape (0, 2) without tests. A copy: changing it changes "
                              "nothing in the analysis.")
