@@ -35,6 +35,9 @@ envelope = a.envelope(11)
 print("   sig3     sig1     sigN      tau")
 for sig3, sig1, sigN, tau in envelope:
     print(f"{sig3:7.3f}  {sig1:7.3f}  {sigN:7.3f}  {tau:7.3f}")
+# The same points with named columns.
+named = a.envelope(11, named=True)
+print("largest shear stress:", named.tau.max())
 
 # %% [markdown]
 # ## How GSI moves the Mohr-Coulomb fit
@@ -91,10 +94,25 @@ for output in ("c", "phi", "sigcm", "Em"):
     print(f"{output:8s} {row['p5']:9.3f} {row['p50']:9.3f} {row['p95']:9.3f}")
 
 # %% [markdown]
+# With `return_samples=True` the run also gives every sample, its inputs and
+# results as named columns; `lhs=True` samples a Latin hypercube.
+
+# %%
+table, samples = quarzel.uncertainty(granite, 5000, 1, gsi="normal:5", lhs=True, return_samples=True)
+low = samples[samples.GSI < granite.gsi - 5]
+print(f"{len(low)} of {len(samples)} samples have GSI below {granite.gsi - 5:g}: mean phi {low.phi.mean():.2f} deg")
+
+# %% [markdown]
 # ## Bad input gets the side bar's message
+# Values out of range raise ValueError; a missing file FileNotFoundError, as
+# Python's own open() does.
 
 # %%
 try:
     quarzel.Analysis(30, 120, 10, 0)
 except ValueError as message:
     print(message)
+try:
+    quarzel.read(os.path.join(here, "no-such-file.qzl"))
+except FileNotFoundError as error:
+    print("no such file:", os.path.basename(error.filename))

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "document/DocumentCheck.h"
+#include "document/DocumentFile.h"
 #include "model/CNumericLocale.h"
 #include "model/InputRanges.h"
 #include "model/UnitSystem.h"
@@ -23,6 +25,18 @@ std::string Joined(const std::vector<std::string>& items) {
   std::string text;
   for (const std::string& item : items) text += (text.empty() ? "" : ", ") + item;
   return text;
+}
+
+// "test pair 2 (nan, 20) is not finite" for the first pair that is not, as the
+// laboratory fit names it; empty when every value is finite.
+std::string NonFiniteLabPair(const LabPairs& pairs) {
+  for (std::size_t i = 0; i < pairs.size(); ++i) {
+    const LabPair& p = pairs[i];
+    if (std::isfinite(p.sig3) && std::isfinite(p.sig1)) continue;
+    return "test pair " + std::to_string(i + 1) + " (" + ShortestText(p.sig3) + ", " + ShortestText(p.sig1) +
+           ") is not finite";
+  }
+  return std::string();
 }
 
 }  // namespace
@@ -68,6 +82,17 @@ std::unique_ptr<CPythonAnalysis> CPythonAnalysis::Make(const AnalysisArguments& 
       (a.gamma && Refused(InputField::kUnitWeight, application, *a.gamma, error)) ||
       (a.height && Refused(InputField::kHeight, application, *a.height, error)))
     return nullptr;
+  // The document writes a line break in a title as a blank: a title that would
+  // not read back as given is refused instead.
+  if (a.title && a.title->find_first_of("\r\n") != std::string::npos) {
+    error = "title: a title is one line and holds no line break.";
+    return nullptr;
+  }
+  const std::string badPair = NonFiniteLabPair(a.labData);
+  if (!badPair.empty()) {
+    error = "lab_data: " + badPair;
+    return nullptr;
+  }
 
   std::unique_ptr<CPythonAnalysis> analysis(new CPythonAnalysis);
   CHoekBrownModel& model = analysis->doc_->model();
@@ -80,38 +105,80 @@ std::unique_ptr<CPythonAnalysis> CPythonAnalysis::Make(const AnalysisArguments& 
   model.SetInputs(a.sigci, a.mi, a.GSI, a.D);
   model.SetApplication(application, a.sig3max.value_or(model.GetSig3max()), a.gamma.value_or(gamma),
                        a.height.value_or(H));
+  model.SetLabData(a.labData);
+  if (a.title) analysis->doc_->setTitle(*a.title);
   // Inputs in range can still overflow (a sigci near the largest double).
   if (!analysis->Gather("the analysis ", error)) return nullptr;
   return analysis;
 }
 
-std::unique_ptr<CPythonAnalysis> CPythonAnalysis::Read(const std::string& path, std::string& error, bool& fileError) {
+std::unique_ptr<CPythonAnalysis> CPythonAnalysis::Read(const std::string& path, std::string& error,
+                                                       ReadFailure& failure) {
   std::unique_ptr<CPythonAnalysis> analysis(new CPythonAnalysis);
-  std::string reason;
-  fileError = !analysis->doc_->Load(path, reason);
-  if (fileError) {
-    error = "cannot open " + path + ": " + reason;
+  if (!analysis->doc_->Load(path, error)) {
+    failure = ReadFailure::kFile;
+    return nullptr;
+  }
+  failure = ReadFailure::kContent;
+  // The reader keeps whatever parses; what the side bar would refuse typed is
+  // no analysis here (the desktop asks instead).
+  std::vector<std::string> problems = analysis->doc_->loadProblems();
+  const std::string badPair = NonFiniteLabPair(analysis->Model().GetLabData());
+  if (!badPair.empty()) problems.push_back(badPair);
+  if (!problems.empty()) {
+    error = path + ": " + JoinedProblems(problems);
     return nullptr;
   }
   if (!analysis->Gather(path + ": the analysis ", error)) return nullptr;
   return analysis;
 }
 
+AnalysisArguments CPythonAnalysis::Arguments() const {
+  AnalysisArguments a;
+  const CHoekBrownModel& model = Model();
+  model.GetInputs(a.sigci, a.mi, a.GSI, a.D);
+  int application = 0;
+  double sig3max = 0, gamma = 0, H = 0;
+  model.GetApplication(application, sig3max, gamma, H);
+  a.units = model.GetUnits();
+  a.application = application;
+  // Only Custom takes sig3max as given; the others work it out again.
+  if (application == quarzel::kCustom) a.sig3max = sig3max;
+  a.gamma = gamma;
+  a.height = H;
+  a.title = TitleBytes();
+  a.labData = model.GetLabData();
+  return a;
+}
+
+bool CPythonAnalysis::operator==(const CPythonAnalysis& other) const {
+  const AnalysisArguments a = Arguments(), b = other.Arguments();
+  const auto samePairs = [](const LabPairs& x, const LabPairs& y) {
+    if (x.size() != y.size()) return false;
+    for (std::size_t i = 0; i < x.size(); ++i)
+      if (x[i].sig3 != y[i].sig3 || x[i].sig1 != y[i].sig1) return false;
+    return true;
+  };
+  return a.sigci == b.sigci && a.GSI == b.GSI && a.mi == b.mi && a.D == b.D && a.units == b.units &&
+         a.application == b.application && a.sig3max == b.sig3max && a.gamma == b.gamma && a.height == b.height &&
+         a.title == b.title && samePairs(a.labData, b.labData);
+}
+
 bool CPythonAnalysis::Save(const std::string& path, std::string& error) const {
-  std::string reason;
-  if (doc_->Save(path, reason)) return true;
-  error = "cannot write " + path + ": " + reason;
-  return false;
+  // The file writer itself, not the document's Save, which records what it wrote:
+  // an analysis is shared by the caller's threads and never changes.
+  return SaveDocumentFile(path, Model(), TitleBytes(), error);
 }
 
 std::string CPythonAnalysis::Report() const { return CopyDataText(values_); }
 
-bool CPythonAnalysis::Envelope(long long n, std::vector<EnvelopePoint>& points, std::string& error) const {
-  if (n < 1 || n > kMaxEnvelopePoints) {
-    error = FormatC("n: %lld is out of range. Please enter a whole number from 1 to %lld.", n, kMaxEnvelopePoints);
+bool CPythonAnalysis::Envelope(const WholeNumber& n, std::vector<EnvelopePoint>& points, std::string& error) const {
+  if (!n.Within(1, kMaxEnvelopePoints)) {
+    error = "n: " + n.text +
+            FormatC(" is out of range. Please enter a whole number from 1 to %lld.", kMaxEnvelopePoints);
     return false;
   }
-  const CFailureEnvelope envelope(doc_->model(), static_cast<int>(n));
+  const CFailureEnvelope envelope(doc_->model(), static_cast<int>(n.value));
   for (std::size_t i = 0; i < envelope.Points().size(); ++i) {
     const EnvelopePoint& p = envelope.Points()[i];
     if (std::isfinite(p.sig3) && std::isfinite(p.sig1) && std::isfinite(p.sigN) && std::isfinite(p.tau)) continue;

@@ -2,7 +2,8 @@
 // One analysis as the Python module holds it: a document built from the
 // arguments of quarzel.Analysis, or read from a file, with the values of its
 // Copy Data report. Plain C++: the bindings turn the false returns into Python
-// exceptions with the messages given here.
+// exceptions with the messages given here. An analysis never changes once
+// made, so several threads may use one at once.
 
 #include <memory>
 #include <optional>
@@ -11,6 +12,8 @@
 
 #include "document/CTessaraDoc.h"
 #include "model/CFailureEnvelope.h"
+#include "model/LabPair.h"
+#include "python/WholeNumber.h"
 #include "report/ReportValues.h"
 
 // The arguments of quarzel.Analysis, as given.
@@ -19,6 +22,15 @@ struct AnalysisArguments {
   long long units = 0;
   long long application = 0;
   std::optional<double> sig3max, gamma, height;
+  // The title's bytes; the program's default title when not given.
+  std::optional<std::string> title;
+  LabPairs labData;
+};
+
+// Why a document file gave no analysis.
+enum class ReadFailure {
+  kFile,     // the file could not be read: the system's reason
+  kContent,  // it holds no analysis the side bar would take, or one without finite results
 };
 
 class CPythonAnalysis {
@@ -33,20 +45,29 @@ class CPythonAnalysis {
   // side bar's ranges in the side bar's order and worded as it words them:
   // "GSI: 101 is out of range. Please enter a number from 5 to 100." A Custom
   // analysis without sig3max uses sigci/4; unit weight and height default to the
-  // unit system's. An analysis whose results are not finite is refused too.
+  // unit system's. A title holds no line break, and every laboratory value is
+  // finite. An analysis whose results are not finite is refused too.
   static std::unique_ptr<CPythonAnalysis> Make(const AnalysisArguments& arguments, std::string& error);
-  // The analysis of a .qzl file. Null with `error` and `fileError` true when the
-  // file cannot be read ("cannot open PATH: REASON"), false when its values give
-  // no report (an application outside 0 to 3, values that are not finite).
-  static std::unique_ptr<CPythonAnalysis> Read(const std::string& path, std::string& error, bool& fileError);
+  // The analysis of a .qzl file. Null with `error` when there is none:
+  // kFile with the system's reason in `error` (`path` is the caller's to name),
+  // kContent with "PATH: " and every problem DocumentProblems finds, laboratory
+  // values that are not finite, or results that are not finite.
+  static std::unique_ptr<CPythonAnalysis> Read(const std::string& path, std::string& error, ReadFailure& failure);
 
-  // The exact document file, through the safe writer; false with the reason.
+  // The arguments that make this analysis again, exactly: Make(Arguments())
+  // gives an analysis equal to this one.
+  AnalysisArguments Arguments() const;
+  // Every input, the title and the laboratory pairs equal, bit for bit as
+  // doubles compare (so 0 equals -0).
+  bool operator==(const CPythonAnalysis& other) const;
+
+  // The exact document file, through the safe writer; false with the system's reason.
   bool Save(const std::string& path, std::string& error) const;
   // The Copy Data text (CRLF line ends).
   std::string Report() const;
   // n points from the tensile strength to sig3max; false with a message for a
   // count outside 1 to kMaxEnvelopePoints or a point that is not finite.
-  bool Envelope(long long n, std::vector<EnvelopePoint>& points, std::string& error) const;
+  bool Envelope(const WholeNumber& n, std::vector<EnvelopePoint>& points, std::string& error) const;
 
   const ReportValues& Values() const { return values_; }
   const CHoekBrownModel& Model() const { return doc_->model(); }

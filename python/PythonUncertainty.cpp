@@ -2,6 +2,7 @@
 
 #include "model/CHoekBrownModel.h"
 #include "model/CNumericLocale.h"
+#include "uncertainty/CBlockRunner.h"
 #include "uncertainty/DistributionText.h"
 
 using namespace quarzel;
@@ -9,13 +10,20 @@ using namespace quarzel;
 PythonRunOutcome RunPythonUncertainty(const CHoekBrownModel& analysis, const UncertaintyArguments& arguments,
                                       UncertaintyResult& result, std::string& error) {
   UncertaintySettings settings;
-  // The run checks the count again; this keeps a count beyond int from wrapping.
-  if (arguments.samples < 1 || arguments.samples > kMaxSamples) {
-    error = FormatC("samples: %lld is out of range; use 1 to %d.", arguments.samples, kMaxSamples);
+  // The run checks the counts again; this keeps a count beyond int from wrapping.
+  if (!arguments.samples.Within(1, kMaxSamples)) {
+    error = "samples: " + arguments.samples.text + FormatC(" is out of range; use 1 to %d.", kMaxSamples);
     return PythonRunOutcome::kRefused;
   }
-  settings.samples = static_cast<int>(arguments.samples);
+  if (!arguments.threads.Within(0, CBlockRunner::kMaxThreads)) {
+    error = "threads: " + arguments.threads.text +
+            FormatC(" is out of range; use 0 (one per core) to %d.", CBlockRunner::kMaxThreads);
+    return PythonRunOutcome::kRefused;
+  }
+  settings.samples = static_cast<int>(arguments.samples.value);
+  settings.threads = static_cast<int>(arguments.threads.value);
   settings.seed = arguments.seed;
+  settings.method = arguments.latinHypercube ? SamplingMethod::kLatinHypercube : SamplingMethod::kMonteCarlo;
   double values[kInputCount];
   analysis.GetInputs(values[kInputSigci], values[kInputMi], values[kInputGSI], values[kInputD]);
   for (int i = 0; i < kInputCount; ++i) {

@@ -1,24 +1,32 @@
 // The Python module "quarzel": the same core as the desktop program and
 // quarzel-cli, for scripts and notebooks. Bad arguments raise ValueError with
-// the side bar's words; files that cannot be read or written raise OSError with
-// the system's reason.
+// the side bar's words (TypeError for an argument of the wrong type); files
+// that cannot be read or written raise OSError with the system's errno, so
+// Python picks FileNotFoundError, PermissionError and the like. Every entry
+// point may be called from several threads: the work itself runs without the
+// interpreter lock, on analyses that never change.
 
 #include <pybind11/numpy.h>
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
 #include <pybind11/stl/filesystem.h>
 
+#include <cerrno>
 #include <climits>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "document/DocumentFile.h"
 #include "document/LabDataReaders.h"
 #include "document/LabFileImport.h"
 #include "model/LabFitReason.h"
+#include "model/UnitSystem.h"
 #include "python/CPythonAnalysis.h"
 #include "python/PythonUncertainty.h"
+#include "python/WholeNumber.h"
 #include "uncertainty/UncertainQuantities.h"
 
 namespace py = pybind11;
@@ -58,7 +66,71 @@ void RegisterTitleErrors() {
   }));
 }
 
+// The analysis an Analysis object holds. An object made by Analysis.__new__
+// alone holds none (pybind11 would read it regardless): TypeError instead.
+const CPythonAnalysis& Self(const py::handle& object) {
+  if (!py::isinstance<CPythonAnalysis>(object)) Raise(PyExc_TypeError, "analysis: give a quarzel.Analysis");
+  auto* instance = reinterpret_cast<py::detail::instance*>(object.ptr());
+  const py::detail::value_and_holder held =
+      instance->get_value_and_holder(py::detail::get_type_info(typeid(CPythonAnalysis)));
+  if (!held || !held.holder_constructed() || held.value_ptr() == nullptr)
+    Raise(PyExc_TypeError, "analysis: this quarzel.Analysis was never made; make one with quarzel.Analysis(...)");
+  return *held.value_ptr<CPythonAnalysis>();
+}
+
 std::string PathBytes(const std::filesystem::path& path) { return path.native(); }
+
+// The error number whose text the system gives as `reason`; 0 for a reason of
+// our own ("not a regular file"). The readers and writers below report the
+// system's text (strerror, in the locale of the thread that failed: the
+// caller's, or the C locale), so it is looked up both ways.
+int ErrorNumberOf(const std::string& reason) {
+  for (int code = 1; code < 256; ++code) {
+    const char* untranslated = strerrordesc_np(code);
+    if (reason == std::strerror(code) || (untranslated != nullptr && reason == untranslated)) return code;
+  }
+  return 0;
+}
+
+// OSError as Python's own file functions raise it: OSError(errno, strerror,
+// filename), which Python turns into FileNotFoundError, PermissionError,
+// IsADirectoryError and so on. A reason without an error number (a FIFO or a
+// device, which would block or never end) gives "WHAT PATH: REASON", as
+// shutil words its refusal of special files: Python shows an OSError with a
+// filename only as "[Errno N] ...".
+[[noreturn]] void RaiseFileError(const char* what, const std::string& path, const std::string& reason) {
+  const int code = ErrorNumberOf(reason);
+  if (code == 0) Raise(PyExc_OSError, std::string(what) + " " + path + ": " + reason);
+  const py::object error =
+      py::reinterpret_borrow<py::object>(PyExc_OSError)(code, MessageText(reason), MessageText(path));
+  PyErr_SetObject(reinterpret_cast<PyObject*>(Py_TYPE(error.ptr())), error.ptr());
+  throw py::error_already_set();
+}
+
+// Any int (or object with __index__, as numpy's integers), however large;
+// TypeError for anything else (a float, a string).
+WholeNumber WholeNumberOf(const py::handle& value, const char* name) {
+  PyObject* index = PyNumber_Index(value.ptr());
+  if (index == nullptr) {
+    PyErr_Clear();
+    const std::string kind = py::str(py::type::handle_of(value).attr("__name__"));
+    Raise(PyExc_TypeError, std::string(name) + ": " + kind + " is not a whole number");
+  }
+  const py::int_ number = py::reinterpret_steal<py::int_>(index);
+  WholeNumber result;
+  int overflow = 0;
+  result.value = PyLong_AsLongLongAndOverflow(number.ptr(), &overflow);
+  result.fits = overflow == 0;
+  PyObject* text = PyObject_Str(number.ptr());
+  if (text == nullptr) {
+    // More digits than Python converts to text.
+    PyErr_Clear();
+    result.text = overflow > 0 ? "a number beyond 9223372036854775807" : "a number below -9223372036854775808";
+  } else {
+    result.text = py::reinterpret_steal<py::str>(text).cast<std::string>();
+  }
+  return result;
+}
 
 py::list PairList(const LabPairs& pairs) {
   py::list list;
@@ -66,16 +138,30 @@ py::list PairList(const LabPairs& pairs) {
   return list;
 }
 
+// An (n, 2) array of the pairs, one row a pair.
+py::array_t<double> PairArray(const LabPairs& pairs) {
+  py::array_t<double> table({static_cast<py::ssize_t>(pairs.size()), static_cast<py::ssize_t>(2)});
+  auto cells = table.mutable_unchecked<2>();
+  for (py::ssize_t i = 0; i < static_cast<py::ssize_t>(pairs.size()); ++i) {
+    cells(i, 0) = pairs[static_cast<std::size_t>(i)].sig3;
+    cells(i, 1) = pairs[static_cast<std::size_t>(i)].sig1;
+  }
+  return table;
+}
+
 // Any iterable of (sig3, sig1) pairs: tuples, lists or the rows of an (n, 2) array.
-LabPairs PairsOf(const py::handle& pairs) {
-  if (!py::isinstance<py::iterable>(pairs) || py::isinstance<py::str>(pairs))
-    Raise(PyExc_ValueError, "pairs: give a sequence of (sig3, sig1) pairs");
+LabPairs PairsOf(const py::handle& pairs, const char* name = "pairs") {
+  const std::string prefix = std::string(name) + ": ";
+  if (!py::isinstance<py::iterable>(pairs) || py::isinstance<py::str>(pairs) || py::isinstance<py::bytes>(pairs))
+    Raise(PyExc_ValueError, prefix + "give a sequence of (sig3, sig1) pairs");
   LabPairs result;
   std::size_t index = 0;
   for (const py::handle item : pairs) {
-    ++index;
-    const std::string problem = "pairs: item " + std::to_string(index) + " is not a pair of numbers (sig3, sig1)";
-    if (!py::isinstance<py::sequence>(item) || py::isinstance<py::str>(item)) Raise(PyExc_ValueError, problem);
+    // An endless iterable can still be stopped with Ctrl+C.
+    if (++index % 65536 == 0 && PyErr_CheckSignals() != 0) throw py::error_already_set();
+    const std::string problem = prefix + "item " + std::to_string(index) + " is not a pair of numbers (sig3, sig1)";
+    if (!py::isinstance<py::sequence>(item) || py::isinstance<py::str>(item) || py::isinstance<py::bytes>(item))
+      Raise(PyExc_ValueError, problem);
     const py::sequence pair = py::reinterpret_borrow<py::sequence>(item);
     if (pair.size() != 2) Raise(PyExc_ValueError, problem);
     try {
@@ -94,9 +180,27 @@ int UnitsArgument(long long units) {
   return static_cast<int>(units);
 }
 
+// A title given as text is stored as UTF-8; as bytes, exactly (a title read
+// from an older file in Windows-1252 comes back through pickle this way).
+std::string TitleBytesOf(const py::handle& title) {
+  if (py::isinstance<py::bytes>(title)) return title.cast<std::string>();
+  if (!py::isinstance<py::str>(title)) Raise(PyExc_TypeError, "title: give the title as a str or bytes");
+  PyObject* bytes = PyUnicode_AsUTF8String(title.ptr());
+  if (bytes == nullptr) throw py::error_already_set();
+  return py::reinterpret_steal<py::bytes>(bytes).cast<std::string>();
+}
+
+std::unique_ptr<CPythonAnalysis> Made(const AnalysisArguments& arguments) {
+  std::string error;
+  std::unique_ptr<CPythonAnalysis> analysis = CPythonAnalysis::Make(arguments, error);
+  if (!analysis) Raise(PyExc_ValueError, error);
+  return analysis;
+}
+
 std::unique_ptr<CPythonAnalysis> MakeAnalysis(double sigci, double gsi, double mi, double d, long long units,
                                               long long application, std::optional<double> sig3max,
-                                              std::optional<double> gamma, std::optional<double> height) {
+                                              std::optional<double> gamma, std::optional<double> height,
+                                              const py::object& title, const py::object& labData) {
   AnalysisArguments arguments;
   arguments.sigci = sigci;
   arguments.GSI = gsi;
@@ -107,21 +211,50 @@ std::unique_ptr<CPythonAnalysis> MakeAnalysis(double sigci, double gsi, double m
   arguments.sig3max = sig3max;
   arguments.gamma = gamma;
   arguments.height = height;
-  std::string error;
-  std::unique_ptr<CPythonAnalysis> analysis = CPythonAnalysis::Make(arguments, error);
-  if (!analysis) Raise(PyExc_ValueError, error);
-  return analysis;
+  if (!title.is_none()) arguments.title = TitleBytesOf(title);
+  if (!labData.is_none()) arguments.labData = PairsOf(labData, "lab_data");
+  return Made(arguments);
+}
+
+// The positional arguments of Analysis that make `analysis` again, exactly
+// (the file's six digits would not do), the title as its bytes: pickle and
+// copy call Analysis with them, so what they restore is checked as any call is.
+py::tuple ArgumentsOf(const CPythonAnalysis& analysis) {
+  const AnalysisArguments a = analysis.Arguments();
+  py::list pairs;
+  for (const LabPair& p : a.labData) pairs.append(py::make_tuple(p.sig3, p.sig1));
+  return py::make_tuple(a.sigci, a.GSI, a.mi, a.D, a.units, a.application,
+                        a.sig3max ? py::object(py::float_(*a.sig3max)) : py::object(py::none()), *a.gamma, *a.height,
+                        py::bytes(*a.title), py::tuple(pairs));
 }
 
 std::unique_ptr<CPythonAnalysis> ReadAnalysis(const std::filesystem::path& path) {
+  const std::string bytes = PathBytes(path);
   std::string error;
-  bool fileError = false;
-  std::unique_ptr<CPythonAnalysis> analysis = CPythonAnalysis::Read(PathBytes(path), error, fileError);
-  if (!analysis) Raise(fileError ? PyExc_OSError : PyExc_ValueError, error);
-  return analysis;
+  ReadFailure failure = ReadFailure::kFile;
+  std::unique_ptr<CPythonAnalysis> analysis;
+  {
+    py::gil_scoped_release unlocked;
+    analysis = CPythonAnalysis::Read(bytes, error, failure);
+  }
+  if (analysis) return analysis;
+  if (failure == ReadFailure::kFile) RaiseFileError("cannot open", bytes, error);
+  Raise(PyExc_ValueError, error);
 }
 
-py::array_t<double> Envelope(const CPythonAnalysis& analysis, long long n) {
+// Rows of `columns` doubles as a NumPy record array with those field names:
+// a view of the same memory, so a[i] is a row and a.name (or a["name"]) a column.
+py::object Records(const py::array_t<double>& table, const std::vector<std::string>& names) {
+  py::list fields;
+  for (const std::string& name : names) fields.append(py::make_tuple(name, "<f8"));
+  const py::module_ numpy = py::module_::import("numpy");
+  const py::ssize_t rows = table.shape(0);
+  return table.attr("view")(numpy.attr("dtype")(fields)).attr("reshape")(rows).attr("view")(numpy.attr("recarray"));
+}
+
+py::object Envelope(const py::handle& self, const py::handle& count, bool named) {
+  const CPythonAnalysis& analysis = Self(self);
+  const WholeNumber n = WholeNumberOf(count, "n");
   std::vector<EnvelopePoint> points;
   std::string error;
   bool ok = false;
@@ -139,17 +272,43 @@ py::array_t<double> Envelope(const CPythonAnalysis& analysis, long long n) {
     cells(i, 2) = p.sigN;
     cells(i, 3) = p.tau;
   }
-  return table;
+  if (!named) return std::move(table);
+  return Records(table, {"sig3", "sig1", "sign", "tau"});
 }
 
+// Lab pairs shown in a repr; more are cut with "...", as NumPy cuts a long array.
+constexpr std::size_t kReprPairs = 10;
+
+// The call that makes the analysis again: arguments at their defaults are left
+// out, so eval(repr(a)) == a for a title in UTF-8 and up to kReprPairs pairs.
 std::string Repr(const CPythonAnalysis& analysis) {
-  const ReportValues& v = analysis.Values();
-  std::string text = "quarzel.Analysis(" + ShortestText(v.sigci) + ", " + ShortestText(v.GSI) + ", " +
-                     ShortestText(v.mi) + ", " + ShortestText(v.D) + ", units=" +
-                     std::to_string(analysis.Model().GetUnits()) + ", application=" + std::to_string(v.application);
-  if (v.application == 3) text += ", sig3max=" + ShortestText(v.sig3max);
-  if (v.application == 1 || v.application == 2)
-    text += ", gamma=" + ShortestText(v.gamma) + ", height=" + ShortestText(v.H);
+  const AnalysisArguments a = analysis.Arguments();
+  std::string text = "quarzel.Analysis(" + ShortestText(a.sigci) + ", " + ShortestText(a.GSI) + ", " +
+                     ShortestText(a.mi) + ", " + ShortestText(a.D) + ", units=" + std::to_string(a.units) +
+                     ", application=" + std::to_string(a.application);
+  if (a.sig3max) text += ", sig3max=" + ShortestText(*a.sig3max);
+  // The unit system's own unit weight and height, which a new analysis takes.
+  CHoekBrownModel defaults;
+  defaults.SetUnits(static_cast<int>(a.units));
+  int unused = 0;
+  double sig3max = 0, gamma = 0, H = 0;
+  defaults.GetApplication(unused, sig3max, gamma, H);
+  const bool usesDepth = a.application == quarzel::kTunnels || a.application == quarzel::kSlopes;
+  if (usesDepth || *a.gamma != gamma) text += ", gamma=" + ShortestText(*a.gamma);
+  if (usesDepth || *a.height != H) text += ", height=" + ShortestText(*a.height);
+  if (*a.title != kDefaultProjectTitle) text += ", title=" + py::repr(TitleOf(*a.title)).cast<std::string>();
+  if (!a.labData.empty()) {
+    std::string pairs;
+    for (std::size_t i = 0; i < a.labData.size(); ++i) {
+      if (a.labData.size() > kReprPairs && i == kReprPairs / 2) {
+        pairs += ", ...";
+        i = a.labData.size() - kReprPairs / 2;
+      }
+      pairs += std::string(pairs.empty() ? "" : ", ") + "(" + ShortestText(a.labData[i].sig3) + ", " +
+               ShortestText(a.labData[i].sig1) + ")";
+    }
+    text += ", lab_data=[" + pairs + "]";
+  }
   return text + ")";
 }
 
@@ -158,36 +317,77 @@ py::tuple FitLabData(const py::handle& pairs, long long units) {
   const int system = UnitsArgument(units);
   double mi = 0, sigci = 0;
   std::string reason;
-  if (!FitLabPairs(read, system, mi, sigci, reason)) Raise(PyExc_ValueError, reason);
+  bool fitted = false;
+  {
+    py::gil_scoped_release unlocked;
+    fitted = FitLabPairs(read, system, mi, sigci, reason);
+  }
+  if (!fitted) Raise(PyExc_ValueError, reason);
   return py::make_tuple(mi, sigci);
 }
 
 py::tuple ReadLabData(const std::filesystem::path& path, long long units, bool convert) {
   const int system = UnitsArgument(units);
+  const std::string bytes = PathBytes(path);
   LabFileImport import;
   std::string message;
-  if (!ReadLabFile(PathBytes(path), system, convert ? kChoiceConvertData : kChoiceMatchData, import, message))
-    Raise(message.compare(0, 12, "cannot open ") == 0 ? PyExc_OSError : PyExc_ValueError, message);
+  bool read = false;
+  {
+    py::gil_scoped_release unlocked;
+    read = ReadLabFile(bytes, system, convert ? kChoiceConvertData : kChoiceMatchData, import, message);
+  }
+  if (!read) {
+    // "cannot open PATH: REASON" when the file could not be read at all.
+    const std::string opening = "cannot open " + bytes + ": ";
+    if (message.compare(0, opening.size(), opening) == 0)
+      RaiseFileError("cannot open", bytes, message.substr(opening.size()));
+    Raise(PyExc_ValueError, message);
+  }
   return py::make_tuple(PairList(import.pairs), import.units);
 }
 
-std::uint64_t SeedOf(const py::int_& seed) {
-  const unsigned long long value = PyLong_AsUnsignedLongLong(seed.ptr());
+std::uint64_t SeedOf(const py::handle& seed) {
+  const WholeNumber number = WholeNumberOf(seed, "seed");
+  const unsigned long long value = PyLong_AsUnsignedLongLong(py::int_(py::reinterpret_borrow<py::object>(seed)).ptr());
   if (PyErr_Occurred()) {
     PyErr_Clear();
-    Raise(PyExc_ValueError, "seed: " + py::repr(seed).cast<std::string>() +
-                                " is out of range. Please enter a whole number from 0 to 18446744073709551615.");
+    Raise(PyExc_ValueError,
+          "seed: " + number.text + " is out of range. Please enter a whole number from 0 to 18446744073709551615.");
   }
   return value;
 }
 
-py::dict Uncertainty(const CPythonAnalysis& analysis, long long samples, const py::int_& seed,
-                     std::optional<std::string> sigci, std::optional<std::string> gsi, std::optional<std::string> mi,
-                     std::optional<std::string> d) {
+// One record per sample: the four inputs (a fixed input at its analysis value
+// in every row), then the ten results.
+py::object SampleRecords(const quarzel::UncertaintyResult& result) {
+  const std::size_t n = static_cast<std::size_t>(result.settings.samples);
+  const std::size_t columns = quarzel::kInputCount + quarzel::kOutputCount;
+  py::array_t<double> table({static_cast<py::ssize_t>(n), static_cast<py::ssize_t>(columns)});
+  double* cells = table.mutable_data();
+  for (std::size_t j = 0; j < quarzel::kInputCount; ++j) {
+    const quarzel::SampleColumn& column = result.inputSamples[j];
+    for (std::size_t i = 0; i < n; ++i) cells[i * columns + j] = column.empty() ? result.analysisInputs[j] : column[i];
+  }
+  for (std::size_t o = 0; o < quarzel::kOutputCount; ++o) {
+    const quarzel::SampleColumn& column = result.outputSamples[o];
+    for (std::size_t i = 0; i < n; ++i) cells[i * columns + quarzel::kInputCount + o] = column[i];
+  }
+  std::vector<std::string> names(std::begin(quarzel::kInputNames), std::end(quarzel::kInputNames));
+  names.insert(names.end(), std::begin(quarzel::kOutputNames), std::end(quarzel::kOutputNames));
+  return Records(table, names);
+}
+
+py::object Uncertainty(const py::handle& object, const py::handle& samples, const py::handle& seed,
+                       std::optional<std::string> sigci, std::optional<std::string> gsi,
+                       std::optional<std::string> mi, std::optional<std::string> d, bool lhs,
+                       const py::handle& threads, bool returnSamples) {
+  const CPythonAnalysis& analysis = Self(object);
   UncertaintyArguments arguments;
-  arguments.samples = samples;
+  arguments.samples = WholeNumberOf(samples, "samples");
   arguments.seed = SeedOf(seed);
   arguments.distributions = {sigci, gsi, mi, d};
+  arguments.latinHypercube = lhs;
+  arguments.threads = WholeNumberOf(threads, "threads");
   quarzel::UncertaintyResult result;
   std::string error;
   PythonRunOutcome outcome;
@@ -210,7 +410,8 @@ py::dict Uncertainty(const CPythonAnalysis& analysis, long long samples, const p
     row["max"] = s.maximum;
     table[quarzel::kOutputNames[o]] = row;
   }
-  return table;
+  if (!returnSamples) return std::move(table);
+  return py::make_tuple(table, SampleRecords(result));
 }
 
 const char kModuleDoc[] = R"(Quarzel: rock-mass strength with the generalised Hoek-Brown criterion.
@@ -221,6 +422,7 @@ The same calculation core as the desktop program and quarzel-cli:
     a = quarzel.Analysis(30, 50, 10, 0)          # sigci, GSI, mi, D
     a.mb, a.s, a.a, a.c, a.phi                   # constants and the Mohr-Coulomb fit
     a.envelope(100)                              # NumPy array: sig3, sig1, sigN, tau
+    a.envelope(100, named=True).tau              # the same as named columns
     b = quarzel.read("examples/granite-tunnel.qzl")
     b.save("copy.qzl"); print(b.report())
     mi, sigci = quarzel.fit_lab_data([(0, 95), (5, 140), (10, 170)])
@@ -229,9 +431,12 @@ The same calculation core as the desktop program and quarzel-cli:
 
 Stresses are in the analysis's stress unit (units 0 MPa, 1 ksf, 2 ksi), angles
 in degrees. Arguments out of the side bar's ranges raise ValueError with its
-message; files that cannot be read or written raise OSError.)";
+message, arguments of the wrong type TypeError; files that cannot be read or
+written raise OSError with the system's errno (FileNotFoundError,
+PermissionError, IsADirectoryError, ...) and the path as its filename. Every
+function may be called from several threads at once.)";
 
-const char kAnalysisDoc[] = R"(Analysis(sigci, gsi, mi, d, units=0, application=0, sig3max=None, gamma=None, height=None)
+const char kAnalysisDoc[] = R"(Analysis(sigci, gsi, mi, d, units=0, application=0, sig3max=None, gamma=None, height=None, title=None, lab_data=None)
 
 One Hoek-Brown analysis, computed at once. Inputs as the side bar takes them:
 sigci (at least 1e-7, in the stress unit of `units`), gsi 5 to 100, mi 5 to 40,
@@ -240,85 +445,138 @@ application fixes sig3max, the upper limit of the confining stress of the
 Mohr-Coulomb fit: 0 General (sigci/4), 1 Tunnels and 2 Slopes (from the unit
 weight `gamma` and the tunnel depth or slope `height`; both default to the
 unit system's), 3 Custom (`sig3max`, greater than 0; sigci/4 when not given).
+`title` is the project title, one line (a str, or bytes kept as they are; the
+program's default when not given), and `lab_data` the laboratory tests as
+(sig3, sig1) pairs of finite numbers (tuples, lists or an (n, 2) array).
 
 Raises ValueError with the side bar's message for a value out of range, e.g.
 "GSI: 101 is out of range. Please enter a number from 5 to 100.", and for an
-analysis whose results are not finite. The attributes are read-only.)";
+analysis whose results are not finite. The attributes are read-only.
+
+Analyses compare equal when every input, the title and the laboratory tests
+are equal; they can be hashed, pickled and copied (copy.deepcopy), and
+repr(a) is the call that makes the analysis again.)";
 
 }  // namespace
 
 PYBIND11_MODULE(quarzel, m) {
   m.doc() = kModuleDoc;
+  m.attr("__version__") = QUARZEL_VERSION;
+  // NumPy and pybind11's table of its functions, loaded now, while the import
+  // holds the module for itself: loaded on first use, one thread waits inside
+  // the function-static guard of that table holding the interpreter lock while
+  // the thread that started the loading needs the lock to import NumPy.
+  py::module_::import("numpy");
+  py::detail::npy_api::get();
   RegisterTitleErrors();
 
   py::class_<CPythonAnalysis>(m, "Analysis", kAnalysisDoc)
       .def(py::init(&MakeAnalysis), py::arg("sigci"), py::arg("gsi"), py::arg("mi"), py::arg("d"),
            py::arg("units") = 0, py::arg("application") = 0, py::arg("sig3max") = py::none(),
-           py::arg("gamma") = py::none(), py::arg("height") = py::none())
-      .def_property_readonly("mb", [](const CPythonAnalysis& a) { return a.Values().mb; }, "Hoek-Brown constant mb.")
-      .def_property_readonly("s", [](const CPythonAnalysis& a) { return a.Values().s; }, "Hoek-Brown constant s.")
-      .def_property_readonly("a", [](const CPythonAnalysis& a) { return a.Values().a; }, "Hoek-Brown constant a.")
-      .def_property_readonly("sigt", [](const CPythonAnalysis& a) { return a.Values().sigt; },
+           py::arg("gamma") = py::none(), py::arg("height") = py::none(), py::arg("title") = py::none(),
+           py::arg("lab_data") = py::none())
+      .def_property_readonly(
+          "mb", [](const py::handle& self) { return Self(self).Values().mb; }, "Hoek-Brown constant mb.")
+      .def_property_readonly(
+          "s", [](const py::handle& self) { return Self(self).Values().s; }, "Hoek-Brown constant s.")
+      .def_property_readonly(
+          "a", [](const py::handle& self) { return Self(self).Values().a; }, "Hoek-Brown constant a.")
+      .def_property_readonly("sigt", [](const py::handle& self) { return Self(self).Values().sigt; },
                              "Tensile strength of the rock mass (negative), stress unit.")
-      .def_property_readonly("sigc", [](const CPythonAnalysis& a) { return a.Values().sigc; },
+      .def_property_readonly("sigc", [](const py::handle& self) { return Self(self).Values().sigc; },
                              "Uniaxial compressive strength of the rock mass, stress unit.")
-      .def_property_readonly("sigcm", [](const CPythonAnalysis& a) { return a.Values().sigcm; },
+      .def_property_readonly("sigcm", [](const py::handle& self) { return Self(self).Values().sigcm; },
                              "Global strength of the rock mass, stress unit.")
-      .def_property_readonly("em", [](const CPythonAnalysis& a) { return a.Values().Em; },
+      .def_property_readonly("em", [](const py::handle& self) { return Self(self).Values().Em; },
                              "Deformation modulus Em of the rock mass, stress unit.")
-      .def_property_readonly("sig3max", [](const CPythonAnalysis& a) { return a.Values().sig3max; },
+      .def_property_readonly("sig3max", [](const py::handle& self) { return Self(self).Values().sig3max; },
                              "Upper limit of the confining stress of the Mohr-Coulomb fit, stress unit.")
-      .def_property_readonly("c", [](const CPythonAnalysis& a) { return a.Values().c; },
+      .def_property_readonly("c", [](const py::handle& self) { return Self(self).Values().c; },
                              "Cohesion of the equivalent Mohr-Coulomb line, stress unit.")
-      .def_property_readonly("phi", [](const CPythonAnalysis& a) { return a.Values().phi; },
+      .def_property_readonly("phi", [](const py::handle& self) { return Self(self).Values().phi; },
                              "Friction angle of the equivalent Mohr-Coulomb line, degrees.")
-      .def_property_readonly("sigci", [](const CPythonAnalysis& a) { return a.Values().sigci; },
+      .def_property_readonly("sigci", [](const py::handle& self) { return Self(self).Values().sigci; },
                              "Input: intact uniaxial compressive strength, stress unit.")
-      .def_property_readonly("gsi", [](const CPythonAnalysis& a) { return a.Values().GSI; }, "Input: GSI.")
-      .def_property_readonly("mi", [](const CPythonAnalysis& a) { return a.Values().mi; }, "Input: mi.")
-      .def_property_readonly("d", [](const CPythonAnalysis& a) { return a.Values().D; }, "Input: disturbance D.")
-      .def_property_readonly("units", [](const CPythonAnalysis& a) { return a.Model().GetUnits(); },
+      .def_property_readonly("gsi", [](const py::handle& self) { return Self(self).Values().GSI; }, "Input: GSI.")
+      .def_property_readonly("mi", [](const py::handle& self) { return Self(self).Values().mi; }, "Input: mi.")
+      .def_property_readonly("d", [](const py::handle& self) { return Self(self).Values().D; }, "Input: disturbance D.")
+      .def_property_readonly("units", [](const py::handle& self) { return Self(self).Model().GetUnits(); },
                              "Unit system: 0 MPa, 1 ksf, 2 ksi.")
-      .def_property_readonly("application", [](const CPythonAnalysis& a) { return a.Values().application; },
+      .def_property_readonly("application", [](const py::handle& self) { return Self(self).Values().application; },
                              "0 General, 1 Tunnels, 2 Slopes, 3 Custom.")
-      .def_property_readonly("gamma", [](const CPythonAnalysis& a) { return a.Values().gamma; },
+      .def_property_readonly("gamma", [](const py::handle& self) { return Self(self).Values().gamma; },
                              "Unit weight (Tunnels and Slopes).")
-      .def_property_readonly("height", [](const CPythonAnalysis& a) { return a.Values().H; },
+      .def_property_readonly("height", [](const py::handle& self) { return Self(self).Values().H; },
                              "Tunnel depth or slope height (Tunnels and Slopes).")
-      .def_property_readonly("title", [](const CPythonAnalysis& a) { return TitleOf(a.TitleBytes()); },
+      .def_property_readonly("title", [](const py::handle& self) { return TitleOf(Self(self).TitleBytes()); },
                              "The project title.")
-      .def_property_readonly("lab_data", [](const CPythonAnalysis& a) { return PairList(a.Model().GetLabData()); },
-                             "The laboratory triaxial pairs as a list of (sig3, sig1), stress unit.")
-      .def("envelope", &Envelope, py::arg("n"),
-           R"(envelope(n) -> numpy.ndarray of shape (n, 4)
+      .def_property_readonly("lab_data",
+                             [](const py::handle& self) { return PairArray(Self(self).Model().GetLabData()); },
+                             "The laboratory triaxial pairs as an (n, 2) NumPy array, one row (sig3, sig1) a "
+                             "test, stress unit; shape (0, 2) without tests. A copy: changing it changes "
+                             "nothing in the analysis.")
+      .def("envelope", &Envelope, py::arg("n"), py::arg("named") = false,
+           R"(envelope(n, named=False) -> numpy.ndarray
 
 The failure envelope in n points (1 to 10000000) from the tensile strength to
-sig3max, one row a point, columns sig3, sig1, sigN, tau (stress unit).)")
+sig3max (stress unit). By default an array of shape (n, 4), one row a point,
+columns sig3, sig1, sigN, tau. With named=True a NumPy record array of n
+points with the fields sig3, sig1, sign and tau: e.tau or e["tau"] is a
+column, e[0] a point.)")
       .def(
           "save",
-          [](const CPythonAnalysis& a, const std::filesystem::path& path) {
+          [](const py::handle& self, const std::filesystem::path& path) {
+            const CPythonAnalysis& a = Self(self);
+            const std::string bytes = PathBytes(path);
             std::string error;
-            if (!a.Save(PathBytes(path), error)) Raise(PyExc_OSError, error);
+            bool saved = false;
+            {
+              py::gil_scoped_release unlocked;
+              saved = a.Save(bytes, error);
+            }
+            if (!saved) RaiseFileError("cannot write", bytes, error);
           },
           py::arg("path"),
           R"(save(path)
 
 Writes the analysis as a .qzl document file, exactly as the program writes it.
 The old file is replaced only once the new one is complete; a read-only file,
-a folder or a device is refused with OSError.)")
-      .def("report", &CPythonAnalysis::Report,
+a folder or a device is refused with OSError (PermissionError,
+IsADirectoryError, ...).)")
+      .def("report", [](const py::handle& self) { return Self(self).Report(); },
            R"(report() -> str
 
 The Copy Data text of the analysis: tab-separated, CRLF line ends, numbers
 with "%g"; the same text as quarzel-cli report.)")
-      .def("__repr__", &Repr);
+      .def("__repr__", [](const py::handle& self) { return Repr(Self(self)); })
+      .def(
+          "__eq__",
+          [](const py::handle& self, const py::object& other) -> py::object {
+            if (!py::isinstance<CPythonAnalysis>(other)) return py::reinterpret_borrow<py::object>(Py_NotImplemented);
+            return py::bool_(Self(self) == Self(other));
+          },
+          py::is_operator())
+      .def("__hash__", [](const py::handle& self) { return py::hash(ArgumentsOf(Self(self))); })
+      // Every pickle protocol, copy and deepcopy: a call of the class (pybind11's
+      // own state support crashes under protocols 0 and 1).
+      // The attributes of an instance of a Python subclass come along as its state.
+      .def("__reduce__", [](const py::object& self) {
+        const py::tuple call = py::make_tuple(self.attr("__class__"), ArgumentsOf(Self(self)));
+        const py::object attributes = py::getattr(self, "__dict__", py::none());
+        if (attributes.is_none() || py::len(attributes) == 0) return call;
+        return py::make_tuple(call[0], call[1], attributes);
+      });
 
   m.def("read", &ReadAnalysis, py::arg("path"),
         R"(read(path) -> Analysis
 
 The analysis of a .qzl document file, with its laboratory pairs as lab_data.
-Raises OSError when the file cannot be read and ValueError when its values give
-no result (an application outside 0 to 3, results that are not finite).)");
+Raises OSError when the file cannot be read (FileNotFoundError,
+PermissionError, IsADirectoryError, ...; the path is its filename), and
+ValueError naming every problem when the file holds no analysis: it does not
+begin as a Quarzel document does, it holds values the side bar would refuse
+(a unit system or application that is none, an input out of range), values
+that are not finite, or results that are not finite.)");
 
   m.def("fit_lab_data", &FitLabData, py::arg("pairs"), py::arg("units") = 0,
         R"(fit_lab_data(pairs, units=0) -> (mi, sigci)
@@ -338,23 +596,31 @@ the pairs are wanted in. A Corevex file in another unit is converted when
 `convert` is true ("Convert data to current unit system"); otherwise its pairs
 stay in the data's own unit system ("Change unit system to match data"; ksi for
 psi data). Returns the pairs as a list of (sig3, sig1) and the unit system they
-are in. Raises OSError when the file cannot be opened, ValueError for a file
-of another kind or a Corevex file without intact triaxial data.)");
+are in. Raises OSError when the file cannot be opened (FileNotFoundError and
+the like), ValueError for a file of another kind or a Corevex file without
+intact triaxial data.)");
 
   m.def("uncertainty", &Uncertainty, py::arg("analysis"), py::arg("samples"), py::arg("seed"),
         py::arg("sigci") = py::none(), py::arg("gsi") = py::none(), py::arg("mi") = py::none(),
-        py::arg("d") = py::none(),
-        R"(uncertainty(analysis, samples, seed, sigci=None, gsi=None, mi=None, d=None) -> dict
+        py::arg("d") = py::none(), py::arg("lhs") = false, py::arg("threads") = 0,
+        py::arg("return_samples") = false,
+        R"(uncertainty(analysis, samples, seed, sigci=None, gsi=None, mi=None, d=None, lhs=False, threads=0, return_samples=False) -> dict
 
 A Monte Carlo run of `samples` (1 to 1000000) analyses with the inputs drawn
-from distributions, the same results for a seed on any number of cores. Each
+from distributions, or with lhs=True a Latin hypercube run, as quarzel-cli
+uncertainty --lhs. `threads` is the number of threads (0 to 256; 0, the
+default, one per core); a seed gives the same results on any number. Each
 input is None (fixed at the analysis value) or a distribution as quarzel-cli
 writes it, means taken from the analysis:
     "fixed", "normal:SD", "lognormal:SD", "truncnormal:SD:MIN:MAX",
     "uniform:MIN:MAX", "triangular:MIN:MODE:MAX"
 Samples stay inside the side bar's range of each input. Returns the results
 table: {output: {"mean", "sd", "min", "p5", "p50", "p95", "max"}} for the
-outputs mb, s, a, c, phi, sigt, sigc, sigcm, Em, sig3max. Raises ValueError for
-a distribution that does not parse or a count out of range, RuntimeError when a
-sample gives a result that is not finite.)");
+outputs mb, s, a, c, phi, sigt, sigc, sigcm, Em, sig3max. With
+return_samples=True it returns (table, samples): samples is a NumPy record
+array of one record per sample with the fields sigci, GSI, mi, D (a fixed
+input at its analysis value) and the ten outputs, so samples.phi is the
+column of phi. Raises ValueError for a distribution that does not parse or a
+count out of range, RuntimeError when a sample gives a result that is not
+finite.)");
 }

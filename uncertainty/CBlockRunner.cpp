@@ -9,10 +9,6 @@
 
 namespace quarzel {
 
-namespace {
-constexpr int kMaxThreads = 256;
-}
-
 CBlockRunner::CBlockRunner(int threads) : threads_(std::clamp(threads > 0 ? threads : CoreCount(), 1, kMaxThreads)) {}
 
 int CBlockRunner::CoreCount() {

@@ -11,6 +11,9 @@ namespace quarzel {
 
 class CBlockRunner {
  public:
+  // The most threads a runner starts; a larger count is taken as this one.
+  static constexpr int kMaxThreads = 256;
+
   // threads 0: one per core.
   explicit CBlockRunner(int threads);
 

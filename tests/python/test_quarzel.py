@@ -2,11 +2,17 @@
 bytes. Run by CTest with the interpreter the module was built for, the
 module's folder on PYTHONPATH and the paths below in the environment."""
 
+import copy
+import errno
 import locale
 import math
 import os
+import pickle
+import pwd
 import subprocess
+import sys
 import tempfile
+import textwrap
 import unittest
 
 import numpy
@@ -109,16 +115,22 @@ class Files(unittest.TestCase):
                     with open(first, "rb") as f, open(second, "rb") as s:
                         self.assertEqual(f.read(), s.read())
                     self.assertEqual(again.report(), original.report())
-                    self.assertEqual(again.lab_data, original.lab_data)
+                    self.assertTrue(numpy.array_equal(again.lab_data, original.lab_data))
                     self.assertEqual(again.title, original.title)
                     self.assertEqual(cli("report", first).decode("latin-1"), original.report())
 
     def test_lab_pairs_and_title(self):
         lab = quarzel.read(os.path.join(EXAMPLES, "sandstone-lab.qzl"))
         self.assertEqual(lab.title, "Sandstone with triaxial tests")
-        self.assertEqual(lab.lab_data, [(0, 92), (2.5, 118), (5, 141), (10, 178), (15, 209), (20, 238)])
+        # An (n, 2) array, one row a test.
+        self.assertEqual(lab.lab_data.dtype, numpy.float64)
+        self.assertEqual(lab.lab_data.shape, (6, 2))
+        self.assertEqual(lab.lab_data.tolist(), [[0, 92], [2.5, 118], [5, 141], [10, 178], [15, 209], [20, 238]])
         self.assertEqual((lab.sigci, lab.gsi, lab.mi, lab.d, lab.units, lab.application), (95, 55, 17, 0, 0, 0))
-        self.assertEqual(quarzel.Analysis(30, 50, 10, 0).lab_data, [])
+        self.assertEqual(quarzel.Analysis(30, 50, 10, 0).lab_data.shape, (0, 2))
+        # A copy: changing it leaves the analysis as it was.
+        lab.lab_data[0, 1] = 1
+        self.assertEqual(lab.lab_data[0, 1], 92)
 
     def test_title_in_an_older_code_page(self):
         # Windows-1252 bytes are shown as the program shows them and written back unchanged.
@@ -138,15 +150,18 @@ class Files(unittest.TestCase):
 
     def test_failures(self):
         with tempfile.TemporaryDirectory() as folder:
-            with self.assertRaisesRegex(OSError, "^cannot open .*/missing.qzl: No such file or directory$"):
-                quarzel.read(os.path.join(folder, "missing.qzl"))
-            with self.assertRaisesRegex(OSError, "^cannot open .*: Is a directory$"):
+            missing = os.path.join(folder, "missing.qzl")
+            with self.assertRaisesRegex(OSError, r"^\[Errno 2\] No such file or directory: '.*/missing.qzl'$"):
+                quarzel.read(missing)
+            with self.assertRaisesRegex(OSError, r"^\[Errno 21\] Is a directory: "):
                 quarzel.read(folder)
-            with self.assertRaisesRegex(OSError, "^cannot write "):
+            with self.assertRaisesRegex(OSError, r"^\[Errno 21\] Is a directory: "):
                 quarzel.Analysis(30, 50, 10, 0).save(folder)
-            # Values read from files are not checked on the way in.
-            cases = [("sigci: 30\n", "sigci: -5\n", ": the analysis has values that are not finite: Em -?nan$"),
-                     ("Fit Type: 0\n", "Fit Type: 7\n", ": the analysis has an application outside 0 to 3: no report$")]
+            # Values read from files are checked as the side bar checks them.
+            cases = [("sigci: 30\n", "sigci: -5\n",
+                      r": sigci: -5 is out of range\. Please enter a number of at least 1e-7\.$"),
+                     ("Fit Type: 0\n", "Fit Type: 7\n",
+                      r": Fit Type: 7 is not an application\. Please enter a number from 0 to 3\.$")]
             for line, replacement, message in cases:
                 with self.subTest(replacement=replacement):
                     bad = os.path.join(folder, "bad.qzl")
@@ -256,6 +271,381 @@ class BadArguments(unittest.TestCase):
                 arguments = dict({"samples": 10, "seed": 1}, **change)
                 with self.assertRaisesRegex(ValueError, message):
                     quarzel.uncertainty(a, **arguments)
+
+
+def fresh_interpreter(code, user=None):
+    """Runs `code` in a new interpreter with this one's environment (as `user`
+    when given); a hang fails the test instead of blocking the run."""
+    try:
+        return subprocess.run([sys.executable, "-c", textwrap.dedent(code)], capture_output=True, text=True,
+                              timeout=240, user=user, group=None if user is None else pwd.getpwuid(user).pw_gid)
+    except subprocess.TimeoutExpired:
+        raise AssertionError("the interpreter did not finish: a hang")
+
+
+def unprivileged_user():
+    """The user a run as root drops to for the permission rules; None when not root."""
+    if os.geteuid() != 0:
+        return None
+    try:
+        return pwd.getpwnam("nobody").pw_uid
+    except KeyError:
+        return 65534
+
+
+class PythonConventions(unittest.TestCase):
+    def test_file_errors_carry_their_errno(self):
+        with tempfile.TemporaryDirectory() as folder:
+            missing = os.path.join(folder, "missing.qzl")
+            as_csv = os.path.join(folder, "folder.csv")
+            os.mkdir(as_csv)
+            cases = [
+                (lambda: quarzel.read(missing), FileNotFoundError, errno.ENOENT, missing),
+                (lambda: quarzel.read(folder), IsADirectoryError, errno.EISDIR, folder),
+                (lambda: quarzel.read_lab_file(missing.replace(".qzl", ".csv")), FileNotFoundError, errno.ENOENT,
+                 missing.replace(".qzl", ".csv")),
+                (lambda: quarzel.read_lab_file(as_csv), IsADirectoryError, errno.EISDIR, as_csv),
+                (lambda: quarzel.Analysis(30, 50, 10, 0).save(folder), IsADirectoryError, errno.EISDIR, folder),
+                (lambda: quarzel.Analysis(30, 50, 10, 0).save(os.path.join(missing, "a.qzl")), FileNotFoundError,
+                 errno.ENOENT, os.path.join(missing, "a.qzl")),
+            ]
+            for call, kind, number, path in cases:
+                with self.subTest(kind=kind, path=path):
+                    with self.assertRaises(kind) as caught:
+                        call()
+                    self.assertEqual(caught.exception.errno, number)
+                    self.assertEqual(caught.exception.strerror, os.strerror(number))
+                    self.assertEqual(caught.exception.filename, path)
+            # A FIFO is refused before it is opened (it would wait for a writer); no errno says so.
+            fifo = os.path.join(folder, "pipe.qzl")
+            os.mkfifo(fifo)
+            with self.assertRaisesRegex(OSError, "^cannot open .*/pipe.qzl: not a regular file$"):
+                quarzel.read(fifo)
+
+    def test_permission_error(self):
+        # Root may read and write anything: the calls run as an unprivileged user.
+        with tempfile.TemporaryDirectory() as folder:
+            os.chmod(folder, 0o755)
+            secret = os.path.join(folder, "secret.qzl")
+            quarzel.Analysis(30, 50, 10, 0).save(secret)
+            os.chmod(secret, 0)
+            locked = os.path.join(folder, "locked")
+            os.mkdir(locked, 0o555)
+            run = fresh_interpreter(f"""
+                import errno, quarzel
+                for call, path in [(lambda: quarzel.read({secret!r}), {secret!r}),
+                                   (lambda: quarzel.read_lab_file({secret!r}), {secret!r}),
+                                   (lambda: quarzel.Analysis(30, 50, 10, 0).save({locked!r} + "/a.qzl"), None)]:
+                    try:
+                        call()
+                        print("no error")
+                    except PermissionError as e:
+                        assert e.errno == errno.EACCES, e
+                        assert path is None or e.filename == path, e
+                        print("PermissionError")
+                """, user=unprivileged_user())
+            self.assertEqual(run.stdout.split(), ["PermissionError"] * 3, run.stderr)
+
+    def test_version(self):
+        self.assertEqual(quarzel.__version__, os.environ["QUARZEL_VERSION"])
+
+    def test_named_envelope_columns(self):
+        a = quarzel.Analysis(80, 65, 25, 0.3, application=1)
+        table = a.envelope(57)
+        named = a.envelope(57, named=True)
+        self.assertEqual(named.dtype.names, ("sig3", "sig1", "sign", "tau"))
+        self.assertEqual(named.shape, (57,))
+        for column, name in enumerate(named.dtype.names):
+            self.assertTrue(numpy.array_equal(named[name], table[:, column]), name)
+            self.assertTrue(numpy.array_equal(getattr(named, name), table[:, column]), name)
+        self.assertEqual(tuple(named[3]), tuple(table[3]))
+        # The default stays the plain (n, 4) array.
+        self.assertTrue(numpy.array_equal(a.envelope(57, named=False), table))
+
+    def test_whole_number_arguments(self):
+        a = quarzel.Analysis(30, 50, 10, 0)
+        self.assertEqual(a.envelope(numpy.int64(3)).shape, (3, 4))
+        huge = 10 ** 30
+        cases = [
+            (lambda: a.envelope(huge), ValueError, f"^n: {huge} is out of range. Please enter a whole number from 1 to"),
+            (lambda: a.envelope(-2 ** 70), ValueError, f"^n: {-2 ** 70} is out of range"),
+            (lambda: a.envelope(2.5), TypeError, "^n: float is not a whole number$"),
+            (lambda: a.envelope("10"), TypeError, "^n: str is not a whole number$"),
+            (lambda: quarzel.uncertainty(a, huge, 1), ValueError, f"^samples: {huge} is out of range; use 1 to"),
+            (lambda: quarzel.uncertainty(a, 10.0, 1), TypeError, "^samples: float is not a whole number$"),
+            (lambda: quarzel.uncertainty(a, 10, 1.5), TypeError, "^seed: float is not a whole number$"),
+            (lambda: quarzel.uncertainty(a, 10, 2 ** 64), ValueError, "^seed: 18446744073709551616 is out of range"),
+        ]
+        for call, kind, message in cases:
+            with self.subTest(message=message):
+                with self.assertRaisesRegex(kind, message):
+                    call()
+
+    def test_uncertainty_as_the_command_line(self):
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "a.qzl")
+            a = quarzel.Analysis(80, 65, 25, 0.3, units=1, application=1)
+            a.save(path)
+            for lhs in (False, True):
+                with self.subTest(lhs=lhs):
+                    options = ["--lhs"] if lhs else []
+                    text = cli("uncertainty", path, "--samples", "3000", "--seed", "9", "--gsi", "normal:5",
+                               "--mi", "triangular:20:25:32", "--threads", "3", *options).decode()
+                    table = quarzel.uncertainty(a, 3000, 9, gsi="normal:5", mi="triangular:20:25:32", lhs=lhs,
+                                                threads=3)
+                    rows = [line.split("\t") for line in text.splitlines()]
+                    self.assertEqual(rows[0][2:], ["mean", "sd", "min", "p5", "p50", "p95", "max"])
+                    for row in rows[1:]:
+                        self.assertEqual(["%g" % table[row[0]][key] for key in rows[0][2:]], row[2:], row[0])
+                    # The same numbers on any number of threads.
+                    for threads in (0, 1, 256):
+                        self.assertEqual(quarzel.uncertainty(a, 3000, 9, gsi="normal:5", mi="triangular:20:25:32",
+                                                             lhs=lhs, threads=threads), table)
+            self.assertNotEqual(quarzel.uncertainty(a, 300, 9, gsi="normal:5", lhs=True),
+                                quarzel.uncertainty(a, 300, 9, gsi="normal:5"))
+
+    def test_uncertainty_samples(self):
+        a = quarzel.Analysis(30, 50, 10, 0)
+        table, samples = quarzel.uncertainty(a, 1000, 4, gsi="normal:5", d="uniform:0:0.5", lhs=True,
+                                             return_samples=True)
+        self.assertEqual(table, quarzel.uncertainty(a, 1000, 4, gsi="normal:5", d="uniform:0:0.5", lhs=True))
+        self.assertEqual(samples.shape, (1000,))
+        self.assertEqual(samples.dtype.names, ("sigci", "GSI", "mi", "D", "mb", "s", "a", "c", "phi", "sigt", "sigc",
+                                               "sigcm", "Em", "sig3max"))
+        self.assertTrue((samples.sigci == 30).all() and (samples.mi == 10).all())
+        self.assertGreater(samples.GSI.std(), 3)
+        for name, row in table.items():
+            self.assertEqual(samples[name].min(), row["min"], name)
+            self.assertEqual(samples[name].max(), row["max"], name)
+            self.assertTrue(math.isclose(samples[name].mean(), row["mean"], rel_tol=1e-12, abs_tol=1e-300), name)
+        # Each sample is the analysis of its inputs.
+        for k in (0, 517, 999):
+            one = quarzel.Analysis(30, samples.GSI[k], 10, samples.D[k])
+            self.assertTrue(math.isclose(one.phi, samples.phi[k], rel_tol=1e-12))
+        cases = [({"threads": -1}, r"^threads: -1 is out of range; use 0 \(one per core\) to 256\.$"),
+                 ({"threads": 257}, "^threads: 257 is out of range"),
+                 ({"threads": 2 ** 80}, f"^threads: {2 ** 80} is out of range")]
+        for change, message in cases:
+            with self.subTest(change=change):
+                with self.assertRaisesRegex(ValueError, message):
+                    quarzel.uncertainty(a, 10, 1, **change)
+        with self.assertRaisesRegex(TypeError, "^threads: float is not a whole number$"):
+            quarzel.uncertainty(a, 10, 1, threads=1.5)
+
+
+def analyses_to_compare():
+    """Analyses of every kind: from arguments, from every example file, with a
+    title and tests, with an older code page's title, with more digits than a
+    file keeps."""
+    made = [quarzel.Analysis(*inputs, **more) for inputs, more in ANALYSES]
+    read = [quarzel.read(os.path.join(EXAMPLES, name)) for name in sorted(os.listdir(EXAMPLES))
+            if name.endswith(".qzl")]
+    more = [
+        quarzel.Analysis(30.123456789012, 50.5, 10.25, 0.125, application=3, sig3max=7.0000001,
+                         title="Müh\u00e9 45°", lab_data=[(0, 95.5), (-0.0, 1e-300), (5, 140)]),
+        quarzel.Analysis(30, 50, 10, 0, gamma=0.03, height=75, lab_data=numpy.array([[1, 2], [3, 4]])),
+    ]
+    return made + read + more
+
+
+class Doctored:
+    """A pickle that calls Analysis with other arguments, as a tampered file would."""
+
+    def __init__(self, arguments):
+        self.arguments = arguments
+
+    def __reduce__(self):
+        return quarzel.Analysis, self.arguments
+
+
+class EqualityAndCopies(unittest.TestCase):
+    def test_copies_are_equal(self):
+        for a in analyses_to_compare():
+            with self.subTest(a=repr(a)):
+                copies = [copy.copy(a), copy.deepcopy(a), eval(repr(a), {"quarzel": quarzel})]
+                copies += [pickle.loads(pickle.dumps(a, protocol)) for protocol in range(pickle.HIGHEST_PROTOCOL + 1)]
+                for other in copies:
+                    self.assertEqual(other, a)
+                    self.assertFalse(other != a)
+                    self.assertEqual(hash(other), hash(a))
+                    self.assertEqual(other.report(), a.report())
+                    self.assertEqual(other.title, a.title)
+                    self.assertTrue(numpy.array_equal(other.lab_data, a.lab_data))
+                    self.assertEqual((other.sigci, other.sig3max, other.gamma, other.height),
+                                     (a.sigci, a.sig3max, a.gamma, a.height))
+
+    def test_subclass_keeps_its_class_and_attributes(self):
+        class Borehole(quarzel.Analysis):
+            pass
+
+        b = Borehole(30, 50, 10, 0, lab_data=[(0, 30), (2, 41)])
+        b.depth = [12.5]
+        for other in (copy.deepcopy(b), copy.copy(b)):
+            self.assertIs(type(other), Borehole)
+            self.assertEqual(other, b)
+            self.assertEqual(other.depth, [12.5])
+        self.assertIsNot(copy.deepcopy(b).depth, b.depth)
+
+    def test_pickled_analysis_saves_the_same_file(self):
+        # An older code page's title and the tests come back byte for byte.
+        with tempfile.TemporaryDirectory() as folder:
+            source = os.path.join(folder, "old.qzl")
+            with open(os.path.join(EXAMPLES, "sandstone-lab.qzl"), "rb") as f:
+                lines = f.read().split(b"\n")
+            lines[1] = b"Project Title: M\xfchlbach \x80"
+            with open(source, "wb") as f:
+                f.write(b"\n".join(lines))
+            a = quarzel.read(source)
+            b = pickle.loads(pickle.dumps(copy.deepcopy(a)))
+            b.save(os.path.join(folder, "copy.qzl"))
+            with open(source, "rb") as f, open(os.path.join(folder, "copy.qzl"), "rb") as g:
+                self.assertEqual(g.read(), f.read())
+            self.assertEqual(b, a)
+
+    def test_unequal(self):
+        a = quarzel.Analysis(30, 50, 10, 0)
+        others = [quarzel.Analysis(30, 51, 10, 0), quarzel.Analysis(30, 50, 10, 0, units=1, gamma=0.026, height=50),
+                  quarzel.Analysis(30, 50, 10, 0, application=3), quarzel.Analysis(30, 50, 10, 0, title="other"),
+                  quarzel.Analysis(30, 50, 10, 0, lab_data=[(0, 30)]), quarzel.Analysis(30, 50, 10, 0, gamma=0.027),
+                  quarzel.Analysis(30 + 3.6e-15, 50, 10, 0)]
+        for other in others:
+            with self.subTest(other=repr(other)):
+                self.assertNotEqual(other, a)
+        self.assertNotEqual(a, "quarzel.Analysis(30, 50, 10, 0)")
+        self.assertNotEqual(a, None)
+        self.assertEqual(len({a, quarzel.Analysis(30, 50, 10, 0), others[0]}), 2)
+
+    def test_repr(self):
+        cases = [
+            (quarzel.Analysis(30, 50, 10, 0), "quarzel.Analysis(30, 50, 10, 0, units=0, application=0)"),
+            (quarzel.Analysis(12.5, 85, 32, 1, units=2, application=3, sig3max=3.25),
+             "quarzel.Analysis(12.5, 85, 32, 1, units=2, application=3, sig3max=3.25)"),
+            (quarzel.Analysis(30, 50, 10, 0, application=1),
+             "quarzel.Analysis(30, 50, 10, 0, units=0, application=1, gamma=0.026, height=50)"),
+            (quarzel.Analysis(30, 50, 10, 0, title="it's", lab_data=[(0, 30), (1, 35.5)]),
+             "quarzel.Analysis(30, 50, 10, 0, units=0, application=0, title=\"it's\", lab_data=[(0, 30), (1, 35.5)])"),
+            (quarzel.Analysis(30, 50, 10, 0, lab_data=[(i, 2 * i) for i in range(12)]),
+             "quarzel.Analysis(30, 50, 10, 0, units=0, application=0, lab_data=[(0, 0), (1, 2), (2, 4), (3, 6), "
+             "(4, 8), ..., (7, 14), (8, 16), (9, 18), (10, 20), (11, 22)])"),
+        ]
+        for a, text in cases:
+            with self.subTest(text=text):
+                self.assertEqual(repr(a), text)
+
+    def test_an_analysis_never_made(self):
+        # Analysis.__new__ alone makes an object without an analysis.
+        empty = quarzel.Analysis.__new__(quarzel.Analysis)
+        a = quarzel.Analysis(30, 50, 10, 0)
+        for call in [lambda: empty.mb, lambda: repr(empty), lambda: empty == a, lambda: a == empty, lambda: hash(empty),
+                     lambda: pickle.dumps(empty), lambda: empty.envelope(3), lambda: quarzel.uncertainty(empty, 3, 1),
+                     lambda: empty.save(os.devnull)]:
+            with self.assertRaisesRegex(TypeError, "^analysis: this quarzel.Analysis was never made"):
+                call()
+
+    def test_refused_states_and_arguments(self):
+        # What pickle restores is a call of the class, checked as any call is.
+        a = quarzel.Analysis(30, 50, 10, 0)
+        cls, arguments = a.__reduce__()
+        self.assertIs(cls, quarzel.Analysis)
+        self.assertEqual(cls(*arguments), a)
+        bad_arguments = [((30, 500) + arguments[2:], "^GSI: 500 is out of range"),
+                         (arguments[:10] + (((0, float("nan")),),), r"^lab_data: test pair 1 \(0, nan\) is not finite$"),
+                         (arguments[:9] + (b"a\rb",) + arguments[10:], "^title: a title is one line")]
+        for bad, message in bad_arguments:
+            with self.subTest(bad=bad):
+                with self.assertRaisesRegex(ValueError, message):
+                    pickle.loads(pickle.dumps(Doctored(bad)))
+        cases = [
+            ({"title": "two\nlines"}, ValueError, "^title: a title is one line and holds no line break.$"),
+            ({"title": 5}, TypeError, "^title: give the title as a str or bytes$"),
+            ({"lab_data": [(0, float("inf"))]}, ValueError, r"^lab_data: test pair 1 \(0, inf\) is not finite$"),
+            ({"lab_data": [(0, 1, 2)]}, ValueError, r"^lab_data: item 1 is not a pair of numbers"),
+            ({"lab_data": "0,1"}, ValueError, "^lab_data: give a sequence of"),
+        ]
+        for more, kind, message in cases:
+            with self.subTest(more=more):
+                with self.assertRaisesRegex(kind, message):
+                    quarzel.Analysis(30, 50, 10, 0, **more)
+
+
+class GarbageFiles(unittest.TestCase):
+    def test_refused_with_the_problems_named(self):
+        with open(os.path.join(EXAMPLES, "granite-tunnel.qzl"), "rb") as f:
+            good = f.read()
+        cases = [
+            (b"", r'^it does not begin as a Quarzel analysis does \("Version: "\)$'),
+            (bytes(range(256)) * 3, r'^it does not begin as a Quarzel analysis does'),
+            (good.replace(b"Units: 0", b"Units: 7"), "^Units: 7 is not a unit system. Please enter a number from 0 to 2.$"),
+            (good.replace(b"Fit Type: 1", b"Fit Type: 99"), "^Fit Type: 99 is not an application."),
+            (good.replace(b"D: 0\n", b"D: 15\n").replace(b"GSI: 65", b"GSI: 1"),
+             "^GSI: 1 is out of range. Please enter a number from 5 to 100.; "
+             "D: 15 is out of range. Please enter a number from 0 to 1.$"),
+            (good.replace(b"sigci: 150", b"sigci: nan"), "^sigci: nan is out of range."),
+            (good.replace(b"mi: 32", b"mi: inf"), "^mi: inf is out of range."),
+            (good.replace(b"sigci: 150", b"sigci: 1e308"), "^the analysis has values that are not finite: "),
+            (good.replace(b"Num Lab Data: 0", b"Num Lab Data: 2\n1 0 95\n2 nan 120"),
+             r"^test pair 2 \(nan, 120\) is not finite$"),
+        ]
+        with tempfile.TemporaryDirectory() as folder:
+            for number, (text, message) in enumerate(cases):
+                with self.subTest(message=message):
+                    path = os.path.join(folder, f"bad{number}.qzl")
+                    with open(path, "wb") as f:
+                        f.write(text)
+                    with self.assertRaises(ValueError) as caught:
+                        quarzel.read(path)
+                    self.assertTrue(str(caught.exception).startswith(path + ": "), str(caught.exception))
+                    self.assertRegex(str(caught.exception)[len(path) + 2:], message)
+        # A laboratory file of another kind opened as an analysis.
+        with self.assertRaisesRegex(ValueError, 'does not begin as a Quarzel analysis does .*; D: 15 is out of range'):
+            quarzel.read(os.path.join(EXAMPLES, "sandstone-triaxial.csv"))
+
+
+class Threads(unittest.TestCase):
+    def test_first_arrays_from_two_threads(self):
+        # A fresh interpreter whose first NumPy arrays two threads make at once:
+        # one used to wait inside the guard of NumPy's function table holding
+        # the interpreter lock that the other needed to import NumPy.
+        run = fresh_interpreter("""
+            import threading, quarzel
+            a = quarzel.Analysis(30, 50, 10, 0)
+            threads = [threading.Thread(target=lambda: [a.envelope(1000) for _ in range(20)]) for _ in range(4)]
+            for t in threads: t.start()
+            for t in threads: t.join()
+            print("done")
+            """)
+        self.assertEqual(run.stdout, "done\n", run.stderr)
+
+    def test_every_entry_point_from_several_threads(self):
+        # A fresh interpreter: the first use of NumPy's functions used to
+        # deadlock two threads that came to it at once.
+        run = fresh_interpreter(f"""
+            import os, pickle, tempfile, threading
+            import numpy, quarzel
+            folder = tempfile.mkdtemp()
+            lab = os.path.join({EXAMPLES!r}, "sandstone-lab.qzl")
+            cvx = os.path.join({EXAMPLES!r}, "granite-triaxial.cvx")
+            def work(k):
+                a = quarzel.Analysis(30, 50 + k % 3, 10, 0)
+                b = quarzel.read(lab)
+                path = os.path.join(folder, "%d.qzl" % k)
+                b.save(path)
+                return (a.envelope(200).tolist(), a.envelope(50, named=True).tau.tolist(), a.report(), repr(b),
+                        b.lab_data.tolist(), quarzel.fit_lab_data(b.lab_data), quarzel.read_lab_file(cvx),
+                        quarzel.uncertainty(a, 500, 3, gsi="normal:5", threads=2),
+                        quarzel.uncertainty(a, 50, 3, mi="uniform:8:12", return_samples=True)[1].phi.tolist(),
+                        pickle.loads(pickle.dumps(b)) == b, quarzel.read(path) == b, hash(b))
+            results = {{}}
+            def thread(k):
+                results[k] = [work(k) for _ in range(3)]
+            threads = [threading.Thread(target=thread, args=(k,)) for k in range(6)]
+            for t in threads: t.start()
+            for t in threads: t.join()
+            alone = {{k: work(k) for k in range(6)}}
+            assert all(r == [alone[k]] * 3 for k, r in results.items()), "threads gave other results"
+            print("done")
+            """)
+        self.assertEqual(run.stdout, "done\n", run.stderr)
 
 
 if __name__ == "__main__":
