@@ -38,6 +38,7 @@
 #include "app/CProjectSettingsDialog.h"
 #include "app/CUncertaintyCommand.h"
 #include "app/CRecentFileList.h"
+#include "widgets/CUserFolder.h"
 #include "widgets/CUserMessages.h"
 #include "commands/CommandIds.h"
 #include "compare/CCompareWindow.h"
@@ -356,7 +357,7 @@ bool CMainFrame::ExecuteCommand(int id) {
     case ID_WINDOW_TILE_VERT: TileWindows(true); return true;
     case ID_HELP_USERS_GUIDE:
     case ID_HELP_HOEK_BROWN_2002:
-    case ID_HELP_HISTORY: CHelpLauncher().Open(id); return true;
+    case ID_HELP_HISTORY: CHelpLauncher().Open(id, this); return true;
     case ID_APP_ABOUT: onAbout(); return true;
     case ID_FILE_PAGE_SETUP: printing_->PageSetup(this); return true;
     case ID_DISPLAY_OPTIONS:
@@ -430,8 +431,8 @@ bool CMainFrame::SaveDocument(CChildFrame* frame, bool saveAs) {
   COpenDocument* document = frame->openDocument();
   QString path = document->path();
   if (saveAs || path.isEmpty()) {
-    const QString proposed =
-        path.isEmpty() ? QDir::current().filePath(document->name() + kExtension) : path;
+    const QString proposed = CUserFolder::WritableProposal(
+        path.isEmpty() ? QDir::current().filePath(document->name() + kExtension) : path);
     path = saveChooser_(this, tr("Save As"), proposed, tr(kFileFilter));
     if (path.isEmpty()) return false;
     if (QFileInfo(path).suffix().isEmpty()) path += kExtension;
