@@ -430,7 +430,9 @@ bool CMainFrame::SaveDocument(CChildFrame* frame, bool saveAs) {
   if (!frame) return false;
   COpenDocument* document = frame->openDocument();
   QString path = document->path();
-  if (saveAs || path.isEmpty()) {
+  // A file the user may not write (an installed example, a folder since
+  // removed) is saved elsewhere: Save asks where, as Save As does.
+  if (saveAs || path.isEmpty() || !CUserFolder::CanWriteFile(path)) {
     const QString proposed = CUserFolder::WritableProposal(
         path.isEmpty() ? QDir::current().filePath(document->name() + kExtension) : path);
     path = saveChooser_(this, tr("Save As"), proposed, tr(kFileFilter));

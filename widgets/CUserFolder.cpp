@@ -37,6 +37,17 @@ bool CUserFolder::IsWritable(const QString& folder) {
 #endif
 }
 
+bool CUserFolder::CanWriteFile(const QString& path) {
+  const QFileInfo file(path);
+  if (!IsWritable(file.absolutePath())) return false;
+  if (!file.exists() && !file.isSymLink()) return true;
+#ifdef Q_OS_UNIX
+  return ::access(QFile::encodeName(path).constData(), W_OK) == 0;
+#else
+  return file.isWritable();
+#endif
+}
+
 QString CUserFolder::WritableFallback() {
   const QString own = Ensure();
   if (!own.isEmpty()) return own;

@@ -16,6 +16,10 @@ class CUserFolder {
   // Whether the user may make files in `folder` (an existing folder only).
   static bool IsWritable(const QString& folder);
 
+  // Whether the user may write `path` as the safe writer does: a new file in
+  // its folder, renamed over an old one that is not read-only.
+  static bool CanWriteFile(const QString& path);
+
   // A folder of the user's to save in when the proposed one is not writable:
   // their own folder, else their home; empty when the user may write neither.
   static QString WritableFallback();

@@ -361,9 +361,10 @@ class MainFrameTest : public ShellTestBase {
     QVERIFY(messages_.isEmpty());
   }
 
-  // Save As never proposes a folder nothing can be saved in; here one removed
-  // since the analysis was saved there (the read-only cases are in the user
-  // folder's own test, as an unprivileged user).
+  // Save As never proposes a folder nothing can be saved in, and Save asks
+  // where instead of failing; here the folder was removed since the analysis
+  // was saved there (the read-only cases are in the user folder's own test,
+  // as an unprivileged user).
   void saveAsProposesAFolderThatCanBeWritten() {
     const QString home = files_->filePath(QStringLiteral("home"));
     QVERIFY(QDir().mkpath(home));
@@ -384,13 +385,19 @@ class MainFrameTest : public ShellTestBase {
     QVERIFY(QDir(work).removeRecursively());
     answer.clear();
     Trigger(ID_FILE_SAVE_AS);
+    const QString saveAs = proposed;
+    // Save, too, asks where instead of failing on a file it cannot write.
+    proposed.clear();
+    Trigger(ID_FILE_SAVE);
     qputenv("HOME", oldHome);
     if (oldConfig.isNull())
       qunsetenv("XDG_CONFIG_HOME");
     else
       qputenv("XDG_CONFIG_HOME", oldConfig);
     QCOMPARE(QFileInfo(first).fileName(), QStringLiteral("Quarzel1.qzl"));
-    QCOMPARE(proposed, QDir(home).filePath(QStringLiteral("Documents/Quarzel/tunnel.qzl")));
+    QCOMPARE(saveAs, QDir(home).filePath(QStringLiteral("Documents/Quarzel/tunnel.qzl")));
+    QCOMPARE(proposed, saveAs);
+    QVERIFY(messages_.isEmpty());
   }
 
   void failedSaveIsReportedAndKeepsThePreviousFile() {

@@ -213,4 +213,26 @@ TEST_F(UserFolderTest, SaveDialogsProposeAFolderTheUserMayWrite) {
   }
 }
 
+// Save writes where the safe writer can: a new file in a folder the user may
+// write, or an old file there that is not read-only.
+TEST_F(UserFolderTest, SaveWritesOnlyWhereTheUserMay) {
+  Folder("work", true);
+  Put("work/mine.qzl", "mine\n", true);
+  chmod(QFile::encodeName(Path("work/mine.qzl")).constData(), 0644);
+  Put("work/locked.qzl", "locked\n", true);
+  struct Case {
+    const char* path;
+    bool writable;
+  };
+  const Case cases[] = {
+      {"work/new.qzl", true},       {"work/mine.qzl", true},          {"work/locked.qzl", false},
+      {"examples/granite.qzl", false}, {"examples/new.qzl", false}, {"gone/new.qzl", false},
+  };
+  for (const Case& c : cases) {
+    const QString path = Path(QString::fromLatin1(c.path));
+    const std::string answer = AsUser(QString(), [&] { return std::string(CUserFolder::CanWriteFile(path) ? "1" : "0"); });
+    EXPECT_EQ(answer, c.writable ? "1" : "0") << c.path;
+  }
+}
+
 }  // namespace
