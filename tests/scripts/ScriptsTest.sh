@@ -2,7 +2,8 @@
 # The build scripts as a user runs them, with cmake, ctest and the machine's
 # core count stood in for by stubs that log their command lines: scripts/run
 # builds only what it starts, and JOBS=N limits the parallel jobs of every
-# script that builds (a bad JOBS is refused before anything is built).
+# script that builds (a bad JOBS is refused before anything is built); and the
+# presets scripts/test builds treat warnings as errors.
 set -uo pipefail
 source_scripts="${1:?the scripts folder}"
 work=$(mktemp -d)
@@ -86,6 +87,26 @@ for bad in 0 abc -1 "2 3"; do
     [ -z "$log" ] || fail "$script with JOBS=\"$bad\" ran: $log"
     grep -q 'JOBS must be a whole number' "$work/out" || fail "$script with JOBS=\"$bad\" said: $(cat "$work/out")"
   done
+done
+
+# Every preset scripts/test builds treats warnings as errors, and the dev and
+# asan builds make the benchmarks their tests run.
+presets="$source_scripts/../CMakePresets.json"
+for preset in $(grep -o -- '--build --preset [a-z]*' "$source_scripts/test" | awk '{print $3}'); do
+  python3 - "$presets" "$preset" <<'PY' || fail "preset $preset"
+import json, sys
+presets = {p["name"]: p for p in json.load(open(sys.argv[1]))["configurePresets"]}
+name = sys.argv[2]
+variables = presets[name].get("cacheVariables", {})
+problems = []
+if variables.get("CMAKE_COMPILE_WARNING_AS_ERROR") != "ON":
+    problems.append("does not treat warnings as errors")
+if name in ("dev", "asan") and variables.get("QUARZEL_BUILD_BENCH") != "ON":
+    problems.append("does not build the benchmarks")
+for problem in problems:
+    print(f"preset {name} {problem}")
+sys.exit(1 if problems else 0)
+PY
 done
 
 [ "$failures" = 0 ] && echo "all script cases passed"
