@@ -43,12 +43,12 @@ QUrl CHelpLauncher::ManualUrl(const QString& fileName) const {
   return QUrl(base).resolved(QUrl(QString::fromLatin1(QUrl::toPercentEncoding(fileName))));
 }
 
-bool CHelpLauncher::Open(int commandId) const {
+bool CHelpLauncher::Open(int commandId, QWidget* parent) const {
   const QString fileName = ManualFileName(commandId);
   if (fileName.isEmpty()) return false;
   if (executableDir_.isEmpty())
-    CUserMessages::Show(nullptr, CUserMessages::Kind::Warning,
+    CUserMessages::Show(parent, CUserMessages::Kind::Warning,
                         QStringLiteral("Unable to find the executable file!\nIt should be in the same directory as "
                                        "the application"));
-  return CShellOpen::Open(ManualUrl(fileName));
+  return CShellOpen::OpenOrTell(parent, ManualUrl(fileName), QStringLiteral("The manual \"%1\"").arg(fileName));
 }

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QUrl>
 
+class QWidget;
+
 class CHelpLauncher {
  public:
   // The manual file of a help command id, or an empty text for other ids.
@@ -16,8 +18,9 @@ class CHelpLauncher {
 
   // Where a manual is opened from: the local file when it exists, else on line.
   QUrl ManualUrl(const QString& fileName) const;
-  // Opens the manual of a help command; false when nothing could be opened.
-  bool Open(int commandId) const;
+  // Opens the manual of a help command; false when nothing could be opened,
+  // and then the user is told so, and where the manual is.
+  bool Open(int commandId, QWidget* parent = nullptr) const;
 
   QString ManualsFolder() const;
 

@@ -37,6 +37,7 @@
 #include "app/CPrintCommands.h"
 #include "app/CUncertaintyCommand.h"
 #include "app/CRecentFileList.h"
+#include "widgets/CUserFolder.h"
 #include "widgets/CUserMessages.h"
 #include "commands/CommandIds.h"
 #include "compare/CCompareWindow.h"
@@ -354,7 +355,7 @@ bool CMainFrame::ExecuteCommand(int id) {
     case ID_WINDOW_TILE_VERT: TileWindows(true); return true;
     case ID_HELP_USERS_GUIDE:
     case ID_HELP_HOEK_BROWN_2002:
-    case ID_HELP_HISTORY: CHelpLauncher().Open(id); return true;
+    case ID_HELP_HISTORY: CHelpLauncher().Open(id, this); return true;
     case ID_APP_ABOUT: onAbout(); return true;
     case ID_FILE_PAGE_SETUP: printing_->PageSetup(this); return true;
     case ID_DISPLAY_OPTIONS:
@@ -432,14 +433,17 @@ bool CMainFrame::SaveDocument(CChildFrame* frame, bool saveAs) {
   if (!frame) return false;
   COpenDocument* document = frame->openDocument();
   QString path = document->path();
-  if (saveAs || path.isEmpty() || document->SavesUnderNewName()) {
-    // A file opened though it held no sound analysis is not written over unasked:
-    // its own name with the document extension is proposed.
-    const QString proposed =
+  // A file opened though it held no sound analysis is not written over unasked
+  // (its own name with the document extension is proposed), and a file the user
+  // may not write (an installed example, a folder since removed) is saved
+  // elsewhere: Save asks where, as Save As does.
+  if (saveAs || path.isEmpty() || document->SavesUnderNewName() || !CUserFolder::CanWriteFile(path)) {
+    const QString named =
         path.isEmpty() ? QDir::current().filePath(document->name() + kExtension)
         : document->SavesUnderNewName()
             ? QFileInfo(path).dir().filePath(QFileInfo(path).completeBaseName() + kExtension)
             : path;
+    const QString proposed = CUserFolder::WritableProposal(named);
     path = saveChooser_(this, tr("Save As"), proposed, tr(kFileFilter));
     if (path.isEmpty()) return false;
     if (QFileInfo(path).suffix().isEmpty()) path += kExtension;

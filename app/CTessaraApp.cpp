@@ -10,6 +10,7 @@
 #include "app/PickDialogs.h"
 #include "app/CSplashWindow.h"
 #include "print/CApplicationPrinter.h"
+#include "widgets/CUserFolder.h"
 
 namespace {
 CRegistryKey StoreFor(const QString& root) { return root.isEmpty() ? CRegistryKey() : CRegistryKey(root); }
@@ -95,5 +96,7 @@ void CTessaraApp::ChangeToWorkingDirectory() {
   if (!directory.isEmpty() && QDir::setCurrent(QDir::fromNativeSeparators(directory))) return;
   const QString exeDir =
       options_.executableDir.isEmpty() ? QCoreApplication::applicationDirPath() : options_.executableDir;
-  QDir::setCurrent(ExamplesFolder(exeDir));
+  // An installed program's examples are read-only: the first save would fail there.
+  const QString first = CUserFolder::FirstRunFolder(ExamplesFolder(exeDir));
+  if (!first.isEmpty()) QDir::setCurrent(first);
 }

@@ -53,7 +53,7 @@ class CTessaraApp {
   const CRegistryKey& store() const { return store_; }
   CApplicationPrinter& printer() { return *printer_; }
 
-  // The first working directory: "examples" beside the program, or the installed copy.
+  // The examples: "examples" beside the program, or the installed copy.
   static QString ExamplesFolder(const QString& executableDir);
 
  private:

@@ -8,8 +8,10 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <cstdio>
 #include <memory>
 
+#include "bench/BenchQuickRun.h"
 #include "bench/QtBenchmarkMain.h"
 #include "app/CChildFrame.h"
 #include "app/CMainFrame.h"
@@ -18,7 +20,7 @@
 #include "plot/CTessaraView.h"
 #include "sidebar/CDockForm.h"
 #include "widgets/CDoubleSpinButton.h"
-#include "bench/QtBenchmarkMain.h"
+#include "widgets/CUserMessages.h"
 
 namespace {
 
@@ -47,7 +49,7 @@ void BM_StartupToFirstPaint(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_StartupToFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_StartupToFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(BenchSize(20, 1));
 
 // Closing the main window with two analyses open, then ending the application: the
 // working directory, the window state, the unit system and the display settings
@@ -56,7 +58,7 @@ void BM_ExitWithHugeStore(benchmark::State& state) {
   QTemporaryDir settings;
   {
     QSettings raw(settings.path() + QStringLiteral("/Brenvik/Quarzel 1.0.ini"), QSettings::IniFormat);
-    raw.setValue(QStringLiteral("Settings/huge"), QByteArray(50 * 1024 * 1024, 'x'));
+    raw.setValue(QStringLiteral("Settings/huge"), QByteArray(BenchSize(50, 1) * 1024 * 1024, 'x'));
   }
   for (auto _ : state) {
     state.PauseTiming();
@@ -70,7 +72,7 @@ void BM_ExitWithHugeStore(benchmark::State& state) {
     QApplication::processEvents();
   }
 }
-BENCHMARK(BM_ExitWithHugeStore)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_ExitWithHugeStore)->Unit(benchmark::kMillisecond)->Iterations(BenchSize(2, 1));
 
 // Counts the paint events the plot views receive.
 class CViewPaintCounter : public QObject {
@@ -115,4 +117,13 @@ BENCHMARK(BM_SpinClickTwoViews)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) { return RunQtBenchmarks<QApplication>(argc, argv); }
+int main(int argc, char** argv) {
+  // Nobody is there to answer a message box: a message goes to the error
+  // output, and the question whether to save a changed analysis at exit (the
+  // spin clicks leave one) is answered Discard.
+  CUserMessages::SetHandler([](QWidget*, CUserMessages::Kind, const QString& text) {
+    std::fprintf(stderr, "message: %s\n", qPrintable(text));
+  });
+  CUserMessages::SetQuestionHandler([](QWidget*, const QString&) { return CUserMessages::Answer::Discard; });
+  return RunQtBenchmarks<QApplication>(argc, argv);
+}

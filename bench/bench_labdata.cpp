@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/BenchQuickRun.h"
 #include "bench/QtBenchmarkMain.h"
 #include "document/CTessaraDoc.h"
 #include "labdata/CLabDataDlg.h"
@@ -67,7 +68,10 @@ void BM_PasteIntoEmptyGrid(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_PasteIntoEmptyGrid)->Args({100000, 0})->Args({100000, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PasteIntoEmptyGrid)
+    ->Args({BenchSize(100000, 1000), 0})
+    ->Args({BenchSize(100000, 1000), 1})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_RefreshAfterOneEdit(benchmark::State& state) {
   const int rows = static_cast<int>(state.range(0));
@@ -84,7 +88,7 @@ void BM_RefreshAfterOneEdit(benchmark::State& state) {
   }
   if (doc.model().GetLabCount() != rows) state.SkipWithError("rows missing");
 }
-BENCHMARK(BM_RefreshAfterOneEdit)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RefreshAfterOneEdit)->Arg(BenchSize(10000, 100))->Unit(benchmark::kMillisecond);
 
 void BM_ChartRepaint(benchmark::State& state) {
   const int rows = static_cast<int>(state.range(0));
@@ -101,7 +105,10 @@ void BM_ChartRepaint(benchmark::State& state) {
     benchmark::DoNotOptimize(image.constBits());
   }
 }
-BENCHMARK(BM_ChartRepaint)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChartRepaint)
+    ->Arg(BenchSize(10000, 100))
+    ->Arg(BenchSize(100000, 1000))
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include "bench/BenchQuickRun.h"
 #include "settings/DisplaySettings.h"
 
 namespace {
@@ -45,7 +46,7 @@ void BM_SaveSettingsHugeStore(benchmark::State& state) {
   const CRegistryKey store(dir.path());
   {
     QSettings raw(dir.path() + QStringLiteral("/Brenvik/Quarzel 1.0.ini"), QSettings::IniFormat);
-    raw.setValue(QStringLiteral("Settings/huge"), QByteArray(50 * 1024 * 1024, 'x'));
+    raw.setValue(QStringLiteral("Settings/huge"), QByteArray(BenchSize(50, 1) * 1024 * 1024, 'x'));
   }
   DisplaySettings settings;
   for (auto _ : state) {
@@ -53,7 +54,7 @@ void BM_SaveSettingsHugeStore(benchmark::State& state) {
     settings.SaveSettings(store);
   }
 }
-BENCHMARK(BM_SaveSettingsHugeStore)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SaveSettingsHugeStore)->Unit(benchmark::kMillisecond)->Iterations(BenchSize(3, 1));
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "bench/BenchQuickRun.h"
 #include "bench/ExampleAnalysis.h"
 #include "model/CHoekBrownModel.h"
 #include "uncertainty/CBlockRunner.h"
@@ -73,7 +74,7 @@ BENCHMARK(BM_OneSampleWork);
 
 // Arguments: threads (0: every core), inputs varied (2 or 4), sampling (0 Monte Carlo, 1 Latin hypercube).
 void BM_MillionSamples(benchmark::State& state) {
-  UncertaintySettings s = Settings(1000000, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  UncertaintySettings s = Settings(BenchSize(1000000, 1000), static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   s.method = state.range(2) ? SamplingMethod::kLatinHypercube : SamplingMethod::kMonteCarlo;
   RunAndCount(state, s);
 }

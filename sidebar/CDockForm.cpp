@@ -158,7 +158,9 @@ CDockForm::CDockForm(const DisplaySettings* settings, QWidget* parent) : QWidget
   webButton_->setToolTip(tr("Visit the brenvik website"));
   webButton_->setAutoRaise(true);
   webButton_->setCursor(Qt::PointingHandCursor);
-  connect(webButton_, &QToolButton::clicked, this, [] { CShellOpen::Open(QUrl(BuildSettings::WebsiteUrl())); });
+  connect(webButton_, &QToolButton::clicked, this, [this] {
+    CShellOpen::OpenOrTell(this, QUrl(BuildSettings::WebsiteUrl()), QStringLiteral("The web site"));
+  });
 
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(copyDataButton_);

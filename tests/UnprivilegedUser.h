@@ -3,7 +3,11 @@
 // (root may write a read-only file): "nobody", or 65534 where it has no entry.
 #include <grp.h>
 #include <pwd.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <functional>
+#include <string>
 
 namespace quarzel_test {
 
@@ -15,6 +19,38 @@ inline uid_t UnprivilegedUid() {
 inline gid_t UnprivilegedGid() {
   const passwd* pw = getpwnam("nobody");
   return pw ? pw->pw_gid : 65534;
+}
+
+// Runs `work` in a child process, as the unprivileged user when the test runs
+// as root, and returns its answer. The child talks only through a pipe and
+// _exit, so no test assertion runs there; a child that cannot drop its
+// privileges or gives no answer says so in the answer.
+inline std::string AnswerFromUnprivilegedChild(const std::function<std::string()>& work) {
+  int fds[2];
+  if (pipe(fds) != 0) return "(pipe failed)";
+  const pid_t pid = fork();
+  if (pid < 0) return "(fork failed)";
+  if (pid == 0) {
+    close(fds[0]);
+    std::string reply;
+    const gid_t gid = UnprivilegedGid();
+    if (geteuid() == 0 && (setgroups(1, &gid) != 0 || setgid(gid) != 0 || setuid(UnprivilegedUid()) != 0))
+      reply = "(cannot drop privileges)";
+    else
+      reply = work();
+    if (::write(fds[1], reply.data(), reply.size()) < 0) _exit(3);
+    _exit(0);
+  }
+  close(fds[1]);
+  std::string reply;
+  char buf[256];
+  ssize_t got;
+  while ((got = read(fds[0], buf, sizeof buf)) > 0) reply.append(buf, static_cast<size_t>(got));
+  close(fds[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "(child failed)" + reply;
+  return reply;
 }
 
 }  // namespace quarzel_test

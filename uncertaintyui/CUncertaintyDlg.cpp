@@ -37,6 +37,7 @@
 #include "uncertaintyui/CUncertaintyPlotWidget.h"
 #include "uncertaintyui/CUncertaintyTableModel.h"
 #include "uncertaintyui/UncertaintyPlotStyle.h"
+#include "widgets/CUserFolder.h"
 #include "widgets/CUserMessages.h"
 
 using namespace quarzel;
@@ -489,7 +490,8 @@ void CUncertaintyDlg::CopyTable() {
 
 void CUncertaintyDlg::ExportCsv() {
   if (!shown_) return;
-  const QString proposed = QFileInfo(documentName_).completeBaseName() + QStringLiteral("-uncertainty.csv");
+  const QString proposed = CUserFolder::WritableProposal(QFileInfo(documentName_).completeBaseName() +
+                                                        QStringLiteral("-uncertainty.csv"));
   const QString path = saveChooser_(this, tr("Export CSV"), proposed,
                                     tr("CSV Files (*.csv)") + QStringLiteral(";;") + tr("All Files (*)"));
   if (path.isEmpty()) return;

@@ -6,6 +6,7 @@
 
 #include <utility>
 
+#include "widgets/CUserFolder.h"
 #include "widgets/CUserMessages.h"
 
 namespace {
@@ -21,7 +22,10 @@ QString CSaveFileDialog::FilterSuffix(const QString& filter) {
   return match.hasMatch() ? match.captured(1) : QString();
 }
 
-QString CSaveFileDialog::Ask(QWidget* parent, const Request& request) {
+QString CSaveFileDialog::Ask(QWidget* parent, const Request& asked) {
+  // Never a folder the user cannot write (the installed examples, say) as the place to save.
+  Request request = asked;
+  request.proposed = CUserFolder::WritableProposal(asked.proposed);
   if (const Handler& handler = CurrentHandler()) return handler(parent, request);
   QFileDialog dialog(parent, request.caption);
   dialog.setAcceptMode(QFileDialog::AcceptSave);

@@ -22,6 +22,8 @@ class CSaveFileDialog {
 
   // The chosen path, or empty for Cancel. The dialog asks before replacing a
   // file, and a name typed without an extension gets the selected filter's.
+  // A proposal in a folder the user cannot write moves to one of theirs
+  // (CUserFolder::WritableProposal); the handler is given the moved one.
   static QString Ask(QWidget* parent, const Request& request);
   // Installs a handler (an empty one restores the dialog); returns the previous one.
   static Handler SetHandler(Handler handler);

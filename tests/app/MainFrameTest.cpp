@@ -32,6 +32,7 @@
 #include "app/CAboutDialog.h"
 #include "app/CChildFrame.h"
 #include "app/CDocumentManager.h"
+#include "app/CHelpLauncher.h"
 #include "app/CMainFrame.h"
 #include "plot/ColorRef.h"
 #include "app/COpenDocument.h"
@@ -127,6 +128,7 @@ class MainFrameTest : public ShellTestBase {
     TearDownShell();
     QDir::setCurrent(startDir_);
     CShellOpen::SetHandler({});
+    CShellOpen::SetProgramQuery({});
   }
 
   void startsWithNewAnalysisAndSplash() {
@@ -381,6 +383,45 @@ class MainFrameTest : public ShellTestBase {
     // Opening it again only brings its window forward.
     Trigger(ID_FILE_OPEN);
     QCOMPARE(frame->childFrames().size(), 1);
+    QVERIFY(messages_.isEmpty());
+  }
+
+  // Save As never proposes a folder nothing can be saved in, and Save asks
+  // where instead of failing; here the folder was removed since the analysis
+  // was saved there (the read-only cases are in the user folder's own test,
+  // as an unprivileged user).
+  void saveAsProposesAFolderThatCanBeWritten() {
+    const QString home = files_->filePath(QStringLiteral("home"));
+    QVERIFY(QDir().mkpath(home));
+    const QByteArray oldHome = qgetenv("HOME"), oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", QFile::encodeName(home));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home + QStringLiteral("/.config")));
+    CMainFrame* frame = Start();
+    const QString work = files_->filePath(QStringLiteral("work"));
+    QVERIFY(QDir().mkpath(work));
+    QString proposed;
+    QString answer = QDir(work).filePath(QStringLiteral("tunnel.qzl"));
+    frame->SetSaveFileChooser([&](QWidget*, const QString&, const QString& where, const QString&) {
+      proposed = where;
+      return answer;
+    });
+    Trigger(ID_FILE_SAVE);
+    const QString first = proposed;
+    QVERIFY(QDir(work).removeRecursively());
+    answer.clear();
+    Trigger(ID_FILE_SAVE_AS);
+    const QString saveAs = proposed;
+    // Save, too, asks where instead of failing on a file it cannot write.
+    proposed.clear();
+    Trigger(ID_FILE_SAVE);
+    qputenv("HOME", oldHome);
+    if (oldConfig.isNull())
+      qunsetenv("XDG_CONFIG_HOME");
+    else
+      qputenv("XDG_CONFIG_HOME", oldConfig);
+    QCOMPARE(QFileInfo(first).fileName(), QStringLiteral("Quarzel1.qzl"));
+    QCOMPARE(saveAs, QDir(home).filePath(QStringLiteral("Documents/Quarzel/tunnel.qzl")));
+    QCOMPARE(proposed, saveAs);
     QVERIFY(messages_.isEmpty());
   }
 
@@ -702,6 +743,47 @@ class MainFrameTest : public ShellTestBase {
     QCOMPARE(opened.size(), 1);
     QVERIFY(opened.front().scheme().startsWith(QStringLiteral("http")));
     QVERIFY(opened.front().toString(QUrl::FullyEncoded).endsWith(QStringLiteral("Hoek-Brown%20History.pdf")));
+  }
+
+  // With no program for the manual's type nothing is started, and the user
+  // hears which manual was not opened and where it is.
+  void helpWithoutAProgramSaysWhereTheManualIs_data() {
+    QTest::addColumn<bool>("local");
+    QTest::newRow("manual beside the program") << true;
+    QTest::newRow("on-line manual") << false;
+  }
+  void helpWithoutAProgramSaysWhereTheManualIs() {
+    QFETCH(bool, local);
+    const QString manuals = files_->filePath(QStringLiteral("Manuals"));
+    const QString guide = QDir(manuals).filePath(QStringLiteral("Quarzel Users Guide.pdf"));
+    if (local) {
+      QVERIFY(QDir().mkpath(manuals));
+      QFile file(guide);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QStringList asked;
+    CShellOpen::SetProgramQuery([&asked](const QString& type) {
+      asked << type;
+      return false;
+    });
+    CShellOpen::SetHandler({});
+    Start();
+    messages_.clear();
+    CHelpLauncher launcher(files_->path(), QStringLiteral("https://example.com/manuals"));
+    QVERIFY(!launcher.Open(ID_HELP_USERS_GUIDE, Frame()));
+    QCOMPARE(asked, QStringList{local ? QStringLiteral("application/pdf") : QStringLiteral("x-scheme-handler/https")});
+    QCOMPARE(messages_.size(), 1);
+    QVERIFY2(messages_.front().startsWith(QStringLiteral("The manual \"Quarzel Users Guide.pdf\" could not be opened")),
+             qPrintable(messages_.front()));
+    const QString where = local ? QStringLiteral("\"%1\".").arg(QDir::toNativeSeparators(guide))
+                                : QStringLiteral("https://example.com/manuals/Quarzel%20Users%20Guide.pdf");
+    QVERIFY2(messages_.front().endsWith(where), qPrintable(messages_.front()));
+    // The menu command tells the user too.
+    messages_.clear();
+    Trigger(ID_HELP_HISTORY);
+    QCOMPARE(messages_.size(), 1);
+    QVERIFY2(messages_.front().startsWith(QStringLiteral("The manual \"Hoek-Brown History.pdf\"")),
+             qPrintable(messages_.front()));
   }
 
   void aboutShowsVersionAndBuildDate() {

@@ -14,6 +14,11 @@
 #include <QUrl>
 #include <memory>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "tests/UnprivilegedUser.h"
+
 namespace {
 
 struct ProgramRun {
@@ -24,9 +29,10 @@ struct ProgramRun {
 
 // Runs a program with the caller's environment minus the variables that
 // could make an installed program use the build tree or a display, plus
-// `extra`; `removed` names further variables to drop.
+// `extra`; `removed` names further variables to drop. `unprivileged`: as the
+// unprivileged user when the test runs as root.
 ProgramRun RunProgram(const QString& program, const QStringList& arguments, const QProcessEnvironment& extra = {},
-                      const QStringList& removed = {}) {
+                      const QStringList& removed = {}, bool unprivileged = false) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   for (const char* name : {"LD_LIBRARY_PATH", "LD_PRELOAD", "PYTHONPATH", "PYTHONHOME", "QT_PLUGIN_PATH"})
     env.remove(QString::fromLatin1(name));
@@ -34,6 +40,11 @@ ProgramRun RunProgram(const QString& program, const QStringList& arguments, cons
   env.insert(extra);
   QProcess process;
   process.setProcessEnvironment(env);
+  if (unprivileged && geteuid() == 0)
+    process.setChildProcessModifier([] {
+      const gid_t gid = quarzel_test::UnprivilegedGid();
+      if (setgroups(1, &gid) != 0 || setgid(gid) != 0 || setuid(quarzel_test::UnprivilegedUid()) != 0) _exit(126);
+    });
   process.start(program, arguments);
   ProgramRun run;
   if (!process.waitForFinished(120000)) {
@@ -244,6 +255,41 @@ TEST_F(InstalledPackageTest, InstalledProgramStartsAndItsHelpFindsTheInstalledMa
     EXPECT_TRUE(run.out.contains(QStringLiteral("user's guide: ") + QUrl::fromLocalFile(guide).toString() + '\n'))
         << Describe(run);
   }
+}
+
+// A user may not write the installed examples: the first run starts in a
+// folder of theirs, "Quarzel" in their documents, with the examples copied in
+// for them to change and save.
+TEST_F(InstalledPackageTest, InstalledProgramsFirstRunStartsInAFolderTheUserOwns) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root, to run the installed program as another user";
+  // The unpacked package is root's; the user may read it, and owns a home.
+  ASSERT_EQ(chmod(QFile::encodeName(scratch_->path()).constData(), 0755), 0);
+  const QString home = scratch_->filePath(QStringLiteral("user-home"));
+  ASSERT_TRUE(QDir().mkpath(home));
+  ASSERT_EQ(chown(QFile::encodeName(home).constData(), quarzel_test::UnprivilegedUid(),
+                  quarzel_test::UnprivilegedGid()),
+            0);
+  QProcessEnvironment env;
+  env.insert(QStringLiteral("HOME"), home);
+  env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+  env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
+  env.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  const ProgramRun run = RunProgram(Installed(QStringLiteral("bin/quarzel")), {QStringLiteral("--startup-check")},
+                                    env, {QStringLiteral("DISPLAY")}, true);
+  const QString own = home + QStringLiteral("/Documents/Quarzel");
+  EXPECT_EQ(run.status, 0) << Describe(run);
+  EXPECT_TRUE(run.out.contains(QStringLiteral("working folder: ") + own + QLatin1Char('\n'))) << Describe(run);
+  const QString copy = own + QStringLiteral("/granite-tunnel.qzl");
+  QFile original(Installed(QStringLiteral("share/quarzel/examples/granite-tunnel.qzl")));
+  QFile copied(copy);
+  ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+  ASSERT_TRUE(copied.open(QIODevice::ReadOnly)) << copy.toStdString();
+  EXPECT_EQ(copied.readAll(), original.readAll());
+  struct stat info {};
+  ASSERT_EQ(stat(QFile::encodeName(copy).constData(), &info), 0);
+  EXPECT_EQ(info.st_uid, quarzel_test::UnprivilegedUid());
+  EXPECT_TRUE(info.st_mode & S_IWUSR);
 }
 
 TEST_F(InstalledPackageTest, SystemPythonImportsTheInstalledModule) {

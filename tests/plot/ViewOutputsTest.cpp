@@ -191,10 +191,12 @@ class ViewOutputsTest : public QObject {
     f.doc.UpdateAllViews(CTessaraDoc::kHintResetAxes);
     f.view->ExecuteCommand(plot);
     if (mohrCoulomb) f.view->ExecuteCommand(ID_MOHR_COULOMB);
-    f.view->SetDocumentFileSource([] { return QStringLiteral("/data/sandstone-lab.qzl"); });
+    // A folder that exists: one that does not is never proposed.
+    const QString documentFile = dir_.filePath(QStringLiteral("sandstone-lab.qzl"));
+    f.view->SetDocumentFileSource([documentFile] { return documentFile; });
     answer_ = dir_.filePath(QString("book-%1.xlsx").arg(plot));
     QVERIFY(f.view->ExecuteCommand(ID_EXCEL));
-    QCOMPARE(proposed_, QStringLiteral("/data/sandstone-lab.xlsx"));
+    QCOMPARE(proposed_, dir_.filePath(QStringLiteral("sandstone-lab.xlsx")));
     QVERIFY(messages_.isEmpty());
     QCOMPARE(opened_, QList<QUrl>{QUrl::fromLocalFile(answer_)});
     const QStringList facts = WorkbookFacts(answer_);
