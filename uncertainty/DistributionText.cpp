@@ -63,7 +63,8 @@ bool ParseDistribution(UncertainInput input, const std::string& text, double ana
   double n[3] = {0, 0, 0};
   for (int i = 0; i < form->numbers; ++i) {
     if (!ParseFiniteReal(fields[static_cast<size_t>(i) + 1], n[i])) {
-      error = prefix + "\"" + fields[static_cast<size_t>(i) + 1] + "\" is not a finite number.";
+      error = prefix + "\"" + fields[static_cast<size_t>(i) + 1] +
+              "\" is not a finite number. Write numbers in decimal, such as 12.5 or 1.5e3.";
       return false;
     }
   }
