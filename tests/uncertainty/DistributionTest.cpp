@@ -69,6 +69,8 @@ TEST(DistributionText, RefusesWithMessagesThatSayWhy) {
       {kInputGSI, "fixed:3", 50, "write it as fixed."},
       {kInputMi, "uniform:5", 10, "mi: \"uniform:5\": write it as uniform:MIN:MAX."},
       {kInputGSI, "normal:abc", 50, "GSI: \"normal:abc\": \"abc\" is not a finite number."},
+      {kInputGSI, "normal:nan", 50, "\"nan\" is not a finite number. Write numbers in decimal, such as 12.5"},
+      {kInputGSI, "normal:-Inf", 50, "\"-Inf\" is not a finite number. Write numbers in decimal, such as 12.5"},
       {kInputGSI, "normal:", 50, "\"\" is not a finite number."},
       {kInputGSI, "normal: 5", 50, "\" 5\" is not a finite number."},
       {kInputGSI, "normal:5x", 50, "\"5x\" is not a finite number."},
