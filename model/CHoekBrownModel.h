@@ -81,7 +81,9 @@ class CHoekBrownModel {
   // never converge, so it gives false at once instead of after every iteration.
   // Ten refused steps end the iteration as ten small changes do; when no step
   // at all was taken, that is a fit only if the starting values already fit
-  // the pairs (their squared residuals at most 1e-18 of the squared data).
+  // the pairs (their squared residuals at most 1e-18 of the squared data). A
+  // fit whose squared residuals are no smaller than the squared deviators
+  // themselves explains nothing of them, and is none either.
   bool FitLabData(double& mi, double& sigci) const;
   // True when the pairs hold at least two confining stresses the fit can tell
   // apart: at a single sig3 only mi*sigci*sig3 + sigci^2 is determined, not mi

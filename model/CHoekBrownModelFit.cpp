@@ -75,6 +75,8 @@ class CMarquardt {
   // Whether any step was taken since the start.
   bool Moved() const { return moved_; }
   double StartChisq() const { return startChisq_; }
+  // At the parameters now.
+  double Chisq() const { return ochisq_; }
 
  private:
   const std::vector<double>& x_;
@@ -156,16 +158,19 @@ bool CHoekBrownModel::FitLabData(double& mi, double& sigci) const {
     if (iterations >= kMaxIterations) break;
   }
   if (consecutive != kSmallChangesToStop) return false;
+  double squaredData = 0;
+  for (const double v : y) squaredData += v * v;
   // Ten refused steps count as ten small changes. Refused from the very start,
   // they say the steps failed (an overflowing or underflowing curvature), not
   // that the starting values, which are only typical of the unit system, fit:
   // that needs residuals at the data's own rounding, or near it.
-  if (!fit.Moved()) {
-    double squaredData = 0;
-    for (const double v : y) squaredData += v * v;
-    constexpr double kStartFits = 1e-18;
-    if (!(std::isfinite(fit.StartChisq()) && fit.StartChisq() <= kStartFits * squaredData)) return false;
-  }
+  constexpr double kStartFits = 1e-18;
+  if (!fit.Moved() && !(std::isfinite(fit.StartChisq()) && fit.StartChisq() <= kStartFits * squaredData))
+    return false;
+  // Residuals no smaller than the squared deviators themselves explain nothing
+  // of them (sigci = 0 would do as well): the tolerance's floor of 1e-4 ended
+  // the search on data too small for it, such as deviators of 1e-100.
+  if (!(fit.Chisq() < squaredData)) return false;
 
   mi = fit.P(0) < 0 ? 0 : fit.P(0);
   sigci = fit.P(1) < 0 ? 0 : fit.P(1);

@@ -147,6 +147,24 @@ TEST(LabDataFit, AFitThatNeverMovedIsAFitOnlyWhereItStarted) {
   EXPECT_REL_NEAR(sigci, 50, 1e-12);
 }
 
+// Where the fit's chisq ends no lower than the squared deviators themselves
+// it has explained nothing: the published tests scaled down to 1e-100 (the
+// tolerance's floor of 1e-4 stops the search at once), and tests without any
+// strength (sig1 = sig3), where mi is left undetermined.
+TEST(LabDataFit, AFitThatExplainsNothingIsNone) {
+  const std::vector<double> sig3 = {0, 2, 5, 10, 15}, sig1 = {95, 130, 160, 205, 240};
+  std::vector<double> tinySig3, tinySig1;
+  for (std::size_t i = 0; i < sig3.size(); ++i) {
+    tinySig3.push_back(sig3[i] * 1e-100);
+    tinySig1.push_back(sig1[i] * 1e-100);
+  }
+  for (const CHoekBrownModel& m : {WithPairs(0, tinySig3, tinySig1), WithPairs(0, {0, 5, 10}, {0, 5, 10})}) {
+    double mi = -1, sigci = -1;
+    EXPECT_FALSE(m.FitLabData(mi, sigci));
+    EXPECT_EQ(mi, -1);
+  }
+}
+
 // Strength falling with confinement: the exact fit of (0, 100) and (10, 105)
 // has sigci 100 and mi -0.975, which is reported as 0.
 TEST(LabDataFit, NegativeMiIsReportedAsZero) {
