@@ -19,7 +19,7 @@ const char* const kNames[] = {"Ei", "MR", "JCond89", "RQD"};
 
 bool Check(const std::string& name, const InputRange& range, double value, std::string& error) {
   if (InRange(range, value)) return true;
-  const std::string text = FormatC("%g", value);
+  const std::string text = FormatC("%g", WithoutNegativeZero(value));
   error = (value != value ? NotANumberText(name, text) : OutOfRangeText(name, text)) + " " + RangeRule(range);
   return false;
 }

@@ -34,4 +34,8 @@ bool CheckEstimateInput(EstimateField field, double value, std::string& error);
 // analysis the estimates start from).
 bool CheckAnalysisInput(InputField field, double value, std::string& error);
 
+// Zero of either sign as +0, for a value an estimate keeps or shows: a typed
+// or stored -0 is zero, and "%g" would write it as "-0".
+inline double WithoutNegativeZero(double value) { return value == 0 ? 0.0 : value; }
+
 }  // namespace quarzel

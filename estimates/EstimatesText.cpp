@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "estimates/Citations.h"
+#include "estimates/EstimateRanges.h"
 #include "model/CNumericLocale.h"
 
 namespace quarzel {
@@ -12,7 +13,7 @@ namespace {
 // "\tname\tvalue[\tunit]" then any further fields, each after a tab.
 std::string Row(const char* name, double value, const std::string& unit,
                 std::initializer_list<std::string> more, const char* lineEnd) {
-  std::string line = FormatC("\t%s\t%g", name, value);
+  std::string line = FormatC("\t%s\t%g", name, WithoutNegativeZero(value));
   if (!unit.empty() || more.size() > 0) line += "\t" + unit;
   for (const std::string& field : more) line += "\t" + field;
   return line + lineEnd;

@@ -24,7 +24,7 @@ std::string InUnit(const std::string& formula, const std::string& stressUnit) {
 }
 
 ModulusEstimate Estimate(const char* name, double value, const std::string& formula, const std::string& source) {
-  return {true, name, value, formula, source};
+  return {true, name, WithoutNegativeZero(value), formula, source};
 }
 
 }  // namespace
@@ -42,6 +42,7 @@ bool EstimateRockMassModulus(const CHoekBrownModel& model, const IntactModulusCh
   ModulusEstimates r;
   double mi = 0;
   model.GetInputs(r.sigci, mi, r.GSI, r.D);
+  for (double* v : {&r.sigci, &r.GSI, &r.D}) *v = WithoutNegativeZero(*v);
   r.units = model.GetUnits();
   r.stressUnit = model.StressUnitLabel(false);
   r.intact = intact;

@@ -11,9 +11,9 @@ bool EstimateQuantifiedGsi(double jcond89, double RQD, QuantifiedGsiResult& resu
       !CheckEstimateInput(EstimateField::kRQD, RQD, error))
     return false;
   QuantifiedGsiResult r;
-  r.jcond89 = jcond89;
-  r.RQD = RQD;
-  r.GSI = QuantifiedGsi(jcond89, RQD);
+  r.jcond89 = WithoutNegativeZero(jcond89);
+  r.RQD = WithoutNegativeZero(RQD);
+  r.GSI = QuantifiedGsi(r.jcond89, r.RQD);
   r.inProgramRange = CheckAnalysisInput(InputField::kGSI, r.GSI, r.programRangeProblem);
   result = r;
   return true;

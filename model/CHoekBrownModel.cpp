@@ -38,6 +38,10 @@ std::string Label(const char* text, bool withParentheses) {
   return withParentheses ? "(" + std::string(text) + ")" : std::string(text);
 }
 
+// A zero typed or read as -0 is kept as +0: it computes alike, and every text
+// would otherwise show it as "-0".
+double Unsigned0(double value) { return value == 0 ? 0.0 : value; }
+
 }  // namespace
 
 CHoekBrownModel::CHoekBrownModel() { SetInputs(30, 10, 50, 0); }
@@ -45,10 +49,10 @@ CHoekBrownModel::CHoekBrownModel() { SetInputs(30, 10, 50, 0); }
 CHoekBrownModel::CHoekBrownModel(double sigci, double mi, double GSI, double D) { SetInputs(sigci, mi, GSI, D); }
 
 void CHoekBrownModel::SetInputs(double sigci, double mi, double GSI, double D) {
-  sigci_ = sigci;
-  mi_ = mi;
-  GSI_ = GSI;
-  D_ = D;
+  sigci_ = Unsigned0(sigci);
+  mi_ = Unsigned0(mi);
+  GSI_ = Unsigned0(GSI);
+  D_ = Unsigned0(D);
   Compute();
 }
 
@@ -130,13 +134,13 @@ void CHoekBrownModel::SetUnits(int units) {
 }
 
 void CHoekBrownModel::SetApplication(int application, double sig3max, double gamma, double H) {
-  gamma_ = gamma;
-  H_ = H;
+  gamma_ = Unsigned0(gamma);
+  H_ = Unsigned0(H);
   application_ = application;
   if (application >= kGeneral && application <= kSlopes)
     UpdateSig3max();
   else
-    sig3max_ = sig3max;
+    sig3max_ = Unsigned0(sig3max);
 }
 
 void CHoekBrownModel::GetApplication(int& application, double& sig3max, double& gamma, double& H) const {

@@ -22,7 +22,8 @@ class CHoekBrownModel {
   CHoekBrownModel(double sigci, double mi, double GSI, double D);
 
   // Inputs, in the calling order callers rely on: SetInputs leaves sig3max at
-  // sigci/4, so it is always followed by SetApplication.
+  // sigci/4, so it is always followed by SetApplication. An input of -0 is
+  // kept as 0 (here and in SetApplication).
   void SetInputs(double sigci, double mi, double GSI, double D);
   void GetInputs(double& sigci, double& mi, double& GSI, double& D) const;
   void GetHoekBrownConstants(double& sigci, double& mb, double& s, double& a) const;
@@ -79,11 +80,21 @@ class CHoekBrownModel {
   // pairs, for pairs that all share one confining stress, or no convergence.
   // Changes nothing in the model. A pair the fit cannot use (see below) can
   // never converge, so it gives false at once instead of after every iteration.
+  // Ten refused steps end the iteration as ten small changes do; when no step
+  // at all was taken, that is a fit only if the starting values already fit
+  // the pairs (their squared residuals at most 1e-18 of the squared data). A
+  // fit whose squared residuals are no smaller than the squared deviators
+  // themselves explains nothing of them, and is none either.
   bool FitLabData(double& mi, double& sigci) const;
-  // True when the pairs hold at least two different confining stresses: at a
-  // single sig3 only mi*sigci*sig3 + sigci^2 is determined, not mi and sigci
-  // apart (with sig3 = 0 the curvature matrix is singular and no step is ever
-  // taken), so the fit has nothing to report.
+  // True when the pairs hold at least two confining stresses the fit can tell
+  // apart: at a single sig3 only mi*sigci*sig3 + sigci^2 is determined, not mi
+  // and sigci apart (with sig3 = 0 the curvature matrix is singular and no step
+  // is ever taken), so the fit has nothing to report. Apart means a spread of
+  // the finite sig3 (largest less smallest) above sqrt(DBL_EPSILON), about
+  // 1.5e-8, times the largest stress of the finite pairs: the curvature matrix
+  // holds products of the sig3 with the stresses, and a smaller spread is lost
+  // to rounding there (or to underflow, as with 0, 1e-300 and 2e-300 beside
+  // strengths of 100).
   bool LabConfiningStressesVary() const;
   // The index of the first pair whose stresses, or the square of whose
   // deviator stress, are not finite; -1 when the fit can use every pair.

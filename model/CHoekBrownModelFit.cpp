@@ -5,7 +5,9 @@
 // is fitted by Levenberg-Marquardt least squares on the squared deviator
 // stress with unit weights (Press et al., Numerical Recipes, mrqmin/mrqcof).
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "model/CHoekBrownModel.h"
@@ -40,6 +42,7 @@ class CMarquardt {
       : x_(x), y_(y), p_{p0, p1} {
     current_ = Evaluate(x_, y_, p_);
     ochisq_ = current_.chisq;
+    startChisq_ = current_.chisq;
   }
 
   // One damped step; returns the chisq it reports (unchanged when rejected).
@@ -61,6 +64,7 @@ class CMarquardt {
       current_ = t;
       p_[0] = trial[0];
       p_[1] = trial[1];
+      moved_ = true;
       return t.chisq;
     }
     lambda_ *= 10;
@@ -68,6 +72,11 @@ class CMarquardt {
   }
 
   double P(int i) const { return p_[i]; }
+  // Whether any step was taken since the start.
+  bool Moved() const { return moved_; }
+  double StartChisq() const { return startChisq_; }
+  // At the parameters now.
+  double Chisq() const { return ochisq_; }
 
  private:
   const std::vector<double>& x_;
@@ -76,6 +85,8 @@ class CMarquardt {
   Curvature current_;
   double ochisq_ = 0;
   double lambda_ = 0.001;
+  double startChisq_ = 0;
+  bool moved_ = false;
 };
 
 }  // namespace
@@ -90,9 +101,18 @@ int CHoekBrownModel::FirstUnfittableLabPair() const {
 }
 
 bool CHoekBrownModel::LabConfiningStressesVary() const {
-  for (const double sig3 : labSig3_)
-    if (sig3 != labSig3_.front()) return true;
-  return false;
+  double lowest = std::numeric_limits<double>::infinity();
+  double highest = -lowest;
+  double largestStress = 0;
+  for (size_t i = 0; i < labSig3_.size(); ++i) {
+    const double sig3 = labSig3_[i], sig1 = labSig1_[i];
+    if (!std::isfinite(sig3) || !std::isfinite(sig1)) continue;
+    lowest = std::min(lowest, sig3);
+    highest = std::max(highest, sig3);
+    largestStress = std::max({largestStress, std::fabs(sig3), std::fabs(sig1)});
+  }
+  // An overflowing spread is no less a spread.
+  return highest - lowest > std::sqrt(std::numeric_limits<double>::epsilon()) * largestStress;
 }
 
 bool CHoekBrownModel::FitLabData(double& mi, double& sigci) const {
@@ -138,6 +158,19 @@ bool CHoekBrownModel::FitLabData(double& mi, double& sigci) const {
     if (iterations >= kMaxIterations) break;
   }
   if (consecutive != kSmallChangesToStop) return false;
+  double squaredData = 0;
+  for (const double v : y) squaredData += v * v;
+  // Ten refused steps count as ten small changes. Refused from the very start,
+  // they say the steps failed (an overflowing or underflowing curvature), not
+  // that the starting values, which are only typical of the unit system, fit:
+  // that needs residuals at the data's own rounding, or near it.
+  constexpr double kStartFits = 1e-18;
+  if (!fit.Moved() && !(std::isfinite(fit.StartChisq()) && fit.StartChisq() <= kStartFits * squaredData))
+    return false;
+  // Residuals no smaller than the squared deviators themselves explain nothing
+  // of them (sigci = 0 would do as well): the tolerance's floor of 1e-4 ended
+  // the search on data too small for it, such as deviators of 1e-100.
+  if (!(fit.Chisq() < squaredData)) return false;
 
   mi = fit.P(0) < 0 ? 0 : fit.P(0);
   sigci = fit.P(1) < 0 ? 0 : fit.P(1);

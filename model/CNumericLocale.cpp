@@ -56,11 +56,35 @@ int ScanC(const char* text, const char* format, ...) {
   return result;
 }
 
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Whether the whole text has the decimal form ParseFiniteReal takes; strtod
+// would take more (blanks before, hexadecimal, inf, nan) and stop early at a NUL.
+bool IsDecimalNumber(const std::string& text) {
+  std::size_t i = 0;
+  const std::size_t n = text.size();
+  if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
+  std::size_t digits = 0;
+  for (; i < n && IsDigit(text[i]); ++i) ++digits;
+  if (i < n && text[i] == '.')
+    for (++i; i < n && IsDigit(text[i]); ++i) ++digits;
+  if (digits == 0) return false;
+  if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
+    std::size_t exponentDigits = 0;
+    for (; i < n && IsDigit(text[i]); ++i) ++exponentDigits;
+    if (exponentDigits == 0) return false;
+  }
+  return i == n;
+}
+
+}  // namespace
+
 bool ParseFiniteReal(const std::string& text, double& value) {
-  // strtod would skip leading blanks; a NUL would end the text it sees early.
-  if (text.empty() || text.find('\0') != std::string::npos) return false;
-  const char first = text[0];
-  if (first == ' ' || (first >= '\t' && first <= '\r')) return false;
+  if (!IsDecimalNumber(text)) return false;
   CNumericLocale cLocale;
   char* end = nullptr;
   const double v = std::strtod(text.c_str(), &end);

@@ -25,10 +25,11 @@ std::string VFormatC(const char* format, va_list args);
 // sscanf in the C locale; returns what sscanf returns.
 int ScanC(const char* text, const char* format, ...) __attribute__((format(scanf, 2, 3)));
 
-// The whole text as one finite real number in the C locale ("%lg"'s forms:
-// decimal, exponent, hexadecimal), nothing before or after it: no blanks,
-// no trailing characters, no NUL inside, no inf or nan. False otherwise,
-// with value untouched.
+// The whole text as one finite decimal number, as a user types it: an optional
+// sign, digits with an optional decimal point (at least one digit), and an
+// optional exponent (e or E, optional sign, digits); nothing before or after
+// it: no blanks, no NUL, no hexadecimal, no inf or nan, nothing that rounds
+// to infinity. Read in the C locale. False otherwise, with value untouched.
 bool ParseFiniteReal(const std::string& text, double& value);
 
 // What sscanf(text, "%d") reads, with a checked conversion: blanks, an optional

@@ -7,11 +7,12 @@
 
 std::string NoLabFitReason(const CHoekBrownModel& model, const std::string& where) {
   if (model.GetLabCount() < 2) return "fewer than 2 test pairs" + where;
-  if (!model.LabConfiningStressesVary())
-    return "every test" + where + " has the same confining stress: mi and sigci cannot be told apart";
   // A pair the fit cannot use is named: it would never converge.
   const int unfittable = model.FirstUnfittableLabPair();
-  if (unfittable < 0) return std::string();
+  if (unfittable < 0) {
+    if (model.LabConfiningStressesVary()) return std::string();
+    return "every test" + where + " has the same confining stress: mi and sigci cannot be told apart";
+  }
   const double sig3 = model.LabSig3()[static_cast<std::size_t>(unfittable)];
   const double sig1 = model.LabSig1()[static_cast<std::size_t>(unfittable)];
   const bool finite = std::isfinite(sig3) && std::isfinite(sig1);

@@ -38,6 +38,16 @@ std::vector<std::string> SplitFields(const std::string& text) {
   return fields;
 }
 
+// Whether the text starts as a number in a form other than decimal, which a
+// C library would read (hexadecimal, inf, nan) but a user is not offered.
+bool InAnotherNumberForm(const std::string& text) {
+  std::size_t i = text.empty() || (text[0] != '+' && text[0] != '-') ? 0 : 1;
+  std::string start;
+  for (; i < text.size() && start.size() < 3; ++i)
+    start += static_cast<char>(text[i] >= 'A' && text[i] <= 'Z' ? text[i] - 'A' + 'a' : text[i]);
+  return start.rfind("0x", 0) == 0 || start == "inf" || start == "nan";
+}
+
 }  // namespace
 
 bool ParseDistribution(UncertainInput input, const std::string& text, double analysisValue,
@@ -63,7 +73,9 @@ bool ParseDistribution(UncertainInput input, const std::string& text, double ana
   double n[3] = {0, 0, 0};
   for (int i = 0; i < form->numbers; ++i) {
     if (!ParseFiniteReal(fields[static_cast<size_t>(i) + 1], n[i])) {
-      error = prefix + "\"" + fields[static_cast<size_t>(i) + 1] + "\" is not a finite number.";
+      const std::string& field = fields[static_cast<size_t>(i) + 1];
+      error = prefix + "\"" + field + "\" is not a finite number." +
+              (InAnotherNumberForm(field) ? " Write numbers in decimal, such as 12.5 or 1.5e3." : "");
       return false;
     }
   }

@@ -6,7 +6,7 @@
 //   truncnormal:SD:MIN:MAX     normal, mean the analysis value, cut to MIN..MAX
 //   uniform:MIN:MAX
 //   triangular:MIN:MODE:MAX
-// Numbers are read in the C locale.
+// Numbers are decimal (ParseFiniteReal), read in the C locale.
 
 #include <string>
 
@@ -16,7 +16,8 @@ namespace quarzel {
 
 // Parses and validates (ValidateDistribution) the distribution of one input.
 // False with a message naming the input and the text, e.g.
-// "GSI: \"normal:abc\": \"abc\" is not a number."
+// "GSI: \"normal:abc\": \"abc\" is not a finite number.", with "Write numbers
+// in decimal, such as 12.5 or 1.5e3." after a hexadecimal number, inf or nan.
 bool ParseDistribution(UncertainInput input, const std::string& text, double analysisValue,
                        InputDistribution& distribution, std::string& error);
 

@@ -112,7 +112,15 @@ void Interpolate(std::size_t n, const double* probabilities, std::size_t count, 
     const double h = static_cast<double>(n - 1) * probabilities[i];
     const auto j = static_cast<std::size_t>(h);
     const double frac = h - static_cast<double>(j);
-    out[i] = frac > 0 && j + 1 < n ? at(j) + frac * (at(j + 1) - at(j)) : at(j);
+    if (!(frac > 0 && j + 1 < n)) {
+      out[i] = at(j);
+      continue;
+    }
+    const double lower = at(j), upper = at(j + 1);
+    const double step = upper - lower;
+    // Neighbours of opposite sign near the largest double differ by more than
+    // a double holds; the weighted form stays between them.
+    out[i] = std::isfinite(step) ? lower + frac * step : (1 - frac) * lower + frac * upper;
   }
 }
 
@@ -121,6 +129,42 @@ void SelectDirectly(const double* values, std::size_t n, const std::vector<std::
   std::vector<double> copy(values, values + n);
   SelectInPlace(copy.data(), n, ranks.data(), ranks.size());
   for (std::size_t k = 0; k < ranks.size(); ++k) selected[k] = copy[ranks[k]];
+}
+
+// Below this sum of squares, single squares may have lost digits to underflow.
+constexpr double kSmallestFullSumOfSquares = 0x1p-960;
+
+// The mean of values whose sum overflows: every value scaled by the power of
+// two of the larger extreme (exact but for the smallest values, whose share
+// of the sum is below rounding), summed in index order and scaled back. Kept
+// inside the extremes, as a mean is.
+double ScaledMean(const double* values, std::size_t n, double lo, double hi) {
+  const int e = std::ilogb(std::max(std::fabs(lo), std::fabs(hi)));
+  double sum = 0;
+  for (std::size_t i = 0; i < n; ++i) sum += std::ldexp(values[i], -e);
+  const double mean = std::ldexp(sum / static_cast<double>(n), e);
+  return std::min(std::max(mean, lo), hi);
+}
+
+// The standard deviation from deviations scaled by the power of two of the
+// largest one, so that their squares neither overflow nor underflow; not
+// finite when the deviation itself exceeds the largest double. Needs lo < hi.
+double ScaledStandardDeviation(const double* values, std::size_t n, double lo, double hi, double mean) {
+  double spread = std::max(hi - mean, mean - lo);
+  int e = 0;
+  if (std::isfinite(spread)) {
+    e = std::ilogb(spread);
+  } else {
+    spread = std::max(0.5 * hi - 0.5 * mean, 0.5 * mean - 0.5 * lo);
+    e = std::ilogb(spread) + 1;
+  }
+  double sum = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const double d = values[i] - mean;
+    const double scaled = std::isfinite(d) ? std::ldexp(d, -e) : std::ldexp(values[i], -e) - std::ldexp(mean, -e);
+    sum += scaled * scaled;
+  }
+  return std::ldexp(std::sqrt(sum / static_cast<double>(n - 1)), e);
 }
 
 }  // namespace
@@ -139,17 +183,18 @@ void Fractiles(const double* values, std::size_t n, const double* probabilities,
   Interpolate(n, probabilities, count, ranks, selected, out);
 }
 
-void Summarise(const double* values, std::size_t n, int bins, Summary& s) {
+bool Summarise(const double* values, std::size_t n, int bins, Summary& s) {
   // The first value as the shift: the mean is exact for constant data.
   FirstPass first;
   first.shift = values[0];
   first.AddRange(values, n);
-  Summarise(values, n, bins, first, s);
+  return Summarise(values, n, bins, first, s);
 }
 
-void Summarise(const double* values, std::size_t n, int bins, const FirstPass& first, Summary& s) {
+bool Summarise(const double* values, std::size_t n, int bins, const FirstPass& first, Summary& s) {
   const double lo = first.minimum, hi = first.maximum;
   s.mean = first.shift + first.shiftedSum / static_cast<double>(n);
+  if (!std::isfinite(s.mean)) s.mean = ScaledMean(values, n, lo, hi);
   s.minimum = lo;
   s.maximum = hi;
 
@@ -158,10 +203,15 @@ void Summarise(const double* values, std::size_t n, int bins, const FirstPass& f
   h.lo = lo;
   h.hi = hi;
   h.counts.assign(static_cast<std::size_t>(std::max(bins, 1)), 0);
-  const double scale = hi > lo ? static_cast<double>(h.counts.size()) / (hi - lo) : 0;
+  // Extremes of opposite sign near the largest double span more than a
+  // double holds: the bins are then placed on the halved values (halving is
+  // exact), otherwise on the values themselves (a factor 1 changes no bit).
+  const double factor = std::isfinite(hi - lo) ? 1 : 0.5;
+  const double base = lo * factor;
+  const double scale = hi > lo ? static_cast<double>(h.counts.size()) / (hi * factor - base) : 0;
   const std::size_t lastBin = h.counts.size() - 1;
   const auto binOf = [&](double x) {
-    const auto b = static_cast<std::int64_t>((x - lo) * scale);
+    const auto b = static_cast<std::int64_t>((x * factor - base) * scale);
     return static_cast<std::size_t>(b < static_cast<std::int64_t>(lastBin) ? b : lastBin);
   };
   CBucketSelection buckets;
@@ -185,6 +235,10 @@ void Summarise(const double* values, std::size_t n, int bins, const FirstPass& f
   for (std::size_t k = 0; i < n; ++i, ++k) take(values[i], k == 0 ? q0 : k == 1 ? q1 : q2);
   const double sumOfSquares = (q0 + q1) + (q2 + q3);
   s.sd = n > 1 ? std::sqrt(sumOfSquares / static_cast<double>(n - 1)) : 0;
+  // Squares that overflowed, or that fell where doubles lose digits, are
+  // summed again on deviations scaled to the spread.
+  if (n > 1 && hi > lo && !(sumOfSquares >= kSmallestFullSumOfSquares && std::isfinite(sumOfSquares)))
+    s.sd = ScaledStandardDeviation(values, n, lo, hi, mean);
 
   const double probabilities[3] = {0.05, 0.5, 0.95};
   const std::vector<std::size_t> ranks = NeededRanks(n, probabilities, 3);
@@ -198,6 +252,7 @@ void Summarise(const double* values, std::size_t n, int bins, const FirstPass& f
   s.p5 = f[0];
   s.p50 = f[1];
   s.p95 = f[2];
+  return std::isfinite(s.sd);
 }
 
 std::vector<double> Ranks(const double* x, std::size_t n) {

@@ -81,10 +81,14 @@ struct FirstPass {
 };
 
 // Mean, standard deviation, extremes, 5/50/95 % fractiles and a histogram of
-// `bins` bins, for n >= 1 values.
-void Summarise(const double* values, std::size_t n, int bins, Summary& summary);
+// `bins` bins, for n >= 1 finite values. Sums that would overflow (or squares
+// that would underflow) are taken again on values scaled by a power of two,
+// so every summary a double can hold is given; false when the standard
+// deviation itself exceeds the largest double (the summary's sd is then not
+// finite).
+bool Summarise(const double* values, std::size_t n, int bins, Summary& summary);
 // The same, with the first pass already made over exactly these values.
-void Summarise(const double* values, std::size_t n, int bins, const FirstPass& first, Summary& summary);
+bool Summarise(const double* values, std::size_t n, int bins, const FirstPass& first, Summary& summary);
 
 // Spearman's rank correlation of x and y (ties take their mean rank); 0 when
 // either side is constant.

@@ -55,7 +55,9 @@ class CRun {
  private:
   const std::atomic<bool>* Cancel() const { return control_ ? control_->CancelFlag() : nullptr; }
   bool DrawSamples(UncertaintyResult& r, std::size_t& firstBad);
-  bool Summarise(UncertaintyResult& r);
+  // False when cancelled; firstUnsummarised is the first output whose
+  // standard deviation exceeds a double, or -1.
+  bool Summarise(UncertaintyResult& r, int& firstUnsummarised);
 
   const UncertaintySettings& settings_;
   CRunControl* control_;
@@ -97,7 +99,15 @@ RunStatus CRun::Execute(UncertaintyResult& r, std::string& error) {
             NonFiniteNames(out) + "; the run has no results.";
     return RunStatus::kFailed;
   }
-  if (!Summarise(r)) return RunStatus::kCancelled;
+  int unsummarised = -1;
+  if (!Summarise(r, unsummarised)) return RunStatus::kCancelled;
+  if (unsummarised >= 0) {
+    const Summary& s = r.summaries[static_cast<std::size_t>(unsummarised)];
+    error = FormatC("The samples of %s (%.15g to %.15g) spread too widely for their standard deviation to be a "
+                    "number; the run has no results.",
+                    kOutputNames[unsummarised], s.minimum, s.maximum);
+    return RunStatus::kFailed;
+  }
   if (settings_.bandPoints > 0) {
     const SampleColumn& sigci = r.inputSamples[kInputSigci];
     const BandSamples columns{sigci.empty() ? nullptr : sigci.data(), r.analysisInputs[kInputSigci],
@@ -187,14 +197,20 @@ bool CRun::DrawSamples(UncertaintyResult& r, std::size_t& firstBad) {
   return true;
 }
 
-bool CRun::Summarise(UncertaintyResult& r) {
+bool CRun::Summarise(UncertaintyResult& r, int& firstUnsummarised) {
+  std::array<bool, kOutputCount> summarised{};
   const auto work = [&](int o, int) {
     const std::size_t oo = static_cast<std::size_t>(o);
     FirstPass first = passes_.front()[oo];
     for (std::size_t b = 1; b < passes_.size(); ++b) first.Merge(passes_[b][oo]);
-    quarzel::Summarise(r.outputSamples[oo].data(), n_, settings_.histogramBins, first, r.summaries[oo]);
+    summarised[oo] =
+        quarzel::Summarise(r.outputSamples[oo].data(), n_, settings_.histogramBins, first, r.summaries[oo]);
   };
-  return runner_.Run(kOutputCount, work, Cancel());
+  if (!runner_.Run(kOutputCount, work, Cancel())) return false;
+  firstUnsummarised = -1;
+  for (int o = kOutputCount - 1; o >= 0; --o)
+    if (!summarised[static_cast<std::size_t>(o)]) firstUnsummarised = o;
+  return true;
 }
 
 }  // namespace

@@ -56,7 +56,8 @@ enum class RunStatus : int {
   kDone,
   kInvalid,    // settings or analysis refused; the message says why
   kCancelled,  // stopped through the run control
-  kFailed,     // a sample gave a result that is not finite, or memory ran out
+  kFailed,     // a sample gave a result that is not finite, the samples of a result spread
+               // beyond what a double holds, or memory ran out
 };
 
 // Checks the settings against the analysis: counts in range, each input's

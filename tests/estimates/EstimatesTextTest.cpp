@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
 #include <string>
 
 #include "estimates/EstimatesText.h"
@@ -114,6 +115,29 @@ TEST_F(EstimatesText, QuantifiedGsiOutsideTheProgramsRange) {
             "\tRQD\t3\t%\r\n"
             "\tGSI\t3.75\t\tGSI = 1.5 * JCond89 + RQD/2\tHoek, Carter and Diederichs (2013)\r\n"
             "\tGSI: 3.75 is out of range. Please enter a number from 5 to 100.\r\n");
+}
+
+// A typed or stored -0 is zero: no estimate, value or message shows "-0".
+TEST_F(EstimatesText, NegativeZeroIsShownAsZero) {
+  QuantifiedGsiResult r;
+  std::string error;
+  ASSERT_TRUE(EstimateQuantifiedGsi(-0.0, -0.0, r, error));
+  EXPECT_FALSE(std::signbit(r.GSI));
+  const std::string gsi = QuantifiedGsiText(r);
+  EXPECT_EQ(gsi.substr(0, gsi.find("Sources")),
+            "Quantified GSI\n"
+            "\tJCond89\t0\n"
+            "\tRQD\t0\t%\n"
+            "\tGSI\t0\t\tGSI = 1.5 * JCond89 + RQD/2\tHoek, Carter and Diederichs (2013)\n"
+            "\tGSI: 0 is out of range. Please enter a number from 5 to 100.\n");
+
+  CHoekBrownModel m;
+  m.SetInputs(30, 10, 50, -0.0);
+  ModulusEstimates e;
+  ASSERT_TRUE(EstimateRockMassModulus(m, IntactModulusChoice::Typed(20000), e, error)) << error;
+  const std::string modulus = ModulusEstimatesText(e);
+  EXPECT_NE(modulus.find("\tD\t0\n"), std::string::npos) << modulus;
+  EXPECT_EQ(modulus.find("-0"), std::string::npos) << modulus;
 }
 
 }  // namespace

@@ -199,6 +199,22 @@ TEST(HoekBrownModel, StoresGammaAndHeightForGeneral) {
   EXPECT_EQ(H, 80);
 }
 
+// A -0 typed or read is zero: kept as +0, so no report or text shows "-0".
+TEST(HoekBrownModel, NegativeZeroInputsAreKeptAsZero) {
+  CHoekBrownModel m;
+  m.SetInputs(30, -0.0, 50, -0.0);
+  m.SetApplication(quarzel::kCustom, -0.0, -0.0, -0.0);
+  double in[4];
+  m.GetInputs(in[0], in[1], in[2], in[3]);
+  int application;
+  double sig3max, gamma, H;
+  m.GetApplication(application, sig3max, gamma, H);
+  for (double v : {in[1], in[3], sig3max, gamma, H}) {
+    EXPECT_EQ(v, 0);
+    EXPECT_FALSE(std::signbit(v));
+  }
+}
+
 TEST(HoekBrownModel, SetInputsLeavesGeneralRuleUntilApplicationIsSet) {
   CHoekBrownModel m;
   m.SetApplication(1, 0, 0.026, 50);

@@ -87,6 +87,84 @@ TEST(LabDataFit, OneConfiningStressGivesNoFit) {
   EXPECT_TRUE(m.FitLabData(mi, sigci));
 }
 
+// Confining stresses that differ by less than the fit can resolve, at the
+// scale of the pairs' stresses, count as one; spreads a little larger, at any
+// scale and near zero or far from it, still fit.
+TEST(LabDataFit, ConfiningStressesMustDifferAsTheFitSeesThem) {
+  struct Case {
+    const char* name;
+    std::vector<double> sig3, sig1;
+    bool apart;
+  } cases[] = {
+      {"denormal spread beside strengths of 100", {0, 1e-300, 2e-300}, {95, 160, 205}, false},
+      {"spread 1e-9 of the strengths", {0, 1e-7, 2e-7}, {95, 160, 205}, false},
+      {"spread 1e-10 of large confining stresses", {1000, 1000 + 1e-7, 1000 + 2e-7}, {1500, 1510, 1520}, false},
+      {"spread of 1 kPa beside strengths of 100 MPa", {0, 1e-3, 2e-3}, {95, 95.5, 96}, true},
+      {"spread 1e-5 of large confining stresses", {100, 100.001}, {500, 500.01}, true},
+      {"the published tests scaled down to kPa", {0, 2e-3, 5e-3, 10e-3, 15e-3}, {0.095, 0.13, 0.16, 0.205, 0.24},
+       true},
+      {"the published tests scaled up by 100", {0, 200, 500, 1000, 1500}, {9500, 13000, 16000, 20500, 24000}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CHoekBrownModel m = WithPairs(0, c.sig3, c.sig1);
+    EXPECT_EQ(m.LabConfiningStressesVary(), c.apart);
+    double mi = -1, sigci = -1;
+    EXPECT_EQ(m.FitLabData(mi, sigci), c.apart);
+    if (!c.apart) {
+      EXPECT_EQ(mi, -1);
+    }
+  }
+  // The scaled published tests fit back to the published values.
+  double mi = 0, sigci = 0;
+  ASSERT_TRUE(WithPairs(0, {0, 2e-3, 5e-3, 10e-3, 15e-3}, {0.095, 0.13, 0.16, 0.205, 0.24}).FitLabData(mi, sigci));
+  EXPECT_NEAR(mi, 27.29, 0.005);
+  EXPECT_NEAR(sigci, 0.10041, 0.000005);
+}
+
+// Pairs for which every step is refused from the start (far from the unit
+// system's typical values the damped steps overshoot) would stop after ten
+// refusals with the starting values 10 and 50: no fit. Pairs the starting
+// values fit exactly still give them back.
+TEST(LabDataFit, AFitThatNeverMovedIsAFitOnlyWhereItStarted) {
+  struct Case {
+    std::vector<double> sig3, sig1;
+  } refused[] = {
+      {{0, 1e70}, {95, 1.5e70}},
+      {{0, 2e20, 5e20, 10e20, 15e20}, {95e20, 130e20, 160e20, 205e20, 240e20}},
+  };
+  double mi = -1, sigci = -1;
+  for (const Case& c : refused) {
+    EXPECT_FALSE(WithPairs(0, c.sig3, c.sig1).FitLabData(mi, sigci)) << c.sig3[1];
+    EXPECT_EQ(mi, -1);
+    EXPECT_EQ(sigci, -1);
+  }
+
+  std::vector<double> sig3 = {0, 5, 10, 20}, sig1;
+  for (double x : sig3) sig1.push_back(x + 50 * std::sqrt(10 * x / 50 + 1));
+  ASSERT_TRUE(WithPairs(0, sig3, sig1).FitLabData(mi, sigci));
+  EXPECT_REL_NEAR(mi, 10, 1e-12);
+  EXPECT_REL_NEAR(sigci, 50, 1e-12);
+}
+
+// Where the fit's chisq ends no lower than the squared deviators themselves
+// it has explained nothing: the published tests scaled down to 1e-100 (the
+// tolerance's floor of 1e-4 stops the search at once), and tests without any
+// strength (sig1 = sig3), where mi is left undetermined.
+TEST(LabDataFit, AFitThatExplainsNothingIsNone) {
+  const std::vector<double> sig3 = {0, 2, 5, 10, 15}, sig1 = {95, 130, 160, 205, 240};
+  std::vector<double> tinySig3, tinySig1;
+  for (std::size_t i = 0; i < sig3.size(); ++i) {
+    tinySig3.push_back(sig3[i] * 1e-100);
+    tinySig1.push_back(sig1[i] * 1e-100);
+  }
+  for (const CHoekBrownModel& m : {WithPairs(0, tinySig3, tinySig1), WithPairs(0, {0, 5, 10}, {0, 5, 10})}) {
+    double mi = -1, sigci = -1;
+    EXPECT_FALSE(m.FitLabData(mi, sigci));
+    EXPECT_EQ(mi, -1);
+  }
+}
+
 // Strength falling with confinement: the exact fit of (0, 100) and (10, 105)
 // has sigci 100 and mi -0.975, which is reported as 0.
 TEST(LabDataFit, NegativeMiIsReportedAsZero) {

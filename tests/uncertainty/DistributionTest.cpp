@@ -33,6 +33,9 @@ TEST(DistributionText, ReadsEveryForm) {
       {kInputD, "uniform:0:0.5", 0, DistributionKind::kUniform, 0, 0, 0, 0, 0.5},
       {kInputMi, "triangular:20:32:35", 32, DistributionKind::kTriangular, 0, 0, 20, 32, 35},
       {kInputGSI, "normal:1e1", 50, DistributionKind::kNormal, 50, 10, 0, 0, 0},
+      {kInputGSI, "normal:.5", 50, DistributionKind::kNormal, 50, 0.5, 0, 0, 0},
+      {kInputGSI, "normal:+2.5E+1", 50, DistributionKind::kNormal, 50, 25, 0, 0, 0},
+      {kInputD, "uniform:0.:5e-1", 0, DistributionKind::kUniform, 0, 0, 0, 0, 0.5},
   };
   for (const ParseCase& c : cases) {
     InputDistribution d;
@@ -66,6 +69,8 @@ TEST(DistributionText, RefusesWithMessagesThatSayWhy) {
       {kInputGSI, "fixed:3", 50, "write it as fixed."},
       {kInputMi, "uniform:5", 10, "mi: \"uniform:5\": write it as uniform:MIN:MAX."},
       {kInputGSI, "normal:abc", 50, "GSI: \"normal:abc\": \"abc\" is not a finite number."},
+      {kInputGSI, "normal:nan", 50, "\"nan\" is not a finite number. Write numbers in decimal, such as 12.5"},
+      {kInputGSI, "normal:-Inf", 50, "\"-Inf\" is not a finite number. Write numbers in decimal, such as 12.5"},
       {kInputGSI, "normal:", 50, "\"\" is not a finite number."},
       {kInputGSI, "normal: 5", 50, "\" 5\" is not a finite number."},
       {kInputGSI, "normal:5x", 50, "\"5x\" is not a finite number."},
@@ -73,6 +78,18 @@ TEST(DistributionText, RefusesWithMessagesThatSayWhy) {
       {kInputGSI, "normal:inf", 50, "\"inf\" is not a finite number."},
       {kInputGSI, "normal:1e999", 50, "\"1e999\" is not a finite number."},
       {kInputGSI, "normal:5,5", 50, "\"5,5\" is not a finite number."},
+      // Decimal only, as the side bar reads its fields: no hexadecimal, inf or nan in any spelling.
+      {kInputMi, "normal:0x10", 25,
+       "mi: \"normal:0x10\": \"0x10\" is not a finite number. Write numbers in decimal, such as 12.5 or 1.5e3."},
+      {kInputMi, "uniform:0X1p3:30", 25, "\"0X1p3\" is not a finite number."},
+      {kInputMi, "uniform:8:0x1E", 25, "\"0x1E\" is not a finite number."},
+      {kInputGSI, "normal:Infinity", 50, "\"Infinity\" is not a finite number."},
+      {kInputGSI, "normal:-NAN", 50, "\"-NAN\" is not a finite number."},
+      {kInputGSI, "normal:nan(1)", 50, "\"nan(1)\" is not a finite number."},
+      {kInputGSI, "normal:5e", 50, "\"5e\" is not a finite number."},
+      {kInputGSI, "normal:.", 50, "\".\" is not a finite number."},
+      {kInputGSI, "normal:-", 50, "\"-\" is not a finite number."},
+      {kInputGSI, "normal:5 ", 50, "\"5 \" is not a finite number."},
       {kInputGSI, std::string("normal:5\0" "9", 10), 50, "GSI: the distribution contains a NUL character."},
       {kInputGSI, "normal:0", 50, "GSI: the standard deviation must be greater than 0 (not 0)."},
       {kInputGSI, "normal:-5", 50, "GSI: the standard deviation must be greater than 0 (not -5)."},

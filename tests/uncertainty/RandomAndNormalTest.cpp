@@ -181,6 +181,46 @@ TEST(SampleStatistics, SummaryAndHistogramEdges) {
   EXPECT_EQ(s.histogram.counts, (std::vector<std::int64_t>{5, 0, 0, 0}));
 }
 
+// Finite values whose sums or squares leave the range of a double still have
+// the summaries a long double (wider exponent) gives them.
+TEST(SampleStatistics, SummariesOfValuesNearTheEndsOfTheDoubleRange) {
+  struct Case {
+    const char* name;
+    std::vector<double> values;
+    std::vector<std::int64_t> twoBins;
+  };
+  const Case cases[] = {
+      {"sum of differences overflows", {1.7e308, 1e308, 1.7e308, 1e308, 1.7e308, 1e308, 1.7e308, 1e308}, {4, 4}},
+      {"both signs, span overflows", {-1.7e308, -1e308, 1e307, 1e308, 1.7e308}, {2, 3}},
+      {"squares underflow", {1e-160, 2e-160, 3e-160, 4e-160}, {2, 2}},
+  };
+  for (const Case& c : cases) {
+    const std::size_t n = c.values.size();
+    long double sum = 0;
+    for (double x : c.values) sum += x;
+    const long double mean = sum / n;
+    long double squares = 0;
+    for (double x : c.values) squares += (x - mean) * (x - mean);
+    Summary s;
+    EXPECT_TRUE(Summarise(c.values.data(), n, 2, s)) << c.name;
+    // The mean to rounding of the largest value (it may cancel down to far less).
+    const double largest = std::max(std::fabs(c.values.front()), std::fabs(c.values.back()));
+    EXPECT_NEAR(s.mean, static_cast<double>(mean), 4e-16 * largest) << c.name;
+    EXPECT_REL_NEAR(s.sd, static_cast<double>(std::sqrt(squares / (n - 1))), 1e-15) << c.name;
+    EXPECT_EQ(s.histogram.counts, c.twoBins) << c.name;
+  }
+
+  // Two neighbours of opposite sign: the median lies between them, and the
+  // standard deviation (2.4e308) is more than a double holds.
+  const std::vector<double> apart = {-1.7e308, 1.7e308};
+  Summary s;
+  EXPECT_FALSE(Summarise(apart.data(), apart.size(), 2, s));
+  EXPECT_FALSE(std::isfinite(s.sd));
+  EXPECT_EQ(s.mean, 0);
+  EXPECT_EQ(s.p50, 0);
+  EXPECT_REL_NEAR(s.p95, 0.9 * 1.7e308, 1e-15);
+}
+
 TEST(SampleStatistics, RankCorrelationOfMonotoneAndConstantData) {
   const std::vector<double> x = {1, 2, 3, 4, 5};
   const std::vector<double> up = {0.1, 0.4, 9, 10, 100};

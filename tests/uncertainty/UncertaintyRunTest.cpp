@@ -177,6 +177,30 @@ TEST(UncertaintyRun, SummariesAreThoseOfTheStoredColumns) {
   }
 }
 
+// A sigci scattered over 1e306: every sample is finite, but sigc's sum and
+// c's squares are not; the summaries are still those of the columns, and the
+// same on any number of threads.
+TEST(UncertaintyRun, SamplesNearTheLargestDoubleHaveFiniteSummaries) {
+  UncertaintySettings settings;
+  settings.inputs[kInputSigci] = InputDistribution::Normal(150, 1e306);
+  settings.samples = 2000;
+  settings.threads = 1;
+  const UncertaintyResult r = RunDone(GraniteTunnel(), settings);
+  for (std::size_t o = 0; o < kOutputCount; ++o) {
+    const SampleColumn& v = r.outputSamples[o];
+    long double sum = 0, squares = 0;
+    for (double x : v) sum += x;
+    const long double mean = sum / v.size();
+    for (double x : v) squares += (x - mean) * (x - mean);
+    const Summary& s = r.summaries[o];
+    EXPECT_REL_NEAR(s.mean, static_cast<double>(mean), 1e-13) << kOutputNames[o];
+    EXPECT_REL_NEAR(s.sd, static_cast<double>(std::sqrt(squares / (v.size() - 1))), 1e-11) << kOutputNames[o];
+  }
+  EXPECT_GT(r.summaries[kOutputSigc].mean, 1e304);
+  settings.threads = 0;
+  ExpectSameResults(RunDone(GraniteTunnel(), settings), r);
+}
+
 TEST(UncertaintyRun, LatinHypercubePutsOneSampleInEachStratum) {
   UncertaintySettings settings;
   settings.inputs[kInputMi] = InputDistribution::Uniform(5, 40);
