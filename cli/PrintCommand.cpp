@@ -19,6 +19,7 @@
 #include "cli/CCliArgs.h"
 #include "cli/CPaperSheet.h"
 #include "cli/CliCommands.h"
+#include "cli/CliFiles.h"
 #include "cli/CliGuiApplication.h"
 #include "cli/PlotOptions.h"
 #include "document/CSafeFileWriter.h"
@@ -69,13 +70,19 @@ int AutoFormatIndex(const QString& name, const QList<CAutoFormatStore::Entry>& u
 }  // namespace
 
 int RunPrint(const CliWords& words) {
-  CCliArgs args;
+  CCliArgs args("print", CommandDescription("print"));
+  args.Words("FILE.qzl", "the analysis (- for standard input)");
+  args.Value("out", "PAGE.pdf", "the PDF page (- for standard output)");
+  args.Value("autoformat", "NAME", "the margin auto-format (default \"Landscape - Default\")");
+  args.Value("paper", "letter|a4", "the paper (default the locale's)");
+  DeclarePlotOptions(args, false);
+  int status = args.Parse(words);
+  if (status >= 0) return status;
   std::string error;
-  if (!args.Parse(words, {"out", "autoformat", "paper", "plot"}, {"mc"}, error)) return UsageError(error);
   if (args.Positional().size() != 1) return UsageError("expected one document file");
   if (!args.Has("out") || args.Text("out", "").empty()) return UsageError("--out PAGE.pdf is required");
-  const int refused = RefuseOutputOverInput(args.Text("out", ""), args.Positional()[0], "analysis file");
-  if (refused >= 0) return refused;
+  if ((status = RefuseOutputOverInputs(args.Text("out", ""), args.Positional(), "analysis file")) >= 0)
+    return status;
 
   const QLocale locale = QLocale::system();
   const std::string paperName =
@@ -94,7 +101,7 @@ int RunPrint(const CliWords& words) {
 
   CTessaraDoc doc;
   const std::string& path = args.Positional()[0];
-  if (!doc.Load(path, error)) return Failure("cannot open " + path + ": " + error);
+  if ((status = LoadAnalysis(path, doc)) >= 0) return status;
   doc.UpdateAllViews(CTessaraDoc::kHintResetAxes);
 
   // The page layout as Page Setup leaves it after choosing the format.
@@ -118,7 +125,8 @@ int RunPrint(const CliWords& words) {
 
   const QPageLayout page(QPageSize(paper->id), sheet.Landscape() ? QPageLayout::Landscape : QPageLayout::Portrait,
                          QMarginsF(0, 0, 0, 0), QPageLayout::Inch);
-  const QString title = QFileInfo(QFile::decodeName(path.c_str())).fileName();
+  // The PDF's title only: no file is named by it.
+  const QString title = QFileInfo(QFile::decodeName(ShownName(path).c_str())).fileName();
   bool painted = false;
   const QByteArray pdf = PdfPage(page, kPdfResolution, title, [&](QPainter& painter) {
     painted = !PrintPlotPage(painter, view, setup.Layout(), kScreenDpi, kScreenDpi).IsEmpty();
@@ -127,6 +135,6 @@ int RunPrint(const CliWords& words) {
   if (!painted) return Failure("the margins leave no room on the page");
 
   const std::string out = args.Text("out", "");
-  if (!WriteFileAtomically(out, pdf.toStdString(), error)) return Failure("cannot write " + out + ": " + error);
-  return 0;
+  status = WriteOutput(out, pdf.toStdString());
+  return status >= 0 ? status : 0;
 }
