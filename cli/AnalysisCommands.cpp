@@ -162,19 +162,28 @@ int RunEnvelope(const CliWords& words) {
   const std::string what = ShownName(args.Positional()[0]) + ": the analysis ";
 
   const CFailureEnvelope envelope(doc.model(), static_cast<int>(points));
-  NumberColumns table{{"sig3", "sig1", "sign", "tau"}, std::vector<std::string>(4, values.stressUnit), {}};
-  std::string text;
+  const NumberColumns columns{{"sig3", "sig1", "sign", "tau"}, std::vector<std::string>(4, values.stressUnit)};
+  // Written in pieces: ten million points would otherwise be held as text whole.
+  constexpr std::size_t kPiece = 1 << 20;
+  std::string text = NumberColumnsBegin(columns, format, "points");
   int index = 0;
   for (const EnvelopePoint& p : envelope.Points()) {
     ++index;
     if (!std::isfinite(p.sig3) || !std::isfinite(p.sig1) || !std::isfinite(p.sigN) || !std::isfinite(p.tau))
       return Failure(what + "has an envelope point that is not finite: point " + std::to_string(index) +
                      FormatC(" (sig3 %g, sig1 %g, sigN %g, tau %g)", p.sig3, p.sig1, p.sigN, p.tau));
-    if (format == ResultFormat::kText) text += FormatC("%.17g\t%.17g\t%.17g\t%.17g\n", p.sig3, p.sig1, p.sigN, p.tau);
-    else table.rows.push_back({p.sig3, p.sig1, p.sigN, p.tau});
   }
-  if (format == ResultFormat::kCsv) text = NumberColumnsCsv(table);
-  if (format == ResultFormat::kJson) text = NumberColumnsJson(table, "points");
+  index = 0;
+  for (const EnvelopePoint& p : envelope.Points()) {
+    const double row[] = {p.sig3, p.sig1, p.sigN, p.tau};
+    text += format == ResultFormat::kText ? FormatC("%.17g\t%.17g\t%.17g\t%.17g\n", p.sig3, p.sig1, p.sigN, p.tau)
+                                          : NumberColumnsRow(columns, format, row, index++ == 0);
+    if (text.size() >= kPiece) {
+      if (!WriteStdout(text)) return Failure("cannot write to standard output");
+      text.clear();
+    }
+  }
+  text += NumberColumnsEnd(format);
   if (!WriteStdout(text)) return Failure("cannot write to standard output");
   return 0;
 }

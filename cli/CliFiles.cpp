@@ -66,9 +66,9 @@ int GatherFiniteValues(CTessaraDoc& doc, const std::string& what, ReportValues& 
   return -1;
 }
 
-int LoadAnalysis(const std::string& word, CTessaraDoc& doc, ReportValues* values) {
+int LoadAnalysis(const std::string& word, CTessaraDoc& doc, ReportValues* values, long long maxLabLines) {
   std::string error;
-  if (!doc.Load(InputPath(word), error)) return Failure("cannot open " + ShownName(word) + ": " + error);
+  if (!doc.Load(InputPath(word), error, maxLabLines)) return Failure("cannot open " + ShownName(word) + ": " + error);
   if (!doc.loadProblems().empty())
     return Failure(ShownName(word) + ": " + JoinedProblems(doc.loadProblems()));
   ReportValues own;

@@ -6,6 +6,7 @@
 // only when the file holds one the side bar would take, with results that are
 // finite.
 
+#include <climits>
 #include <functional>
 #include <string>
 #include <vector>
@@ -35,8 +36,10 @@ int RefuseRepeatedStandardInput(const std::vector<std::string>& inputs);
 // side bar would take and whose results are finite; otherwise the failure
 // status, the reason told (the file cannot be read; what the reader found
 // that is no analysis, every problem named; the values that are not finite).
-// `values`, when given, receives the report values.
-int LoadAnalysis(const std::string& word, CTessaraDoc& doc, ReportValues* values = nullptr);
+// `values`, when given, receives the report values. With maxLabLines, a file
+// stating more laboratory tests has them left unread (doc.labLinesSkipped()).
+int LoadAnalysis(const std::string& word, CTessaraDoc& doc, ReportValues* values = nullptr,
+                 long long maxLabLines = LLONG_MAX);
 // The report values of doc, or the failure status of values that are not
 // finite or an application outside 0..3; `what` begins the message.
 int GatherFiniteValues(CTessaraDoc& doc, const std::string& what, ReportValues& values);

@@ -8,6 +8,7 @@
 #include "cli/CliFiles.h"
 #include "cli/PlotOptions.h"
 #include "document/CTessaraDoc.h"
+#include "report/CCellRange.h"
 #include "report/ExcelExport.h"
 #include "report/ReportValues.h"
 
@@ -28,7 +29,13 @@ int RunXlsx(const CliWords& words) {
   CTessaraDoc doc;
   const std::string& path = args.Positional()[0];
   if ((status = RefuseOutputOverInputs(out, {path}, "analysis file")) >= 0) return status;
-  if ((status = LoadAnalysis(path, doc)) >= 0) return status;
+  // A sheet holds kSheetRows rows: more tests than that can never be written,
+  // and the count says so before a line of them is read.
+  if ((status = LoadAnalysis(path, doc, nullptr, kSheetRows)) >= 0) return status;
+  if (doc.labLinesSkipped())
+    return Failure(ShownName(path) + ": its " + std::to_string(doc.statedLabCount()) +
+                   " laboratory tests are more than a worksheet has rows (" + std::to_string(kSheetRows) +
+                   "): no workbook");
 
   ExcelExportInput input;
   if (!GatherExcelExportInput(doc.model(), plot.points, input))

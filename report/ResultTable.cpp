@@ -83,43 +83,57 @@ std::string ValueTableJson(const ValueTable& table) {
   return text + "\n}\n";
 }
 
-std::string NumberColumnsCsv(const NumberColumns& table) {
-  bool oneUnit = true;
-  for (const std::string& unit : table.units) oneUnit = oneUnit && unit == table.units.front();
-  std::vector<std::string> header;
-  for (std::size_t c = 0; c < table.names.size(); ++c) {
-    header.push_back(CsvField(table.names[c]));
-    if (!oneUnit) header.push_back(CsvField(table.names[c] + "_unit"));
-  }
-  if (oneUnit) header.push_back("unit");
-  std::string text = Joined(header, ',') + "\n";
-  const std::string sharedUnit = oneUnit && !table.units.empty() ? CsvField(table.units.front()) : std::string();
-  for (const std::vector<double>& row : table.rows) {
-    std::string line;
-    for (std::size_t c = 0; c < row.size(); ++c) {
-      line += (c ? "," : "") + ShortestNumber(row[c]);
-      if (!oneUnit) line += "," + CsvField(c < table.units.size() ? table.units[c] : std::string());
-    }
-    if (oneUnit) line += "," + sharedUnit;
-    text += line + "\n";
-  }
-  return text;
+namespace {
+
+bool OneUnit(const NumberColumns& table) {
+  for (const std::string& unit : table.units)
+    if (unit != table.units.front()) return false;
+  return true;
 }
 
-std::string NumberColumnsJson(const NumberColumns& table, const char* rowsName) {
+std::string UnitOf(const NumberColumns& table, std::size_t c) {
+  return c < table.units.size() ? table.units[c] : std::string();
+}
+
+}  // namespace
+
+std::string NumberColumnsBegin(const NumberColumns& table, ResultFormat format, const char* rowsName) {
+  if (format == ResultFormat::kCsv) {
+    const bool oneUnit = OneUnit(table);
+    std::vector<std::string> header;
+    for (const std::string& name : table.names) {
+      header.push_back(CsvField(name));
+      if (!oneUnit) header.push_back(CsvField(name + "_unit"));
+    }
+    if (oneUnit) header.push_back("unit");
+    return Joined(header, ',') + "\n";
+  }
+  if (format != ResultFormat::kJson) return std::string();
   std::string text = "{\"units\": {";
   for (std::size_t c = 0; c < table.names.size(); ++c)
-    text += (c ? ", " : "") + JsonString(table.names[c]) + ": " +
-            JsonString(c < table.units.size() ? table.units[c] : std::string());
-  text += "},\n " + JsonString(rowsName) + ": [";
-  for (std::size_t r = 0; r < table.rows.size(); ++r) {
-    text += r ? ",\n  {" : "\n  {";
-    for (std::size_t c = 0; c < table.rows[r].size() && c < table.names.size(); ++c)
-      text += (c ? ", " : "") + JsonString(table.names[c]) + ": " + ShortestNumber(table.rows[r][c]);
-    text += "}";
-  }
-  return text + "\n ]\n}\n";
+    text += (c ? ", " : "") + JsonString(table.names[c]) + ": " + JsonString(UnitOf(table, c));
+  return text + "},\n " + JsonString(rowsName) + ": [";
 }
+
+std::string NumberColumnsRow(const NumberColumns& table, ResultFormat format, const double* row, bool first) {
+  std::string line;
+  if (format == ResultFormat::kCsv) {
+    const bool oneUnit = OneUnit(table);
+    for (std::size_t c = 0; c < table.names.size(); ++c) {
+      line += (c ? "," : "") + ShortestNumber(row[c]);
+      if (!oneUnit) line += "," + CsvField(UnitOf(table, c));
+    }
+    if (oneUnit) line += "," + CsvField(UnitOf(table, 0));
+    return line + "\n";
+  }
+  if (format != ResultFormat::kJson) return line;
+  line = first ? "\n  {" : ",\n  {";
+  for (std::size_t c = 0; c < table.names.size(); ++c)
+    line += (c ? ", " : "") + JsonString(table.names[c]) + ": " + ShortestNumber(row[c]);
+  return line + "}";
+}
+
+std::string NumberColumnsEnd(ResultFormat format) { return format == ResultFormat::kJson ? "\n ]\n}\n" : ""; }
 
 ValueTable ReportValueTable(const ReportValues& v) {
   ValueTable table;

@@ -50,16 +50,19 @@ std::string ValueTableCsv(const ValueTable& table);
 // {"name": {"value": 30, "unit": "MPa"[, "extra": "..."]}, ...} and a line break.
 std::string ValueTableJson(const ValueTable& table);
 
-// A table of numbers in columns, each column with its unit: CSV "a,b,...,unit"
-// when every column has the same unit (the unit repeated on each line), else a
-// unit column per column ("a,a_unit,..."); JSON {"units": {...}, "rows": [{...}]}.
+// A table of numbers in columns, each column with its unit, written piece by
+// piece so that a long table never has to be held whole: CSV "a,b,...,unit"
+// when every column has the same unit (repeated on each line), else a unit
+// column after each column ("a,a_unit,..."); JSON {"units": {...}, "ROWS":
+// [{"a": ..., ...}, ...]} with ROWS the name given.
 struct NumberColumns {
   std::vector<std::string> names;
   std::vector<std::string> units;
-  std::vector<std::vector<double>> rows;
 };
-std::string NumberColumnsCsv(const NumberColumns& table);
-std::string NumberColumnsJson(const NumberColumns& table, const char* rowsName);
+std::string NumberColumnsBegin(const NumberColumns& table, ResultFormat format, const char* rowsName);
+// One row of names.size() numbers; `first` for the table's first row.
+std::string NumberColumnsRow(const NumberColumns& table, ResultFormat format, const double* row, bool first);
+std::string NumberColumnsEnd(ResultFormat format);
 
 // The pieces, for writers of other shapes.
 std::string ShortestNumber(double value);
