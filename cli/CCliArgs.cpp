@@ -71,8 +71,15 @@ int CCliArgs::Parse(const std::vector<std::string>& words) {
   } catch (const CLI::ParseError& e) {
     return UsageError(e.what());
   }
-  for (const std::string& extra : app_->remaining())
+  // What CLI11 did not take: unknown options, and the "--" that ended the options.
+  bool ended = false;
+  for (const std::string& extra : app_->remaining()) {
+    if (extra == "--" && !ended) {
+      ended = true;
+      continue;
+    }
     if (extra.size() > 1 && extra[0] == '-') return UsageError("unknown option " + extra);
+  }
   if (!takesWords_ && !positional_.empty()) return UsageError("unexpected argument \"" + positional_[0] + "\"");
   return -1;
 }
