@@ -49,7 +49,8 @@ int OneDocument(const CCliArgs& args) {
 }  // namespace
 
 void DeclareFormat(CCliArgs& args) {
-  args.Value("format", "text|csv|json", "text (the default), csv (a header, one line per value, a unit column) or json");
+  args.Value("format", "text|csv|json",
+             "text (the default), csv (a header, one line per value, a unit column) or json");
 }
 
 int ReadFormat(const CCliArgs& args, ResultFormat& format) {

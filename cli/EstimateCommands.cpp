@@ -48,7 +48,8 @@ ValueTable ModulusTable(const ModulusEstimates& e) {
   table.Add("GSI", e.GSI, "");
   table.Add("D", e.D, "");
   for (const ModulusEstimate* estimate : {&e.intactModulus, &e.program, &e.simplified, &e.generalised})
-    if (estimate->available) table.Add(estimate->name, estimate->value, e.stressUnit, {estimate->formula, estimate->source});
+    if (estimate->available)
+      table.Add(estimate->name, estimate->value, e.stressUnit, {estimate->formula, estimate->source});
   return table;
 }
 
@@ -62,8 +63,9 @@ ValueTable GsiTable(const QuantifiedGsiResult& r) {
 }
 
 int PrintAs(ResultFormat format, const std::string& text, const ValueTable& table) {
-  const std::string bytes =
-      format == ResultFormat::kCsv ? ValueTableCsv(table) : format == ResultFormat::kJson ? ValueTableJson(table) : text;
+  const std::string bytes = format == ResultFormat::kCsv    ? ValueTableCsv(table)
+                            : format == ResultFormat::kJson ? ValueTableJson(table)
+                                                            : text;
   return WriteStdout(bytes) ? 0 : Failure("cannot write to standard output");
 }
 

@@ -18,8 +18,12 @@ int ReadLabFile(const std::string& path, int kind, int units, int unitsChoice, L
   LabFileImport import;
   std::string message;
   const std::string input = InputPath(path);
-  if (!ReadLabFile(input, kind == kLabFileNone ? LabFileKindOf(input) : kind, units, unitsChoice, import, message))
+  if (!ReadLabFile(input, kind == kLabFileNone ? LabFileKindOf(input) : kind, units, unitsChoice, import, message)) {
+    // The reader names the path it opened; the user gave "-".
+    const std::size_t at = IsStdStream(path) ? message.find(input) : std::string::npos;
+    if (at != std::string::npos) message.replace(at, input.size(), ShownName(path));
     return Failure(message);
+  }
   pairs = std::move(import.pairs);
   newUnits = import.newUnits;
   return -1;

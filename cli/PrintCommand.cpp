@@ -4,8 +4,6 @@
 // defaults. No widget is made.
 
 #include <QByteArray>
-#include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QPageLayout>
@@ -29,6 +27,7 @@
 #include "pagesetup/CPageSetup.h"
 #include "pagesetup/PageSetupLocale.h"
 #include "plot/CPlotScene.h"
+#include "plot/TitleText.h"
 #include "print/PdfPage.h"
 #include "print/PrintPlotPage.h"
 #include "settings/DisplaySettings.h"
@@ -125,8 +124,10 @@ int RunPrint(const CliWords& words) {
 
   const QPageLayout page(QPageSize(paper->id), sheet.Landscape() ? QPageLayout::Landscape : QPageLayout::Portrait,
                          QMarginsF(0, 0, 0, 0), QPageLayout::Inch);
-  // The PDF's title only: no file is named by it.
-  const QString title = QFileInfo(QFile::decodeName(ShownName(path).c_str())).fileName();
+  // The PDF's title, shown as a project title is (no file is named by it).
+  const std::string shown = ShownName(path);
+  const std::size_t slash = shown.find_last_of('/');
+  const QString title = TitleText(slash == std::string::npos ? shown : shown.substr(slash + 1));
   bool painted = false;
   const QByteArray pdf = PdfPage(page, kPdfResolution, title, [&](QPainter& painter) {
     painted = !PrintPlotPage(painter, view, setup.Layout(), kScreenDpi, kScreenDpi).IsEmpty();

@@ -25,6 +25,7 @@
 #include "picture/PictureFile.h"
 #include "plot/CPlotScene.h"
 #include "plot/ScenePicture.h"
+#include "plot/TitleText.h"
 
 namespace {
 
@@ -77,7 +78,8 @@ std::optional<PictureFormat> FormatOf(const CCliArgs& args, const std::string& o
   }
   // Latin-1 keeps every byte of the name as one character, so the extension
   // is compared as the bytes it is.
-  return IsStdStream(out) ? std::nullopt : PictureFormatOf(QString::fromLatin1(out.data(), static_cast<int>(out.size())));
+  if (IsStdStream(out)) return std::nullopt;
+  return PictureFormatOf(QString::fromLatin1(out.data(), static_cast<int>(out.size())));
 }
 
 // render --compare: the files' analyses, named by their file names, in one
@@ -91,7 +93,8 @@ int RenderComparison(const std::vector<std::string>& paths, const DisplaySetting
     if (status >= 0) return status;
     const std::string shown = ShownName(path);
     const std::size_t slash = shown.find_last_of('/');
-    analyses.push_back({doc, QString::fromStdString(slash == std::string::npos ? shown : shown.substr(slash + 1))});
+    // Shown as a title is: a name that is not UTF-8 keeps a character per byte.
+    analyses.push_back({doc, TitleText(slash == std::string::npos ? shown : shown.substr(slash + 1))});
   }
   const std::unique_ptr<QGuiApplication> app = MakeGuiApplication();
   CCompareScene scene(&settings);

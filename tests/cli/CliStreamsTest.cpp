@@ -94,7 +94,7 @@ TEST_F(CliStreams, DashIsTheStandardStreams) {
       {"fit " + Q(lab) + " --into - --out - < " + Q(doc), ""},
   };
   for (const Case& c : same) {
-    // The piped case runs its own command line.
+    // RunCli puts the program first: a pipe into it follows a harmless --version.
     const CliRun r = c.args.rfind("cat ", 0) == 0 ? RunCli("--version; " + c.args) : RunCli(c.args);
     ASSERT_EQ(r.status, 0) << c.args << ": " << r.err;
     if (!c.same.empty()) {
@@ -131,6 +131,7 @@ TEST_F(CliStreams, DashIsTheStandardStreams) {
       {"report - < /dev/zero", 1, "quarzel-cli: cannot open standard input: not a regular file\n"},
       {"report - < /dev/null", 1, "quarzel-cli: cannot open standard input: not a regular file\n"},
       {"report - < " + Q(lab), 1, "quarzel-cli: standard input: it does not begin as a Quarzel analysis does"},
+      {"fit --type csv - < /dev/null", 1, "quarzel-cli: cannot open standard input: not a regular file\n"},
       // Standard output that cannot be written is a failure, never success.
       {"report " + Q(doc) + " > /dev/full", 1, "quarzel-cli: cannot write to standard output\n"},
       {"xlsx " + Q(doc) + " --out - > /dev/full", 1, "quarzel-cli: cannot write to standard output\n"},
