@@ -54,8 +54,6 @@ void CCliArgs::Words(const std::string& placeholder, const std::string& help) {
 
 int CCliArgs::Parse(const std::vector<std::string>& words) {
   // CLI11 takes the words last first.
-  // A command without positional words still collects them, to refuse them.
-  if (!takesWords_) app_->add_option("FILES", positional_)->expected(0, -1)->group("");
   std::vector<std::string> reversed(words.rbegin(), words.rend());
   try {
     app_->parse(reversed);
@@ -71,14 +69,16 @@ int CCliArgs::Parse(const std::vector<std::string>& words) {
   } catch (const CLI::ParseError& e) {
     return UsageError(e.what());
   }
-  // What CLI11 did not take: unknown options, and the "--" that ended the options.
+  // What CLI11 did not take: unknown options, the "--" that ended the
+  // options, and the words of a command that takes none.
   bool ended = false;
   for (const std::string& extra : app_->remaining()) {
     if (extra == "--" && !ended) {
       ended = true;
       continue;
     }
-    if (extra.size() > 1 && extra[0] == '-') return UsageError("unknown option " + extra);
+    if (!ended && extra.size() > 1 && extra[0] == '-') return UsageError("unknown option " + extra);
+    positional_.push_back(extra);
   }
   if (!takesWords_ && !positional_.empty()) return UsageError("unexpected argument \"" + positional_[0] + "\"");
   return -1;

@@ -77,6 +77,9 @@ TEST_F(CliStreams, OptionSyntax) {
 // "-" is standard input for every reader and standard output for every
 // writer; no file named "-" is ever made.
 TEST_F(CliStreams, DashIsTheStandardStreams) {
+  // Run where a file named "-" would land, and nothing else is.
+  char* const previous = getcwd(nullptr, 0);
+  ASSERT_EQ(chdir(dir_.c_str()), 0);
   const std::string doc = Example("granite-tunnel.qzl");
   const std::string lab = Example("sandstone-triaxial.csv");
   struct Case {
@@ -115,7 +118,7 @@ TEST_F(CliStreams, DashIsTheStandardStreams) {
     ASSERT_EQ(r.status, 0) << f.first << ": " << r.err;
     EXPECT_EQ(r.out.substr(0, f.second.size()), f.second) << f.first;
   }
-  EXPECT_FALSE(Exists("-"));
+  EXPECT_FALSE(Exists(Path("-")));
 
   const struct {
     std::string args;
@@ -143,7 +146,9 @@ TEST_F(CliStreams, DashIsTheStandardStreams) {
     EXPECT_EQ(r.status, c.status) << c.args;
     EXPECT_EQ(r.err.substr(0, c.err.size()), c.err) << c.args;
   }
-  EXPECT_FALSE(Exists("-"));
+  EXPECT_FALSE(Exists(Path("-")));
+  EXPECT_EQ(chdir(previous), 0);
+  free(previous);
 }
 
 // --format text is today's output; csv has a header and a unit column, json
