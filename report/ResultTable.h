@@ -2,9 +2,10 @@
 // Results as machine-readable text, for scripts: CSV and JSON of named values
 // with their units. One home for how every front end writes them (the command
 // line's --format, and any batch or Python output that follows it):
-//   - numbers in the C locale with the fewest significant digits that read
-//     back to the same double ("0.026", "1.4941367063197201"), never "nan" or
-//     "inf" (whoever writes refuses such values first);
+//   - numbers in the C locale as "%.15g", or with 16 or 17 significant digits
+//     where 15 would not read back to the same double ("0.026",
+//     "0.30000000000000004"); never "nan" or "inf" (whoever writes refuses
+//     such values first);
 //   - CSV after RFC 4180: a header line, fields with a comma, a quote or a line
 //     break in double quotes (quotes doubled), lines ending in "\n";
 //   - JSON as one object, strings escaped (control characters as \u00XX), a
