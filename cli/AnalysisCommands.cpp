@@ -6,36 +6,28 @@
 
 #include "cli/CCliArgs.h"
 #include "cli/CliCommands.h"
+#include "cli/CliFiles.h"
 #include "document/CTessaraDoc.h"
+#include "document/DocumentFile.h"
 #include "model/CFailureEnvelope.h"
 #include "model/CNumericLocale.h"
 #include "model/InputRanges.h"
 #include "report/ReportValues.h"
+#include "report/ResultTable.h"
 
 namespace {
 
 // Point count of a new view, which a report's envelope count follows.
 constexpr int kDefaultPlotPoints = 100;
 
-std::string Joined(const std::vector<std::string>& items) {
+int PrintReport(const ReportValues& values, ResultFormat format) {
   std::string text;
-  for (const std::string& item : items) text += (text.empty() ? "" : ", ") + item;
-  return text;
-}
-
-// The report's values, or the status of a failure: an application outside
-// 0..3, or values that are not finite (printing "nan" and exiting 0 would pass
-// a broken analysis off as a result). `what` names the analysis in messages.
-int GatherFiniteValues(CTessaraDoc& doc, const std::string& what, ReportValues& values) {
-  if (!GatherReportValues(doc.model(), kDefaultPlotPoints, values))
-    return Failure(what + "has an application outside 0 to 3: no report");
-  const std::vector<std::string> bad = NonFiniteValues(values);
-  if (!bad.empty()) return Failure(what + "has values that are not finite: " + Joined(bad));
-  return -1;
-}
-
-int PrintReport(const ReportValues& values) {
-  if (!WriteStdout(CopyDataText(values))) return Failure("cannot write to standard output");
+  switch (format) {
+    case ResultFormat::kText: text = CopyDataText(values); break;
+    case ResultFormat::kCsv: text = ValueTableCsv(ReportValueTable(values)); break;
+    case ResultFormat::kJson: text = ValueTableJson(ReportValueTable(values)); break;
+  }
+  if (!WriteStdout(text)) return Failure("cannot write to standard output");
   return 0;
 }
 
@@ -49,34 +41,56 @@ bool OutsideRange(const CCliArgs& args, const char* option, InputField field, in
   return true;
 }
 
+// One document file, the single positional word.
+int OneDocument(const CCliArgs& args) {
+  return args.Positional().size() == 1 ? -1 : UsageError("expected one document file");
+}
+
 }  // namespace
 
-int LoadSingleFile(const CCliArgs& args, CTessaraDoc& doc) {
-  if (args.Positional().size() != 1) return UsageError("expected one document file");
-  const std::string& path = args.Positional()[0];
-  std::string error;
-  if (!doc.Load(path, error)) return Failure("cannot open " + path + ": " + error);
-  return -1;
+void DeclareFormat(CCliArgs& args) {
+  args.Value("format", "text|csv|json",
+             "text (the default), csv (a header, one line per value, a unit column) or json");
+}
+
+int ReadFormat(const CCliArgs& args, ResultFormat& format) {
+  const std::string name = args.Text("format", "text");
+  return ResultFormatNamed(name, format) ? -1 : UsageError(ResultFormatRefusal(name));
 }
 
 int RunReport(const CliWords& words) {
-  CCliArgs args;
-  std::string error;
-  if (!args.Parse(words, {}, {}, error)) return UsageError(error);
-  CTessaraDoc doc;
-  int status = LoadSingleFile(args, doc);
+  CCliArgs args("report", CommandDescription("report"));
+  args.Words("FILE.qzl", "the analysis (- for standard input)");
+  DeclareFormat(args);
+  int status = args.Parse(words);
   if (status >= 0) return status;
+  ResultFormat format;
+  if ((status = ReadFormat(args, format)) >= 0 || (status = OneDocument(args)) >= 0) return status;
+  CTessaraDoc doc;
   ReportValues values;
-  status = GatherFiniteValues(doc, args.Positional()[0] + ": the analysis ", values);
-  return status >= 0 ? status : PrintReport(values);
+  status = LoadAnalysis(args.Positional()[0], doc, &values);
+  return status >= 0 ? status : PrintReport(values, format);
 }
 
 int RunCompute(const CliWords& words) {
-  CCliArgs args;
+  CCliArgs args("compute", CommandDescription("compute"));
+  args.Value("sigci", "X", "intact uniaxial compressive strength (stress unit)");
+  args.Value("gsi", "X", "Geological Strength Index");
+  args.Value("mi", "X", "intact rock constant mi");
+  args.Value("d", "X", "disturbance factor D");
+  args.Value("units", "0|1|2", "unit system: 0 MPa, 1 ksf, 2 ksi");
+  args.Value("application", "0|1|2|3", "0 General, 1 Tunnels, 2 Slopes, 3 Custom");
+  args.Value("sig3max", "X", "a Custom analysis's sig3max");
+  args.Value("gamma", "X", "unit weight");
+  args.Value("height", "X", "tunnel depth or slope height");
+  args.Value("title", "T", "the project title");
+  args.Value("out", "FILE.qzl", "also save the analysis (- for standard output, instead of the report)");
+  DeclareFormat(args);
+  int status = args.Parse(words);
+  if (status >= 0) return status;
   std::string error;
-  if (!args.Parse(words, {"sigci", "gsi", "mi", "d", "units", "application", "sig3max", "gamma", "height", "title", "out"},
-                  {}, error))
-    return UsageError(error);
+  ResultFormat format;
+  if ((status = ReadFormat(args, format)) >= 0) return status;
   if (!args.Positional().empty()) return UsageError("unexpected argument \"" + args.Positional()[0] + "\"");
 
   // A new document without the remembered unit system, so that output never
@@ -100,7 +114,6 @@ int RunCompute(const CliWords& words) {
 
   // The side bar's ranges, in the side bar's order.
   const int app = static_cast<int>(application);
-  int status = 0;
   if (OutsideRange(args, "sigci", InputField::kSigci, app, sigci, status) ||
       OutsideRange(args, "gsi", InputField::kGSI, app, GSI, status) ||
       OutsideRange(args, "mi", InputField::kMi, app, mi, status) ||
@@ -124,35 +137,54 @@ int RunCompute(const CliWords& words) {
   if (status >= 0) return status;
   if (args.Has("out")) {
     const std::string out = args.Text("out", "");
-    if (!doc.Save(out, error)) return Failure("cannot write " + out + ": " + error);
+    if ((status = WriteOutput(out, WriteDocumentText(doc.model(), doc.title()))) >= 0) return status;
+    // The document is the output; a report after it would spoil it.
+    if (IsStdStream(out)) return 0;
   }
-  return PrintReport(values);
+  return PrintReport(values, format);
 }
 
 int RunEnvelope(const CliWords& words) {
-  CCliArgs args;
+  CCliArgs args("envelope", CommandDescription("envelope"));
+  args.Words("FILE.qzl", "the analysis (- for standard input)");
+  args.Value("points", "N", "envelope points, 1 to 10000000 (default 100)");
+  DeclareFormat(args);
+  int status = args.Parse(words);
+  if (status >= 0) return status;
   std::string error;
-  if (!args.Parse(words, {"points"}, {}, error)) return UsageError(error);
+  ResultFormat format;
+  if ((status = ReadFormat(args, format)) >= 0) return status;
   long points = kDefaultPlotPoints;
   if (!args.Integer("points", 1, 10000000, points, error)) return UsageError(error);
+  if ((status = OneDocument(args)) >= 0) return status;
   CTessaraDoc doc;
-  int status = LoadSingleFile(args, doc);
-  if (status >= 0) return status;
-  const std::string what = args.Positional()[0] + ": the analysis ";
   ReportValues values;
-  status = GatherFiniteValues(doc, what, values);
-  if (status >= 0) return status;
+  if ((status = LoadAnalysis(args.Positional()[0], doc, &values)) >= 0) return status;
+  const std::string what = ShownName(args.Positional()[0]) + ": the analysis ";
 
   const CFailureEnvelope envelope(doc.model(), static_cast<int>(points));
-  std::string text;
+  const NumberColumns columns{{"sig3", "sig1", "sign", "tau"}, std::vector<std::string>(4, values.stressUnit)};
+  // Written in pieces: ten million points would otherwise be held as text whole.
+  constexpr std::size_t kPiece = 1 << 20;
+  std::string text = NumberColumnsBegin(columns, format, "points");
   int index = 0;
   for (const EnvelopePoint& p : envelope.Points()) {
     ++index;
     if (!std::isfinite(p.sig3) || !std::isfinite(p.sig1) || !std::isfinite(p.sigN) || !std::isfinite(p.tau))
       return Failure(what + "has an envelope point that is not finite: point " + std::to_string(index) +
                      FormatC(" (sig3 %g, sig1 %g, sigN %g, tau %g)", p.sig3, p.sig1, p.sigN, p.tau));
-    text += FormatC("%.17g\t%.17g\t%.17g\t%.17g\n", p.sig3, p.sig1, p.sigN, p.tau);
   }
+  index = 0;
+  for (const EnvelopePoint& p : envelope.Points()) {
+    const double row[] = {p.sig3, p.sig1, p.sigN, p.tau};
+    text += format == ResultFormat::kText ? FormatC("%.17g\t%.17g\t%.17g\t%.17g\n", p.sig3, p.sig1, p.sigN, p.tau)
+                                          : NumberColumnsRow(columns, format, row, index++ == 0);
+    if (text.size() >= kPiece) {
+      if (!WriteStdout(text)) return Failure("cannot write to standard output");
+      text.clear();
+    }
+  }
+  text += NumberColumnsEnd(format);
   if (!WriteStdout(text)) return Failure("cannot write to standard output");
   return 0;
 }

@@ -8,6 +8,8 @@
 #include "model/LabPair.h"
 
 using CliWords = std::vector<std::string>;
+class CCliArgs;
+enum class ResultFormat;
 
 int RunReport(const CliWords& args);
 int RunCompute(const CliWords& args);
@@ -27,9 +29,9 @@ int UsageError(const std::string& message);
 int Failure(const std::string& message);
 // Writes bytes to standard output; false when the write fails.
 bool WriteStdout(const std::string& bytes);
-// A usage error when --out names the file the command reads, under any spelling
-// (writing there would replace it); -1 when it does not.
-int RefuseOutputOverInput(const std::string& out, const std::string& input, const char* inputKind);
+// A command's usage lines and notes, for its --help; the exit statuses, for every help.
+std::string CommandDescription(const std::string& command);
+extern const char kExitStatusNote[];
 
 // Shared by the fit commands (FitCommand.cpp).
 class CHoekBrownModel;
@@ -38,10 +40,18 @@ class CHoekBrownModel;
 // with `unitsChoice`, and the unit system it switches to goes into newUnits
 // (kNoUnitsChange when none). -1 when the file was read, or the status of a
 // failure already told.
-int ReadLabFile(const std::string& path, int units, int unitsChoice, LabPairs& pairs, int& newUnits);
+// `kind` is the reader's LabFileKind (the extension's when kLabFileNone).
+int ReadLabFile(const std::string& path, int kind, int units, int unitsChoice, LabPairs& pairs, int& newUnits);
+// The --type option of the fit commands: -1 with kind set (kLabFileNone when not
+// given; standard input needs it), or the usage status.
+int ReadLabKind(const CCliArgs& args, const std::string& file, int& kind);
+// mi and sigci as the fit commands print them: `text` (a format of two
+// numbers) for text, else the CSV or JSON of the two values with their units.
+std::string FitText(double mi, double sigci, const std::string& stressUnit, ResultFormat format, const char* text);
 // Why the model's pairs cannot be fitted (too few, one confining stress, a
 // pair the fit cannot use), naming the file; empty when the fit may run.
 std::string NoFitReason(const CHoekBrownModel& model, const std::string& path);
-// Loads FILE.qzl, the single positional word, into doc; the exit status of a
-// failure, or -1 when loaded.
-int LoadSingleFile(const class CCliArgs& args, class CTessaraDoc& doc);
+// The --format option of the commands that print results: declared on args,
+// and read after parsing (a usage error, its status returned, for another name).
+void DeclareFormat(CCliArgs& args);
+int ReadFormat(const CCliArgs& args, ResultFormat& format);

@@ -4,10 +4,12 @@
 
 #include "cli/CCliArgs.h"
 #include "cli/CliCommands.h"
+#include "cli/CliFiles.h"
 #include "document/CTessaraDoc.h"
 #include "estimates/EstimateRanges.h"
 #include "estimates/EstimatesText.h"
 #include "model/CNumericLocale.h"
+#include "report/ResultTable.h"
 
 using namespace quarzel;
 
@@ -37,19 +39,56 @@ std::string JointClassList() {
   return text;
 }
 
+// The estimates as the CSV and JSON of --format: the inputs, then each
+// available estimate with its formula and source.
+ValueTable ModulusTable(const ModulusEstimates& e) {
+  ValueTable table;
+  table.extraColumns = {"formula", "source"};
+  table.Add("sigci", e.sigci, e.stressUnit);
+  table.Add("GSI", e.GSI, "");
+  table.Add("D", e.D, "");
+  for (const ModulusEstimate* estimate : {&e.intactModulus, &e.program, &e.simplified, &e.generalised})
+    if (estimate->available)
+      table.Add(estimate->name, estimate->value, e.stressUnit, {estimate->formula, estimate->source});
+  return table;
+}
+
+ValueTable GsiTable(const QuantifiedGsiResult& r) {
+  ValueTable table;
+  table.extraColumns = {"note"};
+  table.Add("JCond89", r.jcond89, "");
+  table.Add("RQD", r.RQD, "%");
+  table.Add("GSI", r.GSI, "", {r.inProgramRange ? std::string() : r.programRangeProblem});
+  return table;
+}
+
+int PrintAs(ResultFormat format, const std::string& text, const ValueTable& table) {
+  const std::string bytes = format == ResultFormat::kCsv    ? ValueTableCsv(table)
+                            : format == ResultFormat::kJson ? ValueTableJson(table)
+                                                            : text;
+  return WriteStdout(bytes) ? 0 : Failure("cannot write to standard output");
+}
+
 }  // namespace
 
 int RunModulus(const CliWords& words) {
-  CCliArgs args;
+  CCliArgs args("modulus", CommandDescription("modulus"));
+  args.Words("FILE.qzl", "the analysis (- for standard input)");
+  args.Value("ei", "X", "the intact rock modulus Ei, typed (stress unit)");
+  args.Value("mr", "X", "the modulus ratio MR: Ei = MR x sigci");
+  args.Value("rock", "NAME", "the MR the modulus-ratio table proposes for a rock");
+  DeclareFormat(args);
+  int status = args.Parse(words);
+  if (status >= 0) return status;
   std::string error;
-  if (!args.Parse(words, {"ei", "mr", "rock"}, {}, error)) return UsageError(error);
+  ResultFormat format;
+  if ((status = ReadFormat(args, format)) >= 0) return status;
   if (args.Positional().size() != 1) return UsageError("expected one document file");
   const int given = (args.Has("ei") ? 1 : 0) + (args.Has("mr") ? 1 : 0) + (args.Has("rock") ? 1 : 0);
   if (given > 1) return UsageError("give at most one of --ei, --mr and --rock");
 
   IntactModulusChoice intact = IntactModulusChoice::None();
   double value = 0;
-  int status = 0;
   if (Refused(args, "ei", EstimateField::kIntactModulus, value, status) ||
       Refused(args, "mr", EstimateField::kModulusRatio, value, status))
     return status;
@@ -63,20 +102,28 @@ int RunModulus(const CliWords& words) {
 
   CTessaraDoc doc;
   const std::string& path = args.Positional()[0];
-  if (!doc.Load(path, error)) return Failure("cannot open " + path + ": " + error);
+  if ((status = LoadAnalysis(path, doc)) >= 0) return status;
   // What is refused here came from the file: its values were never checked.
   ModulusEstimates estimates;
-  if (!EstimateRockMassModulus(doc.model(), intact, estimates, error)) return Failure(path + ": " + error);
-  if (!WriteStdout(ModulusEstimatesText(estimates))) return Failure("cannot write to standard output");
-  return 0;
+  if (!EstimateRockMassModulus(doc.model(), intact, estimates, error)) return Failure(ShownName(path) + ": " + error);
+  return PrintAs(format, ModulusEstimatesText(estimates), ModulusTable(estimates));
 }
 
 int RunGsi(const CliWords& words) {
-  CCliArgs args;
+  CCliArgs args("gsi", CommandDescription("gsi"));
+  args.Value("rqd", "X", "Rock Quality Designation, 0 to 100");
+  args.Value("jcond89", "X", "the joint condition rating JCond89, 0 to 30");
+  for (int p = 0; p < kJointParameterCount; ++p) {
+    const JointParameterTable& table = JointConditionTable(static_cast<JointParameter>(p));
+    args.Value(table.name, "K", FormatC("the class of %s (gsi --list)", table.title));
+  }
+  args.Flag("list", "list the classes of the five ratings");
+  DeclareFormat(args);
+  int status = args.Parse(words);
+  if (status >= 0) return status;
   std::string error;
-  if (!args.Parse(words, {"jcond89", "rqd", "persistence", "aperture", "roughness", "infilling", "weathering"},
-                  {"list"}, error))
-    return UsageError(error);
+  ResultFormat format;
+  if ((status = ReadFormat(args, format)) >= 0) return status;
   if (!args.Positional().empty()) return UsageError("unexpected argument \"" + args.Positional()[0] + "\"");
   if (args.Has("list")) return WriteStdout(JointClassList()) ? 0 : Failure("cannot write to standard output");
 
@@ -90,7 +137,6 @@ int RunGsi(const CliWords& words) {
     return UsageError("give all five ratings --persistence --aperture --roughness --infilling --weathering");
 
   double jcond89 = 0, RQD = 0;
-  int status = 0;
   if (Refused(args, "jcond89", EstimateField::kJCond89, jcond89, status) ||
       Refused(args, "rqd", EstimateField::kRQD, RQD, status))
     return status;
@@ -107,6 +153,5 @@ int RunGsi(const CliWords& words) {
     }
     if (!EstimateQuantifiedGsi(classes, RQD, result, error)) return UsageError(error);
   }
-  if (!WriteStdout(QuantifiedGsiText(result))) return Failure("cannot write to standard output");
-  return 0;
+  return PrintAs(format, QuantifiedGsiText(result), GsiTable(result));
 }

@@ -6,47 +6,101 @@
 
 #include "cli/CCliArgs.h"
 #include "cli/CliCommands.h"
+#include "cli/CliFiles.h"
 #include "document/LabDataReaders.h"
 #include "document/LabFileImport.h"
 #include "model/CHoekBrownModel.h"
 #include "model/CNumericLocale.h"
 #include "model/LabFitReason.h"
+#include "report/ResultTable.h"
 
-int ReadLabFile(const std::string& path, int units, int unitsChoice, LabPairs& pairs, int& newUnits) {
+int ReadLabFile(const std::string& path, int kind, int units, int unitsChoice, LabPairs& pairs, int& newUnits) {
   LabFileImport import;
   std::string message;
-  if (!ReadLabFile(path, units, unitsChoice, import, message)) return Failure(message);
+  const std::string input = InputPath(path);
+  if (!ReadLabFile(input, kind == kLabFileNone ? LabFileKindOf(input) : kind, units, unitsChoice, import, message)) {
+    // The reader names the path it opened; the user gave "-".
+    const std::size_t at = IsStdStream(path) ? message.find(input) : std::string::npos;
+    if (at != std::string::npos) message.replace(at, input.size(), ShownName(path));
+    return Failure(message);
+  }
   pairs = std::move(import.pairs);
   newUnits = import.newUnits;
   return -1;
 }
 
+int ReadLabKind(const CCliArgs& args, const std::string& file, int& kind) {
+  kind = kLabFileNone;
+  const std::string type = args.Text("type", "");
+  if (type == "cvx") kind = kLabFileCorevex;
+  else if (type == "csv") kind = kLabFileComma;
+  else if (type == "txt") kind = kLabFileTab;
+  else if (type == "qzl") kind = kLabFileDocument;
+  else if (args.Has("type")) return UsageError("--type must be cvx, csv, txt or qzl, not \"" + type + "\"");
+  if (kind == kLabFileNone && IsStdStream(file))
+    return UsageError("a laboratory file on standard input needs --type cvx|csv|txt|qzl");
+  return -1;
+}
+
 std::string NoFitReason(const CHoekBrownModel& model, const std::string& path) {
-  return NoLabFitReason(model, " in " + path);
+  return NoLabFitReason(model, " in " + ShownName(path));
+}
+
+// "fit ... --into" (or "--into=DOC") before the end of the options.
+bool AsksForInto(const CliWords& words) {
+  for (const std::string& word : words) {
+    if (word == "--") return false;
+    if (word == "--into" || word.rfind("--into=", 0) == 0) return true;
+  }
+  return false;
+}
+
+std::string FitText(double mi, double sigci, const std::string& stressUnit, ResultFormat format, const char* text) {
+  ValueTable table;
+  table.Add("mi", mi, "");
+  table.Add("sigci", sigci, stressUnit);
+  switch (format) {
+    case ResultFormat::kCsv: return ValueTableCsv(table);
+    case ResultFormat::kJson: return ValueTableJson(table);
+    case ResultFormat::kText: break;
+  }
+  return FormatC(text, mi, sigci);
 }
 
 int RunFit(const CliWords& words) {
-  if (std::find(words.begin(), words.end(), "--into") != words.end()) return RunFitInto(words);
-  CCliArgs args;
+  if (AsksForInto(words)) return RunFitInto(words);
+  CCliArgs args("fit", CommandDescription("fit"));
+  args.Words("FILE", "the laboratory file (- for standard input, with --type)");
+  args.Value("units", "0|1|2", "the unit system of the fit: 0 MPa (default), 1 ksf, 2 ksi");
+  args.Value("type", "cvx|csv|txt|qzl", "read the file as this kind, whatever its name");
+  args.Value("into", "DOC.qzl", "apply the fit to this document (see above)");
+  DeclareFormat(args);
+  int status = args.Parse(words);
+  if (status >= 0) return status;
   std::string error;
-  if (!args.Parse(words, {"units"}, {}, error)) return UsageError(error);
+  ResultFormat format;
+  if ((status = ReadFormat(args, format)) >= 0) return status;
   if (args.Positional().size() != 1) return UsageError("expected one laboratory data file");
   long units = 0;
   if (!args.Integer("units", 0, 2, units, error)) return UsageError(error);
+  const std::string& file = args.Positional()[0];
+  int kind;
+  if ((status = ReadLabKind(args, file, kind)) >= 0) return status;
 
   LabPairs pairs;
   int newUnits = kNoUnitsChange;
   // As "Convert data to current unit system": the unit system stays.
-  const int status = ReadLabFile(args.Positional()[0], static_cast<int>(units), kChoiceConvertData, pairs, newUnits);
+  status = ReadLabFile(file, kind, static_cast<int>(units), kChoiceConvertData, pairs, newUnits);
   if (status >= 0) return status;
 
   CHoekBrownModel model;
   model.SetUnits(static_cast<int>(units));
   model.SetLabData(pairs);
-  const std::string noFit = NoFitReason(model, args.Positional()[0]);
+  const std::string noFit = NoFitReason(model, file);
   if (!noFit.empty()) return Failure(noFit);
   double mi = 0, sigci = 0;
   if (!model.FitLabData(mi, sigci)) return Failure("the fit did not converge");
-  if (!WriteStdout(FormatC("mi\t%.17g\nsigci\t%.17g\n", mi, sigci))) return Failure("cannot write to standard output");
+  if (!WriteStdout(FitText(mi, sigci, model.StressUnitLabel(false), format, "mi\t%.17g\nsigci\t%.17g\n")))
+    return Failure("cannot write to standard output");
   return 0;
 }

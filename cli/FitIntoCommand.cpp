@@ -8,10 +8,13 @@
 
 #include "cli/CCliArgs.h"
 #include "cli/CliCommands.h"
+#include "cli/CliFiles.h"
 #include "document/CTessaraDoc.h"
+#include "document/DocumentFile.h"
 #include "document/LabDataReaders.h"
 #include "model/CNumericLocale.h"
 #include "model/LabFitApply.h"
+#include "report/ResultTable.h"
 
 namespace {
 
@@ -25,20 +28,31 @@ std::string OneLine(std::string text) {
 }  // namespace
 
 int RunFitInto(const CliWords& words) {
-  CCliArgs args;
-  std::string error;
-  if (!args.Parse(words, {"into", "out"}, {"convert"}, error)) return UsageError(error);
+  CCliArgs args("fit", CommandDescription("fit"));
+  args.Words("LABFILE", "the laboratory file (- for standard input, with --type)");
+  args.Value("into", "DOC.qzl", "the document the fit is applied to (- for standard input)");
+  args.Value("out", "OUT.qzl", "where the document is written (- for standard output)");
+  args.Value("type", "cvx|csv|txt|qzl", "read LABFILE as this kind, whatever its name");
+  args.Flag("convert", "convert Corevex data to the document's unit system");
+  DeclareFormat(args);
+  int status = args.Parse(words);
+  if (status >= 0) return status;
+  ResultFormat format;
+  if ((status = ReadFormat(args, format)) >= 0) return status;
   if (args.Positional().size() != 1) return UsageError("expected one laboratory data file");
   if (!args.Has("out")) return UsageError("fit --into needs --out OUT.qzl");
   const std::string& labFile = args.Positional()[0];
   const std::string into = args.Text("into", "");
   const std::string out = args.Text("out", "");
-  // A slip in the order of the names would replace the test data with a document.
-  const int refused = RefuseOutputOverInput(out, labFile, "laboratory data file");
-  if (refused >= 0) return refused;
+  int kind;
+  if ((status = ReadLabKind(args, labFile, kind)) >= 0) return status;
+  // A slip in the order of the names would replace the test data with a
+  // document; the document itself may be replaced by its fitted self.
+  if ((status = RefuseRepeatedStandardInput({labFile, into})) >= 0) return status;
+  if ((status = RefuseOutputOverInputs(out, {labFile}, "laboratory data file")) >= 0) return status;
 
   CTessaraDoc doc;
-  if (!doc.Load(into, error)) return Failure("cannot open " + into + ": " + error);
+  if ((status = LoadAnalysis(into, doc)) >= 0) return status;
   CHoekBrownModel& model = doc.model();
 
   // The units question of a Corevex file: --convert keeps the document's unit
@@ -47,9 +61,9 @@ int RunFitInto(const CliWords& words) {
   LabPairs pairs;
   int newUnits = kNoUnitsChange;
   const int choice = args.Has("convert") ? kChoiceConvertData : kChoiceMatchData;
-  const int status = ReadLabFile(labFile, model.GetUnits(), choice, pairs, newUnits);
+  status = ReadLabFile(labFile, kind, model.GetUnits(), choice, pairs, newUnits);
   if (status >= 0) return status;
-  if (pairs.empty()) return Failure("no test data were found in " + labFile);
+  if (pairs.empty()) return Failure("no test data were found in " + ShownName(labFile));
   if (newUnits != kNoUnitsChange) model.SetUnits(newUnits);
 
   // The pairs as the dialog's grid shows them, which is what its fit reads and
@@ -69,8 +83,10 @@ int RunFitInto(const CliWords& words) {
   if (!refusal.empty()) return Failure(OneLine(refusal));
 
   StoreLabFit(model, mi, sigci);
-  if (!doc.Save(out, error)) return Failure("cannot write " + out + ": " + error);
-  if (!WriteStdout(FormatC("mi\t%.3f\nsigci\t%.3f\n", mi, sigci)))
+  if ((status = WriteOutput(out, WriteDocumentText(doc.model(), doc.title()))) >= 0) return status;
+  // The document is the output; the fit's lines after it would spoil it.
+  if (IsStdStream(out)) return 0;
+  if (!WriteStdout(FitText(mi, sigci, model.StressUnitLabel(false), format, "mi\t%.3f\nsigci\t%.3f\n")))
     return Failure("cannot write to standard output");
   return 0;
 }

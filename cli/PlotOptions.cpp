@@ -9,6 +9,12 @@ constexpr long kPointCounts[] = {10, 20, 50, 100, 200, 500};
 
 }  // namespace
 
+void DeclarePlotOptions(CCliArgs& args, bool points) {
+  args.Value("plot", "principal|shear|both", "the plots shown (default both)");
+  args.Flag("mc", "add the equivalent Mohr-Coulomb line");
+  if (points) args.Value("points", "N", "envelope points: 10, 20, 50, 100 (default), 200 or 500");
+}
+
 bool ReadPlotOptions(const CCliArgs& args, PlotOptions& options, std::string& error) {
   const std::string plot = args.Text("plot", "both");
   if (plot != "principal" && plot != "shear" && plot != "both") {

@@ -15,6 +15,8 @@ struct PlotOptions {
   int pointIndex = 3;     // its place in the settings' list
 };
 
+// Declares --plot and --mc, and --points when the command takes it.
+void DeclarePlotOptions(CCliArgs& args, bool points);
 // Reads the three options from parsed arguments; false with the usage message
 // for a value not offered.
 bool ReadPlotOptions(const CCliArgs& args, PlotOptions& options, std::string& error);

@@ -4,8 +4,6 @@
 // defaults. No widget is made.
 
 #include <QByteArray>
-#include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QPageLayout>
@@ -19,6 +17,7 @@
 #include "cli/CCliArgs.h"
 #include "cli/CPaperSheet.h"
 #include "cli/CliCommands.h"
+#include "cli/CliFiles.h"
 #include "cli/CliGuiApplication.h"
 #include "cli/PlotOptions.h"
 #include "document/CSafeFileWriter.h"
@@ -28,6 +27,7 @@
 #include "pagesetup/CPageSetup.h"
 #include "pagesetup/PageSetupLocale.h"
 #include "plot/CPlotScene.h"
+#include "plot/TitleText.h"
 #include "print/PdfPage.h"
 #include "print/PrintPlotPage.h"
 #include "settings/DisplaySettings.h"
@@ -69,13 +69,19 @@ int AutoFormatIndex(const QString& name, const QList<CAutoFormatStore::Entry>& u
 }  // namespace
 
 int RunPrint(const CliWords& words) {
-  CCliArgs args;
+  CCliArgs args("print", CommandDescription("print"));
+  args.Words("FILE.qzl", "the analysis (- for standard input)");
+  args.Value("out", "PAGE.pdf", "the PDF page (- for standard output)");
+  args.Value("autoformat", "NAME", "the margin auto-format (default \"Landscape - Default\")");
+  args.Value("paper", "letter|a4", "the paper (default the locale's)");
+  DeclarePlotOptions(args, false);
+  int status = args.Parse(words);
+  if (status >= 0) return status;
   std::string error;
-  if (!args.Parse(words, {"out", "autoformat", "paper", "plot"}, {"mc"}, error)) return UsageError(error);
   if (args.Positional().size() != 1) return UsageError("expected one document file");
   if (!args.Has("out") || args.Text("out", "").empty()) return UsageError("--out PAGE.pdf is required");
-  const int refused = RefuseOutputOverInput(args.Text("out", ""), args.Positional()[0], "analysis file");
-  if (refused >= 0) return refused;
+  if ((status = RefuseOutputOverInputs(args.Text("out", ""), args.Positional(), "analysis file")) >= 0)
+    return status;
 
   const QLocale locale = QLocale::system();
   const std::string paperName =
@@ -94,7 +100,7 @@ int RunPrint(const CliWords& words) {
 
   CTessaraDoc doc;
   const std::string& path = args.Positional()[0];
-  if (!doc.Load(path, error)) return Failure("cannot open " + path + ": " + error);
+  if ((status = LoadAnalysis(path, doc)) >= 0) return status;
   doc.UpdateAllViews(CTessaraDoc::kHintResetAxes);
 
   // The page layout as Page Setup leaves it after choosing the format.
@@ -118,7 +124,10 @@ int RunPrint(const CliWords& words) {
 
   const QPageLayout page(QPageSize(paper->id), sheet.Landscape() ? QPageLayout::Landscape : QPageLayout::Portrait,
                          QMarginsF(0, 0, 0, 0), QPageLayout::Inch);
-  const QString title = QFileInfo(QFile::decodeName(path.c_str())).fileName();
+  // The PDF's title, shown as a project title is (no file is named by it).
+  const std::string shown = ShownName(path);
+  const std::size_t slash = shown.find_last_of('/');
+  const QString title = TitleText(slash == std::string::npos ? shown : shown.substr(slash + 1));
   bool painted = false;
   const QByteArray pdf = PdfPage(page, kPdfResolution, title, [&](QPainter& painter) {
     painted = !PrintPlotPage(painter, view, setup.Layout(), kScreenDpi, kScreenDpi).IsEmpty();
@@ -127,6 +136,6 @@ int RunPrint(const CliWords& words) {
   if (!painted) return Failure("the margins leave no room on the page");
 
   const std::string out = args.Text("out", "");
-  if (!WriteFileAtomically(out, pdf.toStdString(), error)) return Failure("cannot write " + out + ": " + error);
-  return 0;
+  status = WriteOutput(out, pdf.toStdString());
+  return status >= 0 ? status : 0;
 }

@@ -4,18 +4,19 @@
 // settings. No widget is made. With --compare, the comparison of the files'
 // analyses, drawn by the comparison window's routine.
 
-#include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "settings/DisplaySettings.h"
 #include "cli/CCliArgs.h"
 #include "cli/CliCommands.h"
+#include "cli/CliFiles.h"
 #include "cli/CliGuiApplication.h"
 #include "cli/PlotOptions.h"
 #include "compare/CCompareScene.h"
@@ -24,6 +25,7 @@
 #include "picture/PictureFile.h"
 #include "plot/CPlotScene.h"
 #include "plot/ScenePicture.h"
+#include "plot/TitleText.h"
 
 namespace {
 
@@ -55,35 +57,67 @@ int ScreenDpi() {
   return screen ? qRound(screen->logicalDotsPerInchY()) : 96;
 }
 
+// The picture at `out` ("-": standard output) in `format`.
+int WritePicture(const std::string& out, PictureFormat format, const PictureSource& picture) {
+  const auto write = [&](const std::string& path, std::string& error) {
+    QString reason;
+    if (WritePictureFile(path, format, picture, reason)) return true;
+    error = reason.toStdString();
+    return false;
+  };
+  const int status = WriteOutputVia(out, write, "picture");
+  return status >= 0 ? status : 0;
+}
+
+// The format --format names, else the one the extension of --out names.
+std::optional<PictureFormat> FormatOf(const CCliArgs& args, const std::string& out) {
+  if (args.Has("format")) {
+    for (const PictureFormatInfo& info : PictureFormats())
+      if (args.Text("format", "") == info.suffix) return info.format;
+    return std::nullopt;
+  }
+  // Latin-1 keeps every byte of the name as one character, so the extension
+  // is compared as the bytes it is.
+  if (IsStdStream(out)) return std::nullopt;
+  return PictureFormatOf(QString::fromLatin1(out.data(), static_cast<int>(out.size())));
+}
+
 // render --compare: the files' analyses, named by their file names, in one
 // comparison picture.
 int RenderComparison(const std::vector<std::string>& paths, const DisplaySettings& settings, const QSize& size,
-                     const std::string& out) {
+                     const std::string& out, PictureFormat format) {
   std::vector<ComparedAnalysis> analyses;
   for (const std::string& path : paths) {
     auto doc = std::make_shared<CTessaraDoc>();
-    std::string reason;
-    if (!doc->Load(path, reason)) return Failure("cannot open " + path + ": " + reason);
-    const std::size_t slash = path.find_last_of('/');
-    analyses.push_back({doc, QString::fromStdString(slash == std::string::npos ? path : path.substr(slash + 1))});
+    const int status = LoadAnalysis(path, *doc);
+    if (status >= 0) return status;
+    const std::string shown = ShownName(path);
+    const std::size_t slash = shown.find_last_of('/');
+    // Shown as a title is: a name that is not UTF-8 keeps a character per byte.
+    analyses.push_back({doc, TitleText(slash == std::string::npos ? shown : shown.substr(slash + 1))});
   }
   const std::unique_ptr<QGuiApplication> app = MakeGuiApplication();
   CCompareScene scene(&settings);
   scene.SetAnalyses(std::move(analyses));
   scene.Layout(size, ScreenDpi());
-  QString reason;
-  if (!WritePictureFile(QFile::decodeName(out.c_str()), ComparePicture(scene), reason))
-    return Failure("cannot write " + out + ": " + reason.toStdString());
-  return 0;
+  return WritePicture(out, format, ComparePicture(scene));
 }
 
 }  // namespace
 
 int RunRender(const CliWords& words) {
-  CCliArgs args;
+  CCliArgs args("render", CommandDescription("render"));
+  args.Words("FILE.qzl", "the analysis, or with --compare the analyses (- for standard input)");
+  args.Value("out", "IMAGE", "the picture file (- for standard output, with --format)");
+  args.Value("format", "png|jpg|bmp|svg|pdf", "the picture's format, whatever the name of --out says");
+  args.Value("size", "WxH", "the picture's size in pixels, each side 16 to 16384 (default 1000x600)");
+  DeclarePlotOptions(args, true);
+  args.Flag("mogi", "show Mogi's line");
+  args.Flag("grayscale", "draw in grey levels");
+  args.Flag("compare", "draw every file's analysis in one comparison");
+  int status = args.Parse(words);
+  if (status >= 0) return status;
   std::string error;
-  if (!args.Parse(words, {"out", "size", "plot", "points"}, {"mc", "mogi", "grayscale", "compare"}, error))
-    return UsageError(error);
   const bool compare = args.Has("compare");
   if (compare && (args.Has("plot") || args.Has("mc") || args.Has("mogi")))
     return UsageError("--compare draws both plots of every file; --plot, --mc and --mogi do not apply");
@@ -91,8 +125,13 @@ int RunRender(const CliWords& words) {
     return UsageError(compare ? "expected the document files to compare" : "expected one document file");
   const std::string out = args.Text("out", "");
   if (out.empty()) return UsageError("--out IMAGE is required");
-  if (!PictureFormatOf(QFile::decodeName(out.c_str())))
+  const std::optional<PictureFormat> format = FormatOf(args, out);
+  if (!format) {
+    if (args.Has("format"))
+      return UsageError("--format must be png, jpg, bmp, svg or pdf, not \"" + args.Text("format", "") + "\"");
+    if (IsStdStream(out)) return UsageError("--out - needs --format png|jpg|bmp|svg|pdf");
     return UsageError("--out must end in .png, .jpg, .bmp, .svg or .pdf, not \"" + out + "\"");
+  }
 
   int width = kDefaultWidth;
   int height = kDefaultHeight;
@@ -101,16 +140,16 @@ int RunRender(const CliWords& words) {
 
   PlotOptions plot;
   if (!ReadPlotOptions(args, plot, error)) return UsageError(error);
+  if ((status = RefuseOutputOverInputs(out, args.Positional(), "analysis file")) >= 0) return status;
   // Defaults, never the user's stored settings, so a picture depends only on its file.
   DisplaySettings settings;
   settings.num_pts_in_plot_index = plot.pointIndex;
   if (args.Has("mogi")) settings.show_mogi = 1;
   if (args.Has("grayscale")) settings.grayscale = true;
 
-  if (compare) return RenderComparison(args.Positional(), settings, QSize(width, height), out);
+  if (compare) return RenderComparison(args.Positional(), settings, QSize(width, height), out, *format);
   CTessaraDoc doc;
-  const std::string& path = args.Positional()[0];
-  if (!doc.Load(path, error)) return Failure("cannot open " + path + ": " + error);
+  if ((status = LoadAnalysis(args.Positional()[0], doc)) >= 0) return status;
   doc.UpdateAllViews(CTessaraDoc::kHintResetAxes);
 
   const std::unique_ptr<QGuiApplication> app = MakeGuiApplication();
@@ -120,9 +159,5 @@ int RunRender(const CliWords& words) {
   else if (!plot.principal) scene.PlotNormalShearOnly();
   if (plot.mohrCoulomb) scene.ToggleMohrCoulomb();
   scene.OnUpdate();
-
-  QString reason;
-  if (!WritePictureFile(QFile::decodeName(out.c_str()), ScenePicture(scene), reason))
-    return Failure("cannot write " + out + ": " + reason.toStdString());
-  return 0;
+  return WritePicture(out, *format, ScenePicture(scene));
 }

@@ -5,16 +5,21 @@
 
 #include "cli/CCliArgs.h"
 #include "cli/CliCommands.h"
+#include "cli/CliFiles.h"
 #include "cli/PlotOptions.h"
-#include "document/CSafeFileWriter.h"
 #include "document/CTessaraDoc.h"
+#include "report/CCellRange.h"
 #include "report/ExcelExport.h"
 #include "report/ReportValues.h"
 
 int RunXlsx(const CliWords& words) {
-  CCliArgs args;
+  CCliArgs args("xlsx", CommandDescription("xlsx"));
+  args.Words("FILE.qzl", "the analysis (- for standard input)");
+  args.Value("out", "BOOK.xlsx", "the workbook (- for standard output)");
+  DeclarePlotOptions(args, true);
+  int status = args.Parse(words);
+  if (status >= 0) return status;
   std::string error;
-  if (!args.Parse(words, {"out", "plot", "points"}, {"mc"}, error)) return UsageError(error);
   if (args.Positional().size() != 1) return UsageError("expected one document file");
   const std::string out = args.Text("out", "");
   if (out.empty()) return UsageError("--out BOOK.xlsx is required");
@@ -23,17 +28,18 @@ int RunXlsx(const CliWords& words) {
 
   CTessaraDoc doc;
   const std::string& path = args.Positional()[0];
-  const int refused = RefuseOutputOverInput(out, path, "analysis file");
-  if (refused >= 0) return refused;
-  if (!doc.Load(path, error)) return Failure("cannot open " + path + ": " + error);
+  if ((status = RefuseOutputOverInputs(out, {path}, "analysis file")) >= 0) return status;
+  // A sheet holds kSheetRows rows: more tests than that can never be written,
+  // and the count says so before a line of them is read.
+  if ((status = LoadAnalysis(path, doc, nullptr, kSheetRows)) >= 0) return status;
+  if (doc.labLinesSkipped())
+    return Failure(ShownName(path) + ": its " + std::to_string(doc.statedLabCount()) +
+                   " laboratory tests are more than a worksheet has rows (" + std::to_string(kSheetRows) +
+                   "): no workbook");
 
   ExcelExportInput input;
   if (!GatherExcelExportInput(doc.model(), plot.points, input))
-    return Failure(path + " has an application outside 0 to 3: no workbook");
-  // As report and envelope do: a workbook of "nan" cells would pass a broken analysis off as a result.
-  std::string bad;
-  for (const std::string& value : NonFiniteValues(input.values)) bad += (bad.empty() ? "" : ", ") + value;
-  if (!bad.empty()) return Failure(path + ": the analysis has values that are not finite: " + bad);
+    return Failure(ShownName(path) + " has an application outside 0 to 3: no workbook");
   input.showPrincipal = plot.principal;
   input.showShear = plot.shear;
   input.mcOverlay = plot.mohrCoulomb;
@@ -41,6 +47,6 @@ int RunXlsx(const CliWords& words) {
   const FileProducer produce = [&input](int, const std::string& temporary, std::string& reason) {
     return WriteExcelWorkbook(input, temporary, reason);
   };
-  if (!WriteFileWith(out, produce, error)) return Failure("cannot write " + out + ": " + error);
-  return 0;
+  status = WriteOutputWith(out, produce, "book.xlsx");
+  return status >= 0 ? status : 0;
 }

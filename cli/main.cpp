@@ -1,7 +1,5 @@
 // quarzel-cli: batch work on Quarzel analyses without the desktop application.
 
-#include <sys/stat.h>
-
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -10,69 +8,125 @@
 
 namespace {
 
-const char kUsage[] =
-    "usage: quarzel-cli report FILE.qzl\n"
-    "       quarzel-cli compute [--sigci X] [--gsi X] [--mi X] [--d X] [--units 0|1|2] [--application 0|1|2|3]\n"
-    "                           [--sig3max X] [--gamma X] [--height X] [--title T] [--out FILE.qzl]\n"
-    "       quarzel-cli envelope FILE.qzl [--points N]\n"
-    "       quarzel-cli fit FILE [--units 0|1|2]\n"
-    "       quarzel-cli fit LABFILE --into DOC.qzl --out OUT.qzl [--convert]\n"
-    "       quarzel-cli modulus FILE.qzl [--ei X | --mr X | --rock NAME]\n"
-    "       quarzel-cli gsi --rqd X (--jcond89 X | --persistence K --aperture K --roughness K --infilling K\n"
-    "                           --weathering K) | gsi --list\n"
-    "       quarzel-cli uncertainty FILE.qzl [--samples N] [--seed S] [--lhs] [--sigci DIST] [--gsi DIST] [--mi DIST]\n"
-    "                           [--d DIST] [--threads N] [--out RESULTS.csv]\n"
-#ifdef QUARZEL_CLI_RENDER
-    "       quarzel-cli render FILE.qzl --out IMAGE [--size WxH] [--plot principal|shear|both] [--mc] [--mogi]\n"
-    "                           [--grayscale] [--points N]\n"
-    "       quarzel-cli print FILE.qzl --out PAGE.pdf [--autoformat NAME] [--paper letter|a4]\n"
-    "                           [--plot principal|shear|both] [--mc]\n"
-    "       quarzel-cli render A.qzl B.qzl ... --compare --out IMAGE [--size WxH] [--grayscale] [--points N]\n"
-#endif
-    "       quarzel-cli xlsx FILE.qzl --out BOOK.xlsx [--plot principal|shear|both] [--mc] [--points N]\n"
-    ;
+// Each command's usage lines (after a seven-column margin, continuation lines
+// indented further) and the notes its help adds, in the order of the usage.
+struct CommandText {
+  const char* name;
+  const char* usage;
+  const char* notes;
+};
 
-// What --help adds to the usage.
-const char kHelpNotes[] =
-    "\n"
-    "compute takes the side bar's ranges: sigci at least 1e-7, GSI 5 to 100, mi 5 to 40, D 0 to 1, a Custom\n"
-    "sig3max greater than 0, gamma and height at least 0. A Custom analysis without --sig3max uses sigci/4.\n"
+const CommandText kTexts[] = {
+    {"report", "quarzel-cli report FILE.qzl [--format text|csv|json]\n", ""},
+    {"compute",
+     "quarzel-cli compute [--sigci X] [--gsi X] [--mi X] [--d X] [--units 0|1|2] [--application 0|1|2|3]\n"
+     "                    [--sig3max X] [--gamma X] [--height X] [--title T] [--out FILE.qzl] [--format F]\n",
+     "compute takes the side bar's ranges: sigci at least 1e-7, GSI 5 to 100, mi 5 to 40, D 0 to 1, a Custom\n"
+     "sig3max greater than 0, gamma and height at least 0. A Custom analysis without --sig3max uses sigci/4.\n"
+     "With --out - the document goes to standard output instead of the report.\n"},
+    {"envelope", "quarzel-cli envelope FILE.qzl [--points N] [--format text|csv|json]\n", ""},
+    {"fit",
+     "quarzel-cli fit FILE [--units 0|1|2] [--type cvx|csv|txt|qzl] [--format text|csv|json]\n"
+     "quarzel-cli fit LABFILE --into DOC.qzl --out OUT.qzl [--convert] [--type cvx|csv|txt|qzl] [--format F]\n",
+     "fit reads a laboratory file by its extension (.cvx, .csv, .txt or .qzl), or as --type says; standard input\n"
+     "(-) needs --type.\n"
+     "fit --into does what the lab data dialog's Import and Apply do: the tests of LABFILE become the laboratory\n"
+     "data of DOC.qzl, mi and sigci are fitted and stored as shown (three decimals), and the document is written\n"
+     "to OUT.qzl (with --out -, to standard output instead of mi and sigci). A Corevex file in another stress\n"
+     "unit switches the document to the file's unit system (sigci, gamma and H take its defaults); --convert\n"
+     "converts the data to the document's unit system instead. A fit with mi outside 5 to 40 or sigci below\n"
+     "1e-7 (a failed fit counts as 0 and 0) is refused with Apply's message, exit status 1, and nothing is\n"
+     "written.\n"},
+    {"modulus", "quarzel-cli modulus FILE.qzl [--ei X | --mr X | --rock NAME] [--format text|csv|json]\n",
+     "modulus gives the program's Em and the estimates of Hoek and Diederichs (2006) in the file's stress unit:\n"
+     "the generalised one with Ei typed (--ei, stress unit), as MR x sigci (--mr) or with the MR the modulus-ratio\n"
+     "table proposes for a rock (--rock Granite).\n"},
+    {"gsi",
+     "quarzel-cli gsi --rqd X (--jcond89 X | --persistence K --aperture K --roughness K --infilling K\n"
+     "                    --weathering K) [--format text|csv|json] | gsi --list\n",
+     "gsi gives GSI = 1.5 JCond89 + RQD/2 (Hoek, Carter and Diederichs 2013), JCond89 typed (0 to 30) or built\n"
+     "from the class numbers K of the five RMR89 ratings (gsi --list).\n"},
+    {"uncertainty",
+     "quarzel-cli uncertainty FILE.qzl [--samples N] [--seed S] [--lhs] [--sigci DIST] [--gsi DIST] [--mi DIST]\n"
+     "                    [--d DIST] [--threads N] [--out RESULTS.csv] [--format text|csv|json]\n",
+     "uncertainty samples the analysis N times (default 10000, at most 1000000; seed default 1; Monte Carlo, or\n"
+     "Latin hypercube with --lhs; --threads 0, the default, uses every core) and prints the mean, standard\n"
+     "deviation, minimum, 5/50/95 % fractiles and maximum of mb, s, a, c, phi, sigt, sigc, sigcm, Em and sig3max,\n"
+     "tab-separated; --out also writes them as CSV with 17 significant digits and a unit column (with --out -,\n"
+     "to standard output instead of the table). DIST is fixed (the default: the analysis value), normal:SD,\n"
+     "lognormal:SD, truncnormal:SD:MIN:MAX (means are the analysis values), uniform:MIN:MAX or\n"
+     "triangular:MIN:MODE:MAX; samples stay inside the side bar's ranges by truncation.\n"},
 #ifdef QUARZEL_CLI_RENDER
-    "render writes IMAGE in the format its extension names: .png, .jpg (JPEG, quality 100), .bmp (24-bit\n"
-    "Windows Bitmap), .svg or .pdf (vector, with real text, one page of the picture's size).\n"
+    {"render",
+     "quarzel-cli render FILE.qzl --out IMAGE [--format png|jpg|bmp|svg|pdf] [--size WxH]\n"
+     "                    [--plot principal|shear|both] [--mc] [--mogi] [--grayscale] [--points N]\n"
+     "quarzel-cli render A.qzl B.qzl ... --compare --out IMAGE [--format F] [--size WxH] [--grayscale]\n"
+     "                    [--points N]\n",
+     "render writes IMAGE in the format its extension names, or --format names (needed for --out -): .png, .jpg\n"
+     "(JPEG, quality 100), .bmp (24-bit Windows Bitmap), .svg or .pdf (vector, with real text, one page of the\n"
+     "picture's size). --compare draws the analyses of every file in one picture.\n"},
+    {"print",
+     "quarzel-cli print FILE.qzl --out PAGE.pdf [--autoformat NAME] [--paper letter|a4]\n"
+     "                    [--plot principal|shear|both] [--mc]\n",
+     "print makes the page Print makes, as one PDF page: the plots, the title, the project-data box and the\n"
+     "graph icons inside the margins of a margin auto-format, with the default display settings. NAME is a\n"
+     "built-in auto-format (\"Landscape - Default\" unless given; \"Portrait - Binding on Left\" and so on) or one\n"
+     "saved in Page Setup; the paper is the locale's (Letter or A4) unless --paper says.\n"},
 #endif
-    "xlsx writes the workbook of the Excel command: the analysis, the lab tests and the tables and charts of the\n"
-    "plots shown (both by default; --mc adds the Mohr-Coulomb line); --points takes 10, 20, 50, 100, 200 or 500.\n"
-    "modulus gives the program's Em and the estimates of Hoek and Diederichs (2006) in the file's stress unit:\n"
-    "the generalised one with Ei typed (--ei, stress unit), as MR x sigci (--mr) or with the MR the modulus-ratio\n"
-    "table proposes for a rock (--rock Granite). gsi gives GSI = 1.5 JCond89 + RQD/2 (Hoek, Carter and Diederichs\n"
-    "2013), JCond89 typed (0 to 30) or built from the class numbers K of the five RMR89 ratings (gsi --list).\n"
-#ifdef QUARZEL_CLI_RENDER
-    "print makes the page Print makes, as one PDF page: the plots, the title, the project-data box and the\n"
-    "graph icons inside the margins of a margin auto-format, with the default display settings. NAME is a\n"
-    "built-in auto-format (\"Landscape - Default\" unless given; \"Portrait - Binding on Left\" and so on) or one\n"
-    "saved in Page Setup; the paper is the locale's (Letter or A4) unless --paper says.\n"
-#endif
-    "fit --into does what the lab data dialog's Import and Apply do: the tests of LABFILE (.cvx, .csv, .txt or\n"
-    ".qzl, by its extension) become the laboratory data of DOC.qzl, mi and sigci are fitted and stored as shown\n"
-    "(three decimals), and the document is written to OUT.qzl. A Corevex file in another stress unit switches\n"
-    "the document to the file's unit system (sigci, gamma and H take its defaults); --convert converts the data\n"
-    "to the document's unit system instead. A fit with mi outside 5 to 40 or sigci below 1e-7 (a failed fit\n"
-    "counts as 0 and 0) is refused with Apply's message, exit status 1, and nothing is written.\n"
-    "uncertainty samples the analysis N times (default 10000, at most 1000000; seed default 1; Monte Carlo, or\n"
-    "Latin hypercube with --lhs; --threads 0, the default, uses every core) and prints the mean, standard\n"
-    "deviation, minimum, 5/50/95 % fractiles and maximum of mb, s, a, c, phi, sigt, sigc, sigcm, Em and sig3max,\n"
-    "tab-separated; --out also writes them as CSV with 17 significant digits. DIST is fixed (the default: the\n"
-    "analysis value), normal:SD, lognormal:SD, truncnormal:SD:MIN:MAX (means are the analysis values),\n"
-    "uniform:MIN:MAX or triangular:MIN:MODE:MAX; samples stay inside the side bar's ranges by truncation.\n"
-    "Only regular files are read or replaced; a file that may not be written is refused, never replaced.\n"
-    "Exit status: 0 done; 1 a file could not be read or written, the analysis has values that are not\n"
-    "finite (named; nothing is printed or saved) or the fit failed; 2 a usage error or an input out of range.\n";
+    {"xlsx", "quarzel-cli xlsx FILE.qzl --out BOOK.xlsx [--plot principal|shear|both] [--mc] [--points N]\n",
+     "xlsx writes the workbook of the Excel command: the analysis, the lab tests and the tables and charts of the\n"
+     "plots shown (both by default; --mc adds the Mohr-Coulomb line); --points takes 10, 20, 50, 100, 200 or 500.\n"},
+};
+
+const char kGeneralUsage[] = "quarzel-cli COMMAND --help | quarzel-cli --version\n";
+
+const char kGeneralNotes[] =
+    "A FILE of - is standard input (read once, to its end), an --out of - standard output. --format csv gives\n"
+    "a header line and one line per value with its unit; --format json one object naming every value with its\n"
+    "unit; text, the default, the tables above. Options take their value as --name VALUE or --name=VALUE;\n"
+    "-- ends the options. File names are used as the bytes given.\n"
+    "Only regular files are read or replaced; a file that may not be written is refused, never replaced, and\n"
+    "no output may be one of the command's inputs. A file that does not hold an analysis the side bar would\n"
+    "take (its problems named), or whose results are not finite, is refused by every command.\n";
+
+// The usage lines of every command, each after the seven-column margin.
+std::string UsageText() {
+  std::string text;
+  auto add = [&text](const char* lines) {
+    for (const char* line = lines; *line;) {
+      const char* end = std::strchr(line, '\n');
+      text += (text.empty() ? "usage: " : "       ") + std::string(line, end + 1);
+      line = end + 1;
+    }
+  };
+  for (const CommandText& c : kTexts) add(c.usage);
+  add(kGeneralUsage);
+  return text;
+}
 
 }  // namespace
 
+const char kExitStatusNote[] =
+    "Exit status: 0 done; 1 a file could not be read or written, the analysis has values that are not\n"
+    "finite or outside the ranges (named; nothing is printed or saved) or the fit failed; 2 a usage error or\n"
+    "an input out of range.\n";
+
+std::string CommandDescription(const std::string& command) {
+  for (const CommandText& c : kTexts) {
+    if (command != c.name) continue;
+    std::string text;
+    for (const char* line = c.usage; *line;) {
+      const char* end = std::strchr(line, '\n');
+      text += (text.empty() ? "usage: " : "       ") + std::string(line, end + 1);
+      line = end + 1;
+    }
+    return text + (*c.notes ? "\n" : "") + c.notes + "\n" + kGeneralNotes;
+  }
+  return std::string();
+}
+
 int UsageError(const std::string& message) {
-  std::fprintf(stderr, "quarzel-cli: %s\n%s", message.c_str(), kUsage);
+  std::fprintf(stderr, "quarzel-cli: %s\n%s", message.c_str(), UsageText().c_str());
   return 2;
 }
 
@@ -83,13 +137,6 @@ int Failure(const std::string& message) {
 
 bool WriteStdout(const std::string& bytes) {
   return std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() && std::fflush(stdout) == 0;
-}
-
-int RefuseOutputOverInput(const std::string& out, const std::string& input, const char* inputKind) {
-  struct stat a, b;
-  if (::stat(out.c_str(), &a) != 0 || ::stat(input.c_str(), &b) != 0 || a.st_dev != b.st_dev || a.st_ino != b.st_ino)
-    return -1;
-  return UsageError("--out " + out + " is the " + inputKind + "; give another name");
 }
 
 #ifndef QUARZEL_CLI_RENDER
@@ -113,9 +160,11 @@ const CliCommand kCommands[] = {
 bool IsHelpWord(const std::string& word) { return word == "--help" || word == "-h"; }
 
 int PrintHelp() {
-  std::fputs(kUsage, stdout);
-  std::fputs(kHelpNotes, stdout);
-  return 0;
+  std::string text = UsageText() + "\n";
+  for (const CommandText& c : kTexts) text += c.notes;
+  text += kGeneralNotes;
+  text += kExitStatusNote;
+  return WriteStdout(text) ? 0 : Failure("cannot write to standard output");
 }
 
 }  // namespace
@@ -125,11 +174,9 @@ int main(int argc, char** argv) {
   const std::string command = argv[1];
   const CliWords args(argv + 2, argv + argc);
   if (IsHelpWord(command) || command == "help") return PrintHelp();
-  for (const CliCommand& c : kCommands) {
-    if (command != c.name) continue;
-    // "quarzel-cli fit --help" asks for the same help as "quarzel-cli --help".
-    if (argc == 3 && IsHelpWord(argv[2])) return PrintHelp();
-    return c.run(args);
-  }
+  if (command == "--version")
+    return WriteStdout("quarzel-cli " QUARZEL_VERSION "\n") ? 0 : Failure("cannot write to standard output");
+  for (const CliCommand& c : kCommands)
+    if (command == c.name) return c.run(args);
   return UsageError("unknown command \"" + command + "\"");
 }

@@ -15,6 +15,7 @@ CInputFile::~CInputFile() {
 }
 
 bool CInputFile::Open(const std::string& path, std::string& error) {
+  if (path == kStandardInput) return OpenStandardInput(error);
   // Looked at before it is opened: opening a FIFO waits for a writer, and
   // opening some devices does something by itself.
   struct stat info;
@@ -35,6 +36,28 @@ bool CInputFile::Open(const std::string& path, std::string& error) {
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     error = S_ISREG(info.st_mode) ? std::strerror(errno) : RefusalOf(info);
     ::close(fd);
+    return false;
+  }
+  fd_ = fd;
+  return true;
+}
+
+bool CInputFile::OpenStandardInput(std::string& error) {
+  // The name would open what standard input is; a pipe or a terminal is no
+  // regular file, yet it ends, and is read once from where it stands.
+  struct stat info;
+  if (::fstat(STDIN_FILENO, &info) != 0) {
+    error = std::strerror(errno);
+    return false;
+  }
+  const bool terminal = S_ISCHR(info.st_mode) && ::isatty(STDIN_FILENO);
+  if (!S_ISREG(info.st_mode) && !S_ISFIFO(info.st_mode) && !S_ISSOCK(info.st_mode) && !terminal) {
+    error = RefusalOf(info);
+    return false;
+  }
+  const int fd = ::fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 0);
+  if (fd < 0) {
+    error = std::strerror(errno);
     return false;
   }
   fd_ = fd;

@@ -9,6 +9,9 @@
 #include <streambuf>
 #include <string>
 
+// The name that opens standard input.
+constexpr char kStandardInput[] = "/dev/stdin";
+
 class CInputFile : private std::streambuf {
  public:
   CInputFile();
@@ -17,13 +20,16 @@ class CInputFile : private std::streambuf {
   CInputFile& operator=(const CInputFile&) = delete;
 
   // False with the reason in `error`: the system's ("No such file or
-  // directory", "Is a directory") or "not a regular file".
+  // directory", "Is a directory") or "not a regular file". The name
+  // kStandardInput reads standard input as it is: a regular file, a pipe, a
+  // socket or a terminal (read to its end of file), never another device.
   bool Open(const std::string& path, std::string& error);
   std::istream& Stream() { return stream_; }
   // After reading: false with the system's reason when a read failed.
   bool ReadSucceeded(std::string& error) const;
 
  private:
+  bool OpenStandardInput(std::string& error);
   int_type underflow() override;
 
   int fd_ = -1;

@@ -1,6 +1,7 @@
 #include "document/CTessaraDoc.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "document/DocumentCheck.h"
 #include "document/DocumentFile.h"
@@ -22,10 +23,15 @@ bool CTessaraDoc::Save(const std::string& path, std::string& error) {
   return true;
 }
 
-bool CTessaraDoc::Load(const std::string& path, std::string& error) {
+bool CTessaraDoc::Load(const std::string& path, std::string& error) { return Load(path, error, LLONG_MAX); }
+
+bool CTessaraDoc::Load(const std::string& path, std::string& error, long long maxLabLines) {
   DocumentReading reading;
+  reading.maxLabLines = maxLabLines;
   if (!LoadDocumentFile(path, model_, title_, error, &reading)) return false;
   loadProblems_ = DocumentProblems(reading, model_);
+  labLinesSkipped_ = reading.labLinesSkipped;
+  statedLabCount_ = reading.labCount;
   // What the writer makes of the file, not the file's own bytes: a file written
   // by hand, or with more digits, is no change until its values are.
   savedText_ = WriteDocumentText(model_, title_);

@@ -43,6 +43,11 @@ class CTessaraDoc {
   // Both keep the file text as the document writer makes it, for IsChanged().
   bool Save(const std::string& path, std::string& error);
   bool Load(const std::string& path, std::string& error);
+  // The same, leaving the laboratory lines unread when the file states more
+  // than maxLabLines tests (labLinesSkipped() then tells, statedLabCount() how many).
+  bool Load(const std::string& path, std::string& error, long long maxLabLines);
+  bool labLinesSkipped() const { return labLinesSkipped_; }
+  long long statedLabCount() const { return statedLabCount_; }
   // What the last Load found that the side bar would refuse, in the words of
   // DocumentProblems (DocumentCheck.h); empty for a sound analysis and for a
   // document that was never loaded. Load itself keeps what it read.
@@ -62,4 +67,6 @@ class CTessaraDoc {
   // The document text at creation, or at the last load or save.
   std::string savedText_;
   std::vector<std::string> loadProblems_;
+  bool labLinesSkipped_ = false;
+  long long statedLabCount_ = 0;
 };

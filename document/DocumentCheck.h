@@ -6,6 +6,7 @@
 // (the desktop asks whether to open the file anyway, quarzel-cli and Python
 // refuse it).
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,13 @@ struct DocumentReading {
   int units = 0;
   bool applicationRead = false;
   int application = 0;
+  // The laboratory test count the file states, and whether its lines were
+  // left unread because the count is beyond maxLabLines, which the caller
+  // sets before reading (an output that can never hold so many tests need
+  // not read them to refuse them).
+  long long labCount = 0;
+  bool labLinesSkipped = false;
+  long long maxLabLines = LLONG_MAX;
 };
 
 // The first line of every document the writer makes begins with this.

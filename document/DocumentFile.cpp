@@ -149,6 +149,7 @@ void ReadDocument(std::istream& in, CHoekBrownModel& model, std::string& title, 
   CLineReader lines(in);
   CValueReader values(lines);
   DocumentReading seen;
+  if (reading != nullptr) seen.maxLabLines = reading->maxLabLines;
 
   double version;
   values.NextReal(version);
@@ -177,7 +178,10 @@ void ReadDocument(std::istream& in, CHoekBrownModel& model, std::string& title, 
   }
 
   int n;
-  if (values.NextInt(n) && n > 0) {
+  if (values.NextInt(n) && n > 0) seen.labCount = n;
+  if (seen.labCount > seen.maxLabLines) {
+    seen.labLinesSkipped = true;
+  } else if (seen.labCount > 0) {
     const LabPairs pairs = ReadLabLines(lines, n);
     if (!pairs.empty()) model.SetLabData(pairs);
   }

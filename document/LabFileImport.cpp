@@ -14,12 +14,17 @@ std::string OneLine(const char* message) {
 }  // namespace
 
 bool ReadLabFile(const std::string& path, int units, int choice, LabFileImport& import, std::string& message) {
+  return ReadLabFile(path, LabFileKindOf(path), units, choice, import, message);
+}
+
+bool ReadLabFile(const std::string& path, int kind, int units, int choice, LabFileImport& import,
+                 std::string& message) {
   LabFileImport read;
   read.units = units;
   read.newUnits = kNoUnitsChange;
   std::string error;
   bool opened = false;
-  switch (LabFileKindOf(path)) {
+  switch (kind) {
     case kLabFileCorevex: {
       CorevexReadResult corevex;
       opened = ReadCorevexFile(path, units, corevex, error);

@@ -20,3 +20,7 @@ struct LabFileImport {
 // (its message on one line), or a file of another kind ("cannot read PATH: not a
 // .cvx, .csv, .txt or .qzl file"). A file without pairs is read: `pairs` is empty.
 bool ReadLabFile(const std::string& path, int units, int choice, LabFileImport& import, std::string& message);
+// The same with the reader of `kind` (LabFileKind), whatever the name says:
+// for standard input ("/dev/stdin"), whose name has no extension.
+bool ReadLabFile(const std::string& path, int kind, int units, int choice, LabFileImport& import,
+                 std::string& message);

@@ -265,6 +265,12 @@ bool WritePictureFile(const QString& path, const PictureSource& picture, QString
     error = QStringLiteral("the formats offered are ") + OfferedPictureFormats();
     return false;
   }
+  return WritePictureFile(QFile::encodeName(path).toStdString(), *format, picture, error);
+}
+
+bool WritePictureFile(const std::string& path, PictureFormat pictureFormat, const PictureSource& picture,
+                      QString& error) {
+  const std::optional<PictureFormat> format = pictureFormat;
   const bool vector = *format == PictureFormat::kSvg || *format == PictureFormat::kPdf;
   if (!picture.draw || !UsableSize(picture.size, vector ? 1.0 : RatioOf(picture))) {
     error = QStringLiteral("the picture has no size that can be written");
@@ -290,7 +296,7 @@ bool WritePictureFile(const QString& path, const PictureSource& picture, QString
     return false;
   };
   std::string reason;
-  if (WriteFileWith(QFile::encodeName(path).toStdString(), produce, reason)) return true;
+  if (WriteFileWith(path, produce, reason)) return true;
   error = QString::fromLocal8Bit(reason.c_str());
   return false;
 }

@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 class CDib;
@@ -63,3 +64,6 @@ bool DibFromImage(const QImage& image, CDib& dib);
 // written), a picture that cannot be made, or the writer's or the system's
 // reason.
 bool WritePictureFile(const QString& path, const PictureSource& picture, QString& error);
+// The same at a path given as the bytes of the file's name (none lost to a
+// conversion: a name need not be UTF-8), in the format given.
+bool WritePictureFile(const std::string& path, PictureFormat format, const PictureSource& picture, QString& error);

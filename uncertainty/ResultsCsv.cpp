@@ -24,8 +24,8 @@ std::string Table(const UncertaintyResult& result, const char* header, char sepa
 
 }  // namespace
 
-std::string ResultsCsvText(const UncertaintyResult& result) {
-  return Table(result, "output,mean,sd,min,p5,p50,p95,max\n", ',', "%.17g", nullptr);
+std::string ResultsCsvText(const UncertaintyResult& result, const std::string& stressUnit) {
+  return Table(result, "output,unit,mean,sd,min,p5,p50,p95,max\n", ',', "%.17g", &stressUnit);
 }
 
 std::string OutputUnit(UncertainOutput output, const std::string& stressUnit) {

@@ -8,10 +8,11 @@
 
 namespace quarzel {
 
-// The header "output,mean,sd,min,p5,p50,p95,max", then one line per output in
-// the order mb, s, a, c, phi, sigt, sigc, sigcm, Em, sig3max; numbers with 17
+// The header "output,unit,mean,sd,min,p5,p50,p95,max", then one line per
+// output in the order mb, s, a, c, phi, sigt, sigc, sigcm, Em, sig3max, with
+// its unit (OutputUnit) for an analysis in `stressUnit`; numbers with 17
 // significant digits ("%.17g") in the C locale, lines ending in "\n".
-std::string ResultsCsvText(const UncertaintyResult& result);
+std::string ResultsCsvText(const UncertaintyResult& result, const std::string& stressUnit);
 
 // The unit of an output of an analysis whose stress unit is `stressUnit`
 // ("MPa", "ksf", "ksi"): that unit for c, sigt, sigc, sigcm, Em and sig3max,

@@ -481,7 +481,9 @@ std::string CUncertaintyDlg::TableText() const {
   return shown_ ? ResultsTableText(shown_->result, stressUnit_) : std::string();
 }
 
-std::string CUncertaintyDlg::CsvText() const { return shown_ ? ResultsCsvText(shown_->result) : std::string(); }
+std::string CUncertaintyDlg::CsvText() const {
+  return shown_ ? ResultsCsvText(shown_->result, stressUnit_) : std::string();
+}
 
 void CUncertaintyDlg::CopyTable() {
   if (!shown_) return;

@@ -138,34 +138,44 @@ TEST(Cli, ComputeCustomWithoutSig3maxTakesAQuarterOfSigci) {
   EXPECT_NE(r.out.find("\tsig3max\t25\tMPa\r\n"), std::string::npos) << r.out;
 }
 
-// An analysis whose values are not finite (unchecked file values) is a
-// failure: nothing on standard output, the values named, status 1.
-TEST(Cli, ReportAndEnvelopeRefuseValuesThatAreNotFinite) {
+// An analysis outside the side bar's ranges, or whose values are not finite
+// (in range, yet beyond what a double holds), is a failure of every command:
+// nothing on standard output, the values named, status 1.
+TEST(Cli, CommandsRefuseAnalysesOutsideTheRangesOrNotFinite) {
   const std::string dir = ScratchDir();
   const std::string base = Slurp(DataPath("doc-custom-lab.qzl"));
   const struct {
     const char* file;
-    const char* from;
-    const char* to;
-    const char* values;
+    std::vector<std::pair<std::string, std::string>> edits;
+    const char* problem;
   } cases[] = {
-      {"cli-d-two.qzl", "D: 0.2", "D: 2", "sigt -inf"},
-      {"cli-nan-sigci.qzl", "sigci: 45", "sigci: nan", "sigci nan, c nan, phi nan, sigt nan, sigc nan, sigcm nan, Em nan"},
+      {"cli-d-two.qzl", {{"D: 0.2", "D: 2"}}, "D: 2 is out of range. Please enter a number from 0 to 1."},
+      {"cli-nan-sigci.qzl", {{"sigci: 45", "sigci: nan"}},
+       "sigci: nan is out of range. Please enter a number of at least 1e-7."},
+      {"cli-overflow.qzl", {{"sigci: 45", "sigci: 1e308"}, {"GSI: 60", "GSI: 100"}, {"mi: 12", "mi: 40"}},
+       "the analysis has values that are not finite: c inf, sigcm inf"},
   };
+  const std::string out = dir + "/cli-not-finite";
   for (const auto& c : cases) {
     std::string text = base;
-    text.replace(text.find(c.from), std::string(c.from).size(), c.to);
+    for (const auto& edit : c.edits) {
+      ASSERT_NE(text.find(edit.first), std::string::npos) << edit.first;
+      text.replace(text.find(edit.first), edit.first.size(), edit.second);
+    }
     const std::string path = dir + "/" + c.file;
     std::ofstream(path, std::ios::binary) << text;
-    const std::string book = dir + "/cli-not-finite.xlsx";
-    for (const std::string command : {"report", "envelope", "xlsx"}) {
-      const std::string out = command == "xlsx" ? " --out '" + book + "'" : "";
-      const CliRun r = RunCli(command + " '" + path + "'" + out);
+    const std::pair<std::string, std::string> commands[] = {
+        {"report", ""}, {"envelope", ""}, {"modulus", ""}, {"uncertainty", ""},
+        {"xlsx", " --out '" + out + ".xlsx'"}, {"render", " --out '" + out + ".png'"},
+        {"print", " --out '" + out + ".pdf'"},
+        {"render", " --compare --out '" + out + ".svg' '" + DataPath("doc-custom-lab.qzl") + "'"}};
+    for (const auto& [command, rest] : commands) {
+      const CliRun r = RunCli(command + " '" + path + "'" + rest);
       EXPECT_EQ(r.status, 1) << command;
       EXPECT_TRUE(r.out.empty()) << r.out;
-      EXPECT_EQ(r.err, "quarzel-cli: " + path + ": the analysis has values that are not finite: " + c.values + "\n");
+      EXPECT_EQ(r.err, "quarzel-cli: " + path + ": " + c.problem + "\n") << command;
     }
-    EXPECT_NE(access(book.c_str(), F_OK), 0);
+    for (const char* ext : {".xlsx", ".png", ".pdf", ".svg"}) EXPECT_NE(access((out + ext).c_str(), F_OK), 0) << ext;
     unlink(path.c_str());
   }
 }
@@ -332,13 +342,25 @@ TEST(Cli, HelpNamesTheOutputs) {
   ASSERT_EQ(r.status, 0);
   EXPECT_NE(r.out.find("quarzel-cli xlsx FILE.qzl --out BOOK.xlsx [--plot principal|shear|both] [--mc] [--points N]"),
             std::string::npos);
-  // A command's own --help or -h gives the same help; an unknown one is still refused.
-  for (const char* args : {"fit --help", "report -h", "help"}) {
-    const CliRun c = RunCli(args);
-    EXPECT_EQ(c.status, 0) << args;
-    EXPECT_EQ(c.out, r.out) << args;
+  EXPECT_EQ(RunCli("help").out, r.out);
+  // A command's own --help or -h gives its usage and every option it takes,
+  // even after other words; an unknown command is still refused.
+  const std::pair<const char*, std::vector<const char*>> commands[] = {
+      {"fit --help", {"usage: quarzel-cli fit FILE", "--into DOC.qzl", "--type cvx|csv|txt|qzl", "Exit status: 0"}},
+      {"report -h", {"usage: quarzel-cli report FILE.qzl [--format text|csv|json]\n", "--format text|csv|json"}},
+      {"render x.qzl --help", {"usage: quarzel-cli render FILE.qzl", "--grayscale", "--compare", "--format png"}},
+      {"uncertainty --help", {"--samples N", "--lhs", "--threads N", "--out RESULTS.csv"}},
+  };
+  for (const auto& c : commands) {
+    const CliRun h = RunCli(c.first);
+    EXPECT_EQ(h.status, 0) << c.first;
+    EXPECT_NE(h.out, r.out) << c.first;
+    for (const char* text : c.second) EXPECT_NE(h.out.find(text), std::string::npos) << c.first << ": " << text;
   }
   EXPECT_EQ(RunCli("frobnicate --help").status, 2);
+  const CliRun version = RunCli("--version");
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, "quarzel-cli " QUARZEL_VERSION "\n");
 }
 
 }  // namespace
@@ -455,8 +477,10 @@ TEST(Cli, UncertaintyPrintsTheTableAndWritesTheCsv) {
   int lines = 2;
   while (std::getline(table, line)) ++lines;
   EXPECT_EQ(lines, 11);
-  EXPECT_EQ(written.rfind("output,mean,sd,min,p5,p50,p95,max\nmb,", 0), 0u) << written;
-  EXPECT_NE(written.find("\nc,"), std::string::npos);
+  // The CSV names each output's unit, as the table does.
+  EXPECT_EQ(written.rfind("output,unit,mean,sd,min,p5,p50,p95,max\nmb,,", 0), 0u) << written;
+  EXPECT_NE(written.find("\nphi,degrees,"), std::string::npos);
+  EXPECT_NE(written.find("\nc,MPa,"), std::string::npos);
 
   // Every core, Latin hypercube: another table; every core, Monte Carlo: the same bytes.
   const CliRun all = RunCli(run + " --out '" + csv + "'");
@@ -491,7 +515,7 @@ TEST(Cli, UncertaintyPrintsTheTableAndWritesTheCsv) {
 }
 
 // A value of the file outside the side bar's range is the file's fault, not
-// the command line's: status 1, nothing printed.
+// the command line's: status 1, nothing printed, in the words every command uses.
 TEST(Cli, UncertaintyRefusesAnAnalysisOutsideTheRanges) {
   std::string text = Slurp(DataPath("doc-custom-lab.qzl"));
   text.replace(text.find("GSI: 60"), 7, "GSI: 120");
@@ -499,7 +523,7 @@ TEST(Cli, UncertaintyRefusesAnAnalysisOutsideTheRanges) {
   std::ofstream(path, std::ios::binary) << text;
   const CliRun r = RunCli("uncertainty '" + path + "' --sigci normal:5");
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "quarzel-cli: " + path + ": GSI: the analysis value 120 is outside its valid range (5 to 100).\n");
+  EXPECT_EQ(r.err, "quarzel-cli: " + path + ": GSI: 120 is out of range. Please enter a number from 5 to 100.\n");
   EXPECT_TRUE(r.out.empty());
   unlink(path.c_str());
 }

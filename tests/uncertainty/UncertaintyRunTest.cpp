@@ -520,18 +520,21 @@ TEST(ResultsCsv, SeventeenDigitsInTheCLocale) {
   const UncertaintyResult r = RunDone(GraniteTunnel(), settings);
   // A locale with a decimal comma must not reach the file.
   const char* previous = std::setlocale(LC_ALL, "de_DE.UTF-8");
-  const std::string text = ResultsCsvText(r);
+  const std::string text = ResultsCsvText(r, "ksf");
   if (previous) std::setlocale(LC_ALL, "C");
   std::istringstream in(text);
   std::string line;
   std::getline(in, line);
-  EXPECT_EQ(line, "output,mean,sd,min,p5,p50,p95,max");
+  EXPECT_EQ(line, "output,unit,mean,sd,min,p5,p50,p95,max");
   for (int o = 0; o < kOutputCount; ++o) {
     ASSERT_TRUE(std::getline(in, line));
     std::istringstream fields(line);
     std::string field;
     std::getline(fields, field, ',');
     EXPECT_EQ(field, kOutputNames[o]);
+    // Each output names its unit: a ksf analysis keeps its units in the file.
+    std::getline(fields, field, ',');
+    EXPECT_EQ(field, OutputUnit(static_cast<UncertainOutput>(o), "ksf"));
     const Summary& s = r.summaries[static_cast<std::size_t>(o)];
     for (double expected : {s.mean, s.sd, s.minimum, s.p5, s.p50, s.p95, s.maximum}) {
       ASSERT_TRUE(std::getline(fields, field, ','));

@@ -191,7 +191,7 @@ class UncertaintyDialogTest : public QObject {
     UncertaintyResult core;
     std::string error;
     QCOMPARE(RunUncertainty(GraniteTunnel(), settings, core, error), RunStatus::kDone);
-    QCOMPARE(dialog.CsvText(), ResultsCsvText(core));
+    QCOMPARE(dialog.CsvText(), ResultsCsvText(core, "MPa"));
     QCOMPARE(dialog.TableText(), ResultsTableText(core, "MPa"));
     for (int o = 0; o < kOutputCount; ++o) {
       const Summary& s = core.summaries[static_cast<std::size_t>(o)];
