@@ -139,7 +139,7 @@ void CPlotScene::Replot(int hint) {
     if (reset) {
       boxScale_ = FittingBoxScale(false);
       // Axes that ran into the title or the box are fitted again below them.
-      if (KeepChartsClear()) PlotCharts(hint, envelope.Points());
+      for (int pass = 0; pass < 3 && KeepChartsClear(); ++pass) PlotCharts(hint, envelope.Points());
     }
   }
   KeepReadoutsClear();
@@ -197,37 +197,49 @@ double CPlotScene::FittingBoxScale(bool besideCharts) const {
   return scale;
 }
 
-// Charts whose axes, labels or titles run into the title or the box leave the band
-// down to the lowest of those above them empty (side by side, both charts leave
-// the same band); true when they must be fitted again.
+// Charts whose axes, labels or titles run into the title or the box leave a band
+// at their top empty, down to the lowest of those they ran into (side by side
+// both charts leave the same band, so they keep one scale); a box the charts ran
+// into is made to fit the upper half of the picture. True when the charts must be
+// fitted again.
 bool CPlotScene::KeepChartsClear() {
   const auto over = [this] {
     return OverCharts(CProjectDataPainter::ComputeLayout(
         MakeScene(doc_, settings_, principal_, shear_, flags_, size_.width(), boxScale_)));
   };
+  const auto hits = [this](const CChart2D& chart, bool shown, const QRect& r) {
+    return Shown(chart, shown) && chart.FrameBounds().intersects(QRectF(r));
+  };
   std::vector<QRect> rects = over();
-  bool principalHits = false;
-  bool shearHits = false;
-  for (const QRect& r : rects) {
-    if (Shown(principal_, flags_.showPrincipal) && principal_.FrameBounds().intersects(r)) principalHits = true;
-    if (Shown(shear_, flags_.showShear) && shear_.FrameBounds().intersects(r)) shearHits = true;
+  bool boxHit = false;
+  bool anyHit = false;
+  for (std::size_t i = 0; i < rects.size(); ++i) {
+    const bool hit = hits(principal_, flags_.showPrincipal, rects[i]) || hits(shear_, flags_.showShear, rects[i]);
+    anyHit = anyHit || hit;
+    // The box comes last.
+    boxHit = boxHit || (hit && i + 1 == rects.size() && settings_->project_data != 0);
   }
-  if (!principalHits && !shearHits) return false;
-  boxScale_ = FittingBoxScale(true);
-  rects = over();
-  const auto inset = [&rects](const CChart2D& chart) {
+  if (!anyHit) return false;
+  if (boxHit) {
+    boxScale_ = FittingBoxScale(true);
+    rects = over();
+  }
+  const auto band = [&](const CChart2D& chart, bool shown) {
+    int bottom = chart.TopInset();
     const QRect area = chart.Geometry();
-    int bottom = 0;
-    for (const QRect& r : rects)
-      if (r.left() < area.left() + area.width() && r.left() + r.width() > area.left())
+    for (const QRect& r : rects) {
+      const bool across = r.left() < area.left() + area.width() && r.left() + r.width() > area.left();
+      if (across && hits(chart, shown, r))
         bottom = std::max(bottom, r.top() + r.height() - area.top());
+    }
     return bottom;
   };
-  // Side by side both charts keep one scale: they leave the same band empty.
-  const bool both = flags_.showPrincipal && flags_.showShear;
-  const int band = std::max(principalHits || both ? inset(principal_) : 0, shearHits || both ? inset(shear_) : 0);
-  if (principalHits || both) principal_.SetTopInset(band);
-  if (shearHits || both) shear_.SetTopInset(band);
+  int principalBand = band(principal_, flags_.showPrincipal);
+  int shearBand = band(shear_, flags_.showShear);
+  if (flags_.showPrincipal && flags_.showShear) principalBand = shearBand = std::max(principalBand, shearBand);
+  if (principalBand == principal_.TopInset() && shearBand == shear_.TopInset()) return false;
+  principal_.SetTopInset(principalBand);
+  shear_.SetTopInset(shearBand);
   return true;
 }
 
