@@ -280,6 +280,27 @@ double Along(const ChartMetrics& m, double centre, double length, double first, 
   return std::max(first + m.pad + length / 2, std::min(centre, last - m.pad - length / 2));
 }
 
+// An axis title longer than its side of the chart (less the padding) is set
+// smaller, so that it stays whole.
+struct AxisTitleFit {
+  ChartFont font;
+  double length;
+};
+
+AxisTitleFit FitAxisTitle(const CChart2D& chart, double dpi, const ChartMetrics& m, const QString& title, double side) {
+  AxisTitleFit fit{chart.Font(), m.fm.horizontalAdvance(title)};
+  const double room = side - 2 * m.pad;
+  if (!(fit.length > room) || !(room > 0.0)) return fit;
+  fit.font.points *= room / fit.length;
+  fit.length = CChartDevice::Metrics(fit.font, dpi).horizontalAdvance(title);
+  // Hinting may leave it a hair long.
+  for (int i = 0; i < 8 && fit.length > room; ++i) {
+    fit.font.points *= 0.97;
+    fit.length = CChartDevice::Metrics(fit.font, dpi).horizontalAdvance(title);
+  }
+  return fit;
+}
+
 void DrawGrid(QPainter& painter, const CChart2D& chart, const CChartLayout& layout, const QRectF& plot, double unit) {
   QPen pen(chart.GridColor(), unit);
   pen.setCapStyle(Qt::FlatCap);
@@ -388,16 +409,20 @@ void DrawAxes(QPainter& painter, const CChart2D& chart, const CChartLayout& layo
   const double areaTop = area.top() + chart.TopInset();
   const QString& xTitle = chart.Axis(ChartAxisId::X).Title();
   if (!xTitle.isEmpty()) {
+    const AxisTitleFit fit = FitAxisTitle(chart, layout.Dpi(), m, xTitle, area.width());
     const double top = labelTop + (xTicks ? h : 0.0) + m.titleGap;
-    const double centreX = Along(m, plot.center().x(), m.fm.horizontalAdvance(xTitle), area.left(), area.right());
+    const double centreX = Along(m, plot.center().x(), fit.length, area.left(), area.right());
+    painter.setFont(CChartDevice::PaintFont(fit.font, layout.Dpi(), painter));
     painter.drawText(QRectF(centreX - plot.width() / 2, top, plot.width(), h),
                      Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, xTitle);
   }
   const QString& yTitle = chart.Axis(ChartAxisId::Y).Title();
   if (!yTitle.isEmpty()) {
+    const AxisTitleFit fit = FitAxisTitle(chart, layout.Dpi(), m, yTitle, area.bottom() - areaTop);
     const double centreX = labelRight - yLabelWidth - m.titleGap - h / 2;
     painter.save();
-    painter.translate(centreX, Along(m, plot.center().y(), m.fm.horizontalAdvance(yTitle), areaTop, area.bottom()));
+    painter.setFont(CChartDevice::PaintFont(fit.font, layout.Dpi(), painter));
+    painter.translate(centreX, Along(m, plot.center().y(), fit.length, areaTop, area.bottom()));
     painter.rotate(-90.0);
     painter.drawText(QRectF(-plot.height() / 2, -h / 2, plot.height(), h),
                      Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextDontClip, yTitle);
@@ -503,15 +528,16 @@ QRectF CChartRenderer::FrameBounds(const CChart2D& chart, const CChartLayout& la
   }
   const QString& xTitle = chart.Axis(ChartAxisId::X).Title();
   if (!xTitle.isEmpty()) {
-    const double length = m.fm.horizontalAdvance(xTitle);
+    const double length = FitAxisTitle(chart, layout.Dpi(), m, xTitle, area.width()).length;
     const double centreX = Along(m, plot.center().x(), length, area.left(), area.right());
     add(QRectF(centreX - length / 2, labelTop + (xTicks ? h : 0.0) + m.titleGap, length, h));
   }
   const QString& yTitle = chart.Axis(ChartAxisId::Y).Title();
   if (!yTitle.isEmpty()) {
-    const double length = m.fm.horizontalAdvance(yTitle);
+    const double areaTop = area.top() + chart.TopInset();
+    const double length = FitAxisTitle(chart, layout.Dpi(), m, yTitle, area.bottom() - areaTop).length;
     const double centreX = labelRight - yLabelWidth - m.titleGap - h / 2;
-    const double centreY = Along(m, plot.center().y(), length, area.top() + chart.TopInset(), area.bottom());
+    const double centreY = Along(m, plot.center().y(), length, areaTop, area.bottom());
     add(QRectF(centreX - h / 2, centreY - length / 2, h, length));
   }
   return bounds;

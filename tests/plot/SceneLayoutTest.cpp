@@ -73,8 +73,8 @@ class SceneLayoutTest : public QObject {
     QTest::addColumn<double>("ratio");
     const struct {
       int w, h;
-    } sizes[] = {{300, 200}, {640, 480}, {1000, 600}, {960, 300},  {1900, 330},
-                 {620, 1100}, {480, 1100}, {320, 560}, {1920, 1080}, {2560, 1440}};
+    } sizes[] = {{300, 200},  {640, 480},  {1000, 600}, {960, 300},   {1900, 330},  {620, 1100},
+                 {480, 1100}, {320, 560},  {290, 370},  {200, 500},  {940, 190},   {1920, 1080}, {2560, 1440}};
     for (const char* file : {"granite-tunnel", "shale-slope"})
       for (const auto& s : sizes)
         for (double ratio : {1.0, 2.0})
@@ -124,9 +124,15 @@ class SceneLayoutTest : public QObject {
                                     .arg(int(sampling));
           const std::vector<CPlotScene::Part> parts = scene.Parts();
           const QRectF picture = QRectF(0, 0, width, height).adjusted(-kSlack, -kSlack, kSlack, kSlack);
-          for (const CPlotScene::Part& part : parts)
+          for (const CPlotScene::Part& part : parts) {
             QVERIFY2(picture.contains(part.rect),
                      qPrintable(where + ": " + part.name + " " + Describe(part.rect) + " is cut"));
+            // A chart is drawn clipped to its own area.
+            if (part.chart && !part.onChart)
+              QVERIFY2(QRectF(part.chart->Geometry()).adjusted(-kSlack, -kSlack, kSlack, kSlack).contains(part.rect),
+                       qPrintable(where + ": " + part.name + " " + Describe(part.rect) + " is cut at its area " +
+                                  Describe(part.chart->Geometry())));
+          }
           for (std::size_t i = 0; i < parts.size(); ++i)
             for (std::size_t j = i + 1; j < parts.size(); ++j) {
               const CPlotScene::Part& a = parts[i];
