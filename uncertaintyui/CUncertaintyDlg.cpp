@@ -576,7 +576,7 @@ void CUncertaintyDlg::FitTableWidth() {
     tabs_->setMinimumHeight(tabs_->tabBar()->sizeHint().height() + 8 * fontMetrics().height());
     if (layout()) layout()->activate();
     const int height = splitter_->height() - splitter_->handleWidth();
-    const int tableBox = std::min(box->sizeHint().height(), height / 2);
+    const int tableBox = std::max(height / 2, std::min(box->sizeHint().height(), height - tabs_->minimumHeight()));
     splitter_->setSizes({tableBox, std::max(0, height - tableBox)});
     return;
   }

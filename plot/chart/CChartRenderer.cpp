@@ -564,18 +564,23 @@ std::optional<CChartRenderer::TextBox> CChartRenderer::FitTextArea(const CChart2
   const auto height = [&box] { return std::ceil(box.lines.size() * box.lineHeight + 2 * box.padY); };
   measure();
   const QRectF plot(layout.PlotArea());
+  const QRectF wholeArea = QRectF(layout.Area()).adjusted(0, chart.TopInset(), 0, 0);
   const bool keepIn = area.KeepInPlotArea();
+  // A narrow plot: the lines broken; a box still too large for the plot area
+  // goes over the chart's margins too, and only a box too large for the whole
+  // chart gets smaller text (down to about a third).
+  const auto fits = [&](const QRectF& r) { return width() <= r.width() && height() <= r.height(); };
   if (keepIn) {
-    // A narrow plot: the lines broken, then smaller text (down to about a third).
     if (width() > plot.width() && area.BreakAfter()) {
       box.lines = BreakLines(box.lines, *area.BreakAfter());
       measure();
     }
-    for (int i = 0; i < 10 && (width() > plot.width() || height() > plot.height()); ++i) {
+    for (int i = 0; i < 10 && !fits(plot) && !fits(wholeArea); ++i) {
       box.font.points *= 0.9;
       measure();
     }
   }
+  const bool inPlot = fits(plot);
   const double w = width();
   const double h = height();
   const double gap = std::isfinite(area.Gap()) ? std::clamp(area.Gap(), 0.0, 1000.0) * unit : 0.0;
@@ -584,7 +589,7 @@ std::optional<CChartRenderer::TextBox> CChartRenderer::FitTextArea(const CChart2
   const double below = std::round(anchor->y() + gap);
   const double left = std::round(anchor->x() - gap) - w;
   const double above = std::round(anchor->y() - gap) - h;
-  QRectF bounds = plot;
+  QRectF bounds = inPlot ? plot : wholeArea;
   const auto place = [&](double x, double y) {
     if (keepIn) {
       x = std::max(bounds.left(), std::min(x, bounds.right() - w));
@@ -601,10 +606,9 @@ std::optional<CChartRenderer::TextBox> CChartRenderer::FitTextArea(const CChart2
   // rectangle to keep clear of; in a plot area too crowded for any, the same in
   // the chart's whole area below its top inset.
   const QPointF start = box.rect.topLeft();
-  const QRectF wholeArea = QRectF(layout.Area()).adjusted(0, chart.TopInset(), 0, 0);
   const QRectF* best = nullptr;
   std::vector<QRectF> candidates;
-  for (const QRectF& within : {plot, wholeArea}) {
+  for (const QRectF& within : {inPlot ? plot : wholeArea, wholeArea}) {
     bounds = within;
     candidates = {place(right, below), place(left, above), place(right, above), place(left, below)};
     for (const QRectF& r : keepOut) {
