@@ -564,11 +564,16 @@ std::optional<CChartRenderer::TextBox> CChartRenderer::FitTextArea(const CChart2
   const auto height = [&box] { return std::ceil(box.lines.size() * box.lineHeight + 2 * box.padY); };
   measure();
   const QRectF plot(layout.PlotArea());
-  const QRectF wholeArea = QRectF(layout.Area()).adjusted(0, chart.TopInset(), 0, 0);
+  // Beside a narrow plot area: the margins above and right of it, where no axis
+  // labels are.
+  const QRectF areaRect(layout.Area());
+  const double areaTop = areaRect.top() + chart.TopInset();
+  const QRectF wholeArea(plot.left(), areaTop, std::max(plot.width(), areaRect.right() - plot.left()),
+                         std::max(plot.height(), plot.bottom() - areaTop));
   const bool keepIn = area.KeepInPlotArea();
   // A narrow plot: the lines broken; a box still too large for the plot area
-  // goes over the chart's margins too, and only a box too large for the whole
-  // chart gets smaller text (down to about a third).
+  // goes into the margins above and right of it too, and only a box too large
+  // for those as well gets smaller text (down to about a third).
   const auto fits = [&](const QRectF& r) { return width() <= r.width() && height() <= r.height(); };
   if (keepIn) {
     if (width() > plot.width() && area.BreakAfter()) {
@@ -580,55 +585,64 @@ std::optional<CChartRenderer::TextBox> CChartRenderer::FitTextArea(const CChart2
       measure();
     }
   }
-  const bool inPlot = fits(plot);
-  const double w = width();
-  const double h = height();
   const double gap = std::isfinite(area.Gap()) ? std::clamp(area.Gap(), 0.0, 1000.0) * unit : 0.0;
-  // Whole pixels, so the border is crisp.
-  const double right = std::round(anchor->x() + gap);
-  const double below = std::round(anchor->y() + gap);
-  const double left = std::round(anchor->x() - gap) - w;
-  const double above = std::round(anchor->y() - gap) - h;
-  QRectF bounds = inPlot ? plot : wholeArea;
-  const auto place = [&](double x, double y) {
-    if (keepIn) {
-      x = std::max(bounds.left(), std::min(x, bounds.right() - w));
-      y = std::max(bounds.top(), std::min(y, bounds.bottom() - h));
-    }
-    return QRectF(x, y, w, h);
-  };
   const bool belowRight = area.Placement() == TextPlacement::BelowRight;
-  box.rect = belowRight ? place(right, below) : place(left, above);
   const std::vector<QRectF>& keepOut = area.KeepOut();
-  if (!keepIn || ClearOf(box.rect, keepOut)) return box;
-
-  // The nearest free place: the other corners at the anchor, then beside each
-  // rectangle to keep clear of; in a plot area too crowded for any, the same in
-  // the chart's whole area below its top inset.
-  const QPointF start = box.rect.topLeft();
-  const QRectF* best = nullptr;
-  std::vector<QRectF> candidates;
-  for (const QRectF& within : {inPlot ? plot : wholeArea, wholeArea}) {
-    bounds = within;
-    candidates = {place(right, below), place(left, above), place(right, above), place(left, below)};
-    for (const QRectF& r : keepOut) {
-      candidates.push_back(place(start.x(), std::floor(r.top()) - h));
-      candidates.push_back(place(start.x(), std::ceil(r.bottom())));
-      candidates.push_back(place(std::floor(r.left()) - w, start.y()));
-      candidates.push_back(place(std::ceil(r.right()), start.y()));
-    }
-    double bestDistance = 0.0;
-    for (const QRectF& c : candidates) {
-      if (!ClearOf(c, keepOut)) continue;
-      const QPointF d = c.topLeft() - start;
-      const double distance = d.x() * d.x() + d.y() * d.y();
-      if (!best || distance < bestDistance) {
-        best = &c;
-        bestDistance = distance;
+  // Places the box: at its corner of the anchor, else at the nearest free place
+  // (the other corners, then beside each rectangle to keep clear of), in the
+  // plot area and then beside it. False when every place covers one.
+  const auto placeBox = [&]() {
+    const bool inPlot = fits(plot);
+    const double w = width();
+    const double h = height();
+    // Whole pixels, so the border is crisp.
+    const double right = std::round(anchor->x() + gap);
+    const double below = std::round(anchor->y() + gap);
+    const double left = std::round(anchor->x() - gap) - w;
+    const double above = std::round(anchor->y() - gap) - h;
+    QRectF bounds = inPlot ? plot : wholeArea;
+    const auto place = [&](double x, double y) {
+      if (keepIn) {
+        x = std::max(bounds.left(), std::min(x, bounds.right() - w));
+        y = std::max(bounds.top(), std::min(y, bounds.bottom() - h));
       }
+      return QRectF(x, y, w, h);
+    };
+    box.rect = belowRight ? place(right, below) : place(left, above);
+    if (!keepIn || ClearOf(box.rect, keepOut)) return true;
+    const QPointF start = box.rect.topLeft();
+    std::optional<QRectF> best;
+    double bestDistance = 0.0;
+    for (const QRectF& within : {inPlot ? plot : wholeArea, wholeArea}) {
+      bounds = within;
+      std::vector<QRectF> candidates = {place(right, below), place(left, above), place(right, above),
+                                        place(left, below)};
+      for (const QRectF& r : keepOut) {
+        candidates.push_back(place(start.x(), std::floor(r.top()) - h));
+        candidates.push_back(place(start.x(), std::ceil(r.bottom())));
+        candidates.push_back(place(std::floor(r.left()) - w, start.y()));
+        candidates.push_back(place(std::ceil(r.right()), start.y()));
+      }
+      for (const QRectF& c : candidates) {
+        if (!ClearOf(c, keepOut)) continue;
+        const QPointF d = c.topLeft() - start;
+        const double distance = d.x() * d.x() + d.y() * d.y();
+        if (!best || distance < bestDistance) {
+          best = c;
+          bestDistance = distance;
+        }
+      }
+      if (best) break;
     }
-    if (best) break;
+    if (best) box.rect = *best;
+    return best.has_value();
+  };
+  // Where no place is free, smaller text may find one.
+  bool placed = placeBox();
+  for (int i = 0; i < 10 && !placed; ++i) {
+    box.font.points *= 0.9;
+    measure();
+    placed = placeBox();
   }
-  if (best) box.rect = *best;
   return box;
 }

@@ -127,6 +127,14 @@ class SceneLayoutTest : public QObject {
           for (const CPlotScene::Part& part : parts) {
             QVERIFY2(picture.contains(part.rect),
                      qPrintable(where + ": " + part.name + " " + Describe(part.rect) + " is cut"));
+            // An icon or a readout keeps off its chart's axis labels: right of the
+            // plot area's left edge, above its bottom.
+            if (part.onChart) {
+              const QRect plot = part.chart->PlotArea();
+              QVERIFY2(part.rect.left() >= plot.left() - kSlack && part.rect.bottom() <= plot.bottom() + 1 + kSlack,
+                       qPrintable(where + ": " + part.name + " " + Describe(part.rect) + " covers the axis labels of " +
+                                  Describe(plot)));
+            }
             // A chart is drawn clipped to its own area.
             if (part.chart && !part.onChart)
               QVERIFY2(QRectF(part.chart->Geometry()).adjusted(-kSlack, -kSlack, kSlack, kSlack).contains(part.rect),
