@@ -107,7 +107,7 @@ PlotExtents CPlotScaling::ShearExtents(const CHoekBrownModel& model, bool zoomTo
   return e;
 }
 
-bool CPlotScaling::FitEqualScale(const CChart2D& chart, PlotExtents& extents, bool widenXOnly, Bounds& out) {
+bool CPlotScaling::FitEqualScale(const CChart2D& chart, PlotExtents& extents, Bounds& out) {
   out = Bounds();
   const double x0 = chart.AxisMin(ChartAxisId::X);
   const double x1 = chart.AxisMax(ChartAxisId::X);
@@ -122,8 +122,11 @@ bool CPlotScaling::FitEqualScale(const CChart2D& chart, PlotExtents& extents, bo
   const double W = p1->x() - p0->x();
   extents.pixelRatio = W / H;
 
+  // Beside the principal chart Y starts from that chart's maximum, which the
+  // shear envelope never reaches; in a tall narrow chart X must still reach the
+  // envelope's end, so Y is raised there too.
   const double span = extents.xMax - extents.xMin;
-  if (widenXOnly || extents.pixelRatio * extents.yMax >= span) {
+  if (extents.pixelRatio * extents.yMax >= span) {
     out.xMin = extents.xMin;
     out.xMax = extents.xMin + extents.pixelRatio * extents.yMax;
     out.yMax = extents.yMax;
@@ -183,8 +186,8 @@ void CPlotScaling::CropAxes(CChart2D& chart, const Ticks& ticks) {
   chart.SetMargins(QMargins(margins.left(), margins.top() + top, margins.right() + right, margins.bottom()));
 }
 
-CPlotScaling::Ticks CPlotScaling::FitAxes(CChart2D& chart, PlotExtents& extents, bool widenXOnly,
-                                          const std::optional<Ticks>& shared, bool crop) {
+CPlotScaling::Ticks CPlotScaling::FitAxes(CChart2D& chart, PlotExtents& extents, const std::optional<Ticks>& shared,
+                                          bool crop) {
   Ticks ticks;
   // The steps the chart chose itself for the fitted bounds: the crop rounds up to
   // them, before the shared or equalised steps replace them.
@@ -194,7 +197,7 @@ CPlotScaling::Ticks CPlotScaling::FitAxes(CChart2D& chart, PlotExtents& extents,
   for (int pass = 0; pass < 3; ++pass) {
     if (pass == 2) chart.SetMargins(chart.Margins());
     Bounds b;
-    FitEqualScale(chart, extents, widenXOnly, b);
+    FitEqualScale(chart, extents, b);
     chart.SetAxisBounds(ChartAxisId::X, b.xMin, b.xMax);
     chart.SetAxisBounds(ChartAxisId::Y, b.yMin, b.yMax);
     chart.SetAxisStepAuto(ChartAxisId::X);

@@ -34,10 +34,11 @@ class CPlotScaling {
                                   std::optional<double> principalYMax);
 
   // Bounds that give one data unit the same length on both axes in the chart's
-  // current plot area, covering the extents; stores the pixel ratio in them.
-  // widenXOnly: always keep Y at 0..yMax and widen X. False, and 0..1 on both axes,
-  // when the plot area cannot be mapped or is less than one pixel high.
-  static bool FitEqualScale(const CChart2D& chart, PlotExtents& extents, bool widenXOnly, Bounds& out);
+  // current plot area, covering the extents; stores the pixel ratio in them. Y runs
+  // from 0 to yMax and X is widened to match, unless X would then end before xMax:
+  // then X runs to xMax and Y is raised. False, and 0..1 on both axes, when the plot
+  // area cannot be mapped or is less than one pixel high.
+  static bool FitEqualScale(const CChart2D& chart, PlotExtents& extents, Bounds& out);
 
   // Both axes get the finer of the two steps, with its label decimals.
   static Ticks EqualizeTicks(const Ticks& ticks);
@@ -51,6 +52,5 @@ class CPlotScaling {
   // the crop at the steps the chart chose for the fitted bounds, and the tick steps
   // (shared: imposed by the other chart, else those steps equalised). Returns the
   // steps used.
-  static Ticks FitAxes(CChart2D& chart, PlotExtents& extents, bool widenXOnly, const std::optional<Ticks>& shared,
-                       bool crop);
+  static Ticks FitAxes(CChart2D& chart, PlotExtents& extents, const std::optional<Ticks>& shared, bool crop);
 };

@@ -13,6 +13,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -78,6 +79,7 @@ std::unique_ptr<CPlotScene> CPlotScene::Clone() const {
   copy->shearExtents_ = shearExtents_;
   copy->principalTicks_ = principalTicks_;
   copy->pointCountOverride_ = pointCountOverride_;
+  copy->boxScale_ = boxScale_;
   copy->initialised_ = initialised_;
   // The charts came with the samplers' overlay and text areas; the sampler's
   // own state follows them.
@@ -127,10 +129,157 @@ void CPlotScene::Replot(int hint) {
   if (flags_.showPrincipal || flags_.showShear) {
     // Both plots draw the same envelope: it is worked out once for the two.
     const CFailureEnvelope envelope(doc_->model(), PlotPointCount());
-    if (flags_.showPrincipal) PlotPrincipal(hint, envelope.Points());
-    if (flags_.showShear) PlotNormalShear(hint, envelope.Points());
+    const bool reset = AxesReset(hint);
+    if (reset) {
+      principal_.SetTopInset(0);
+      shear_.SetTopInset(0);
+      boxScale_ = 1.0;
+    }
+    PlotCharts(hint, envelope.Points());
+    if (reset) {
+      boxScale_ = FittingBoxScale(false);
+      // Axes that ran into the title or the box are fitted again below them.
+      for (int pass = 0; pass < 3 && KeepChartsClear(); ++pass) PlotCharts(hint, envelope.Points());
+    }
   }
+  KeepReadoutsClear();
   RequestRepaint();
+}
+
+void CPlotScene::PlotCharts(int hint, const std::vector<EnvelopePoint>& points) {
+  if (flags_.showPrincipal) PlotPrincipal(hint, points);
+  if (flags_.showShear) PlotNormalShear(hint, points);
+}
+
+namespace {
+
+CProjectDataPainter::Scene MakeScene(const CTessaraDoc* doc, const DisplaySettings* settings, const CChart2D& principal,
+                                     const CChart2D& shear, const PlotFlags& flags, int width, double boxScale) {
+  CProjectDataPainter::Scene scene;
+  scene.model = &doc->model();
+  scene.title = doc->title();
+  scene.settings = settings;
+  scene.principal = &principal;
+  scene.shear = &shear;
+  scene.flags = flags;
+  scene.viewWidth = width;
+  scene.boxScale = boxScale;
+  return scene;
+}
+
+// The title and the box as drawn over the charts.
+std::vector<QRect> OverCharts(const CProjectDataPainter::Layout& layout) {
+  std::vector<QRect> rects;
+  if (layout.drawTitle && !layout.titleBounds.isEmpty()) rects.push_back(layout.titleBounds);
+  if (layout.drawBox && !layout.frame.isEmpty()) rects.push_back(layout.frame);
+  return rects;
+}
+
+bool Shown(const CChart2D& chart, bool flag) { return flag && chart.Geometry().width() > 0; }
+
+}  // namespace
+
+// The box's text size: full unless the box would not fit the picture, or, when
+// the charts must go below it, would take more than the picture's upper half.
+double CPlotScene::FittingBoxScale(bool besideCharts) const {
+  constexpr double kStep = 0.9;
+  constexpr int kSteps = 12;
+  double scale = 1.0;
+  for (int i = 0; i < kSteps; ++i, scale *= kStep) {
+    const CProjectDataPainter::Layout layout = CProjectDataPainter::ComputeLayout(
+        MakeScene(doc_, settings_, principal_, shear_, flags_, size_.width(), scale));
+    if (!layout.drawBox) return 1.0;
+    const QRect& frame = layout.frame;
+    const int bottom = frame.top() + frame.height();
+    const int limit = besideCharts ? size_.height() / 2 : size_.height();
+    if (frame.left() >= 0 && frame.left() + frame.width() <= size_.width() && bottom <= limit) return scale;
+  }
+  return scale;
+}
+
+// Charts whose axes, labels or titles run into the title or the box leave a band
+// at their top empty, down to the lowest of those they ran into (side by side
+// both charts leave the same band, so they keep one scale); a box the charts ran
+// into is made to fit the upper half of the picture. True when the charts must be
+// fitted again.
+bool CPlotScene::KeepChartsClear() {
+  const auto over = [this] {
+    return OverCharts(CProjectDataPainter::ComputeLayout(
+        MakeScene(doc_, settings_, principal_, shear_, flags_, size_.width(), boxScale_)));
+  };
+  const auto hits = [this](const CChart2D& chart, bool shown, const QRect& r) {
+    return Shown(chart, shown) && chart.FrameBounds().intersects(QRectF(r));
+  };
+  std::vector<QRect> rects = over();
+  bool boxHit = false;
+  bool anyHit = false;
+  for (std::size_t i = 0; i < rects.size(); ++i) {
+    const bool hit = hits(principal_, flags_.showPrincipal, rects[i]) || hits(shear_, flags_.showShear, rects[i]);
+    anyHit = anyHit || hit;
+    // The box comes last.
+    boxHit = boxHit || (hit && i + 1 == rects.size() && settings_->project_data != 0);
+  }
+  if (!anyHit) return false;
+  if (boxHit) {
+    boxScale_ = FittingBoxScale(true);
+    rects = over();
+  }
+  const auto band = [&](const CChart2D& chart, bool shown) {
+    int bottom = chart.TopInset();
+    const QRect area = chart.Geometry();
+    for (const QRect& r : rects) {
+      const bool across = r.left() < area.left() + area.width() && r.left() + r.width() > area.left();
+      if (across && hits(chart, shown, r))
+        bottom = std::max(bottom, r.top() + r.height() - area.top());
+    }
+    return bottom;
+  };
+  int principalBand = band(principal_, flags_.showPrincipal);
+  int shearBand = band(shear_, flags_.showShear);
+  if (flags_.showPrincipal && flags_.showShear) principalBand = shearBand = std::max(principalBand, shearBand);
+  if (principalBand == principal_.TopInset() && shearBand == shear_.TopInset()) return false;
+  principal_.SetTopInset(principalBand);
+  shear_.SetTopInset(shearBand);
+  return true;
+}
+
+// The readouts keep clear of the icons, the title and the box.
+void CPlotScene::KeepReadoutsClear() {
+  const CProjectDataPainter::Scene scene =
+      MakeScene(doc_, settings_, principal_, shear_, flags_, size_.width(), boxScale_);
+  std::vector<QRectF> rects;
+  for (const QRect& r : OverCharts(CProjectDataPainter::ComputeLayout(scene))) rects.emplace_back(r);
+  for (bool principal : {true, false}) {
+    const QRect icon = CProjectDataPainter::IconRect(scene, principal);
+    if (!icon.isEmpty()) rects.emplace_back(icon);
+  }
+  sampler_.SetKeepOut(rects);
+}
+
+std::vector<CPlotScene::Part> CPlotScene::Parts() const {
+  std::vector<Part> parts;
+  const CProjectDataPainter::Scene scene =
+      MakeScene(doc_, settings_, principal_, shear_, flags_, size_.width(), boxScale_);
+  const CProjectDataPainter::Layout layout = CProjectDataPainter::ComputeLayout(scene);
+  if (layout.drawTitle) parts.push_back({QStringLiteral("title"), QRectF(layout.titleBounds), nullptr, false});
+  if (layout.drawBox) parts.push_back({QStringLiteral("box"), QRectF(layout.frame), nullptr, false});
+  const struct {
+    const CChart2D* chart;
+    bool shown;
+    CStressSampler::Which which;
+    const char* name;
+  } charts[] = {{&principal_, flags_.showPrincipal, CStressSampler::Which::Principal, "principal"},
+                {&shear_, flags_.showShear, CStressSampler::Which::Shear, "shear"}};
+  for (const auto& c : charts) {
+    if (!Shown(*c.chart, c.shown)) continue;
+    const QString name = QString::fromLatin1(c.name);
+    parts.push_back({name + QStringLiteral(" chart"), c.chart->FrameBounds(), c.chart, false});
+    const QRect icon = CProjectDataPainter::IconRect(scene, c.chart == &principal_);
+    if (!icon.isEmpty()) parts.push_back({name + QStringLiteral(" icon"), QRectF(icon), c.chart, true});
+    if (const auto readout = sampler_.ReadoutBounds(c.which))
+      parts.push_back({name + QStringLiteral(" readout"), *readout, c.chart, true});
+  }
+  return parts;
 }
 
 bool CPlotScene::AxesReset(int hint) const {
@@ -203,7 +352,7 @@ void CPlotScene::PlotPrincipal(int hint, const std::vector<EnvelopePoint>& point
   if (reset) {
     principalExtents_ = CPlotScaling::PrincipalExtents(model, zoomToSurface_, flags_.mcOverlay, zoomFactor_);
     const bool crop = s.crop != 0 && zoomToSurface_;
-    principalTicks_ = CPlotScaling::FitAxes(principal_, principalExtents_, false, std::nullopt, crop);
+    principalTicks_ = CPlotScaling::FitAxes(principal_, principalExtents_, std::nullopt, crop);
   }
   sampler_.Refresh(CStressSampler::Which::Principal);
 }
@@ -249,7 +398,7 @@ void CPlotScene::PlotNormalShear(int hint, const std::vector<EnvelopePoint>& poi
     shearExtents_ =
         CPlotScaling::ShearExtents(model, zoomToSurface_, flags_.mcOverlay, zoomFactor_, principalYMax);
     const bool crop = s.crop != 0 && zoomToSurface_;
-    CPlotScaling::FitAxes(shear_, shearExtents_, withPrincipal, shared, crop);
+    CPlotScaling::FitAxes(shear_, shearExtents_, shared, crop);
   }
   sampler_.Refresh(CStressSampler::Which::Shear);
 }
@@ -269,30 +418,14 @@ void CPlotScene::Draw(QPainter& painter) {
   painter.restore();
 }
 
-namespace {
-
-CProjectDataPainter::Scene MakeScene(const CTessaraDoc* doc, const DisplaySettings* settings, const CChart2D& principal,
-                                     const CChart2D& shear, const PlotFlags& flags, int width) {
-  CProjectDataPainter::Scene scene;
-  scene.model = &doc->model();
-  scene.title = doc->title();
-  scene.settings = settings;
-  scene.principal = &principal;
-  scene.shear = &shear;
-  scene.flags = flags;
-  scene.viewWidth = width;
-  return scene;
-}
-
-}  // namespace
 
 void CPlotScene::DrawProjectData(QPainter& painter) {
   CProjectDataPainter::DrawProjectData(painter,
-                                       MakeScene(doc_, settings_, principal_, shear_, flags_, size_.width()));
+                                       MakeScene(doc_, settings_, principal_, shear_, flags_, size_.width(), boxScale_));
 }
 
 void CPlotScene::DrawGraphIcons(QPainter& painter) {
-  CProjectDataPainter::DrawGraphIcons(painter, MakeScene(doc_, settings_, principal_, shear_, flags_, size_.width()));
+  CProjectDataPainter::DrawGraphIcons(painter, MakeScene(doc_, settings_, principal_, shear_, flags_, size_.width(), boxScale_));
 }
 
 // --- The samplers' mouse ------------------------------------------------------------

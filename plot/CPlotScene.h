@@ -19,7 +19,9 @@
 #include "plot/PlotFlags.h"
 #include "plot/chart/CChart2D.h"
 
+#include <QRectF>
 #include <QSize>
+#include <QString>
 
 #include <functional>
 #include <memory>
@@ -124,6 +126,19 @@ class CPlotScene {
   const CChart2D& PrincipalChart() const { return principal_; }
   const CChart2D& ShearChart() const { return shear_; }
   const CStressSampler& Sampler() const { return sampler_; }
+  // The text size of the project-data box as a share of the chart font's.
+  double BoxScale() const { return boxScale_; }
+
+  // What Draw() paints where, in the scene's pixels: the title, the box, each
+  // shown chart's axes with their labels and titles, its icon and its readout.
+  // An icon and a readout lie on their own chart; nothing else overlaps.
+  struct Part {
+    QString name;
+    QRectF rect;
+    const CChart2D* chart = nullptr;  // the chart it belongs to (none: title, box)
+    bool onChart = false;             // an icon or readout, drawn on its chart
+  };
+  std::vector<Part> Parts() const;
 
  private:
   void EnsureInitialised();
@@ -131,6 +146,10 @@ class CPlotScene {
   bool AxesReset(int hint) const;
   void PlotPrincipal(int hint, const std::vector<EnvelopePoint>& points);
   void PlotNormalShear(int hint, const std::vector<EnvelopePoint>& points);
+  void PlotCharts(int hint, const std::vector<EnvelopePoint>& points);
+  bool KeepChartsClear();
+  double FittingBoxScale(bool besideCharts) const;
+  void KeepReadoutsClear();
   void StyleChart(CChart2D& chart, const std::string& xTitle, const std::string& yTitle);
   void SetPlotMode(bool principal, bool shear);
   void RequestRepaint();
@@ -151,6 +170,7 @@ class CPlotScene {
   PlotExtents shearExtents_;
   CPlotScaling::Ticks principalTicks_;
   int pointCountOverride_ = -1;
+  double boxScale_ = 1.0;
   bool initialised_ = false;
   CStressSampler sampler_;
   std::function<void()> repaintRequest_;

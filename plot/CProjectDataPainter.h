@@ -28,6 +28,9 @@ class CProjectDataPainter {
     const CChart2D* shear = nullptr;
     PlotFlags flags;
     int viewWidth = 0;
+    // The box's text size as a share of the chart font's: below 1 where the box
+    // would not fit the picture (the scene decides).
+    double boxScale = 1.0;
   };
 
   struct Line {
@@ -41,7 +44,9 @@ class CProjectDataPainter {
     bool drawBox = false;
     QString title;
     QRect titleRect;
+    QRect titleBounds;  // where the title's text is drawn
     QRect box;
+    QRect frame;        // the box with its white frame, as it is drawn
     int lineHeight = 0;  // cy
     std::vector<Line> lines;
   };
@@ -54,6 +59,10 @@ class CProjectDataPainter {
   static Layout ComputeLayout(const Scene& scene);
   // The box's lines and their tops for line height cy.
   static std::vector<Line> BoxLines(const ReportValues& values, int decimals, int cy);
-  // Top-left corner of a chart's icon; false when the chart is not shown or unmappable.
+  // Top-left corner of a chart's icon, inside its plot area; false when the chart is
+  // not shown or unmappable, or its plot area is smaller than the icon.
   static bool IconPosition(const CChart2D& chart, QPoint& topLeft);
+  // The icons as drawn: the normal-shear chart's, then the principal chart's; an
+  // empty rectangle for an icon not drawn.
+  static QRect IconRect(const Scene& scene, bool principal);
 };

@@ -38,6 +38,8 @@ CStressSampler::CStressSampler(CChart2D& principal, CChart2D& shear, const PlotF
     area->SetBorder(QColor(0x80, 0x80, 0x80), 1.0);
     area->SetGap(6.0);
     area->SetKeepInPlotArea(true);
+    // In a narrow plot "sig3=...,sig1=..." goes on two lines.
+    area->SetBreakAfter(QLatin1Char(','));
   }
 }
 
@@ -59,6 +61,16 @@ QStringList CStressSampler::ReadoutLines(Which which) const {
   const CChart2D& chart = which == Which::Principal ? principal_ : shear_;
   const CChartTextArea* area = chart.TextArea(TextAreaId(which));
   return area ? area->Lines() : QStringList();
+}
+
+std::optional<QRectF> CStressSampler::ReadoutBounds(Which which) const {
+  const CChart2D& chart = which == Which::Principal ? principal_ : shear_;
+  return chart.TextAreaBounds(TextAreaId(which));
+}
+
+void CStressSampler::SetKeepOut(const std::vector<QRectF>& rects) {
+  for (Which which : {Which::Principal, Which::Shear})
+    if (CChartTextArea* area = Chart(which).TextArea(TextAreaId(which))) area->SetKeepOut(rects);
 }
 
 // --- Commands ----------------------------------------------------------------------

@@ -11,7 +11,11 @@
 #include "plot/PlotFlags.h"
 
 #include <QPointF>
+#include <QRectF>
 #include <QStringList>
+
+#include <optional>
+#include <vector>
 
 class CChart2D;
 class CHoekBrownModel;
@@ -40,6 +44,11 @@ class CStressSampler {
   double InstPhi() const { return instPhi_; }
   // The readout lines now shown on a chart (empty when off).
   QStringList ReadoutLines(Which which) const;
+  // Where a chart's readout is drawn; empty when it is not.
+  std::optional<QRectF> ReadoutBounds(Which which) const;
+  // What the readouts keep clear of (the icons, the title and the box), in the
+  // charts' pixel coordinates.
+  void SetKeepOut(const std::vector<QRectF>& rects);
 
   // Check marks of the two commands.
   bool StressSamplerChecked() const { return on_ && !instantaneous_; }

@@ -19,6 +19,7 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
@@ -31,6 +32,7 @@
 #include "model/CNumericLocale.h"
 #include "picture/CImageExporter.h"
 #include "report/AxisTitles.h"
+#include "uncertainty/CSampleAnalysis.h"
 #include "uncertainty/ResultsCsv.h"
 #include "uncertaintyui/CDistributionInputs.h"
 #include "uncertaintyui/CUncertaintyJob.h"
@@ -128,12 +130,7 @@ CUncertaintyDlg::CUncertaintyDlg(const CHoekBrownModel& analysis, const QString&
     size = size.boundedTo(room).expandedTo(minimumSizeHint().boundedTo(room));
   }
   resize(size);
-  // The table as wide as its numbers need, but no more than 45 %; the plots the rest.
-  const int numberWidth = table_->fontMetrics().horizontalAdvance(QStringLiteral("-00000.00")) + 10;
-  const int headerWidth = table_->fontMetrics().horizontalAdvance(QStringLiteral("sig3max (MPa)")) + 16;
-  const int tableWidth =
-      std::min(headerWidth + CUncertaintyTableModel::kColumns * numberWidth + 30, size.width() * 45 / 100);
-  splitter_->setSizes({tableWidth, size.width() - tableWidth});
+  FitTableWidth();
 }
 
 CUncertaintyDlg::~CUncertaintyDlg() {
@@ -421,13 +418,7 @@ void CUncertaintyDlg::ShowOutcome() {
   resettingTable_ = true;
   tableModel_->SetResults(r.summaries, stressUnit_, decimalPlaces_);
   resettingTable_ = false;
-  // The columns share the width, but none is narrower than its longest
-  // figure (a modulus in ksf has seven digits before the point).
-  int widest = table_->fontMetrics().horizontalAdvance(QStringLiteral("0000.000"));
-  for (int row = 0; row < tableModel_->rowCount(); ++row)
-    for (int column = 0; column < tableModel_->columnCount(); ++column)
-      widest = std::max(widest, table_->fontMetrics().horizontalAdvance(tableModel_->CellText(row, column)));
-  table_->horizontalHeader()->setMinimumSectionSize(widest + 2 * table_->fontMetrics().horizontalAdvance(QLatin1Char('0')));
+  FitTableWidth();
   table_->selectRow(Output());
   const AxisTitles titles = AxisTitlesOf(analysis_);
   band_.SetBand(r.band, QString::fromStdString(titles.principalX), QString::fromStdString(titles.principalY),
@@ -526,8 +517,80 @@ void CUncertaintyDlg::closeEvent(QCloseEvent* event) {
 
 void CUncertaintyDlg::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  // The header's height is known once the style has laid it out.
+  // The header's height and the table's frame are known once the style has laid
+  // them out.
   FitTableHeight();
+  FitTableWidth();
+}
+
+// The figures shown, or before a run figures one digit longer than the
+// analysis's own results: a run's spread seldom reaches further.
+int CUncertaintyDlg::ColumnWidthNeeded() const {
+  const QFontMetrics fm = table_->fontMetrics();
+  const int margin = fm.horizontalAdvance(QLatin1Char('0')) + 6;
+  int width = fm.horizontalAdvance(QStringLiteral("0000.000")) + margin;
+  if (tableModel_->HasResults()) {
+    for (int row = 0; row < tableModel_->rowCount(); ++row)
+      for (int column = 0; column < tableModel_->columnCount(); ++column)
+        width = std::max(width, fm.horizontalAdvance(tableModel_->CellText(row, column)) + margin);
+  } else {
+    CSampleAnalysis analysis(analysis_);
+    OutputValues own{};
+    analysis.Run(analysis.AnalysisInputs(), own);
+    for (int row = 0; row < kOutputCount; ++row) {
+      const double value = std::isfinite(own[static_cast<std::size_t>(row)]) ? own[static_cast<std::size_t>(row)] : 0.0;
+      const QString text = tableModel_->FigureText(row, 10.0 * value, decimalPlaces_);
+      width = std::max(width, fm.horizontalAdvance(text) + margin);
+    }
+  }
+  const QHeaderView* header = table_->horizontalHeader();
+  for (int column = 0; column < tableModel_->columnCount(); ++column)
+    width = std::max(width, header->sectionSizeHint(column));
+  return width;
+}
+
+void CUncertaintyDlg::FitTableWidth() {
+  const int column = ColumnWidthNeeded();
+  QHeaderView* header = table_->horizontalHeader();
+  header->setMinimumSectionSize(column);
+  if (layout()) layout()->activate();
+  QWidget* box = splitter_->widget(0);
+  const int rowHeadings = std::max(table_->verticalHeader()->width(), table_->verticalHeader()->sizeHint().width());
+  const int tableWidth = rowHeadings + CUncertaintyTableModel::kColumns * column + 2 * table_->frameWidth() +
+                         table_->verticalScrollBar()->sizeHint().width();
+  // What the box puts around its table (its frame and margins).
+  const int around = box->width() > table_->width() ? box->width() - table_->width() : 30;
+  const int boxWidth = tableWidth + around;
+  const int plots = tabs_->minimumSizeHint().width();
+  const auto room = [this] { return splitter_->width() - splitter_->handleWidth(); };
+  if (boxWidth + plots > room()) {
+    // Wider, as far as the screen allows.
+    int grow = boxWidth + plots - room();
+    if (const QScreen* screen = this->screen())
+      grow = std::min(grow, std::max(0, screen->availableSize().width() - width()));
+    if (grow > 0) {
+      resize(width() + grow, height());
+      if (layout()) layout()->activate();
+    }
+  }
+  if (boxWidth + plots > room()) {
+    // Too narrow for the two side by side: the plots go below the table.
+    splitter_->setOrientation(Qt::Vertical);
+    // Below the table the plots may be shorter than beside it.
+    tabs_->setMinimumHeight(tabs_->tabBar()->sizeHint().height() + 8 * fontMetrics().height());
+    if (layout()) layout()->activate();
+    const int height = splitter_->height() - splitter_->handleWidth();
+    const int tableBox = std::max(height / 2, std::min(box->sizeHint().height(), height - tabs_->minimumHeight()));
+    splitter_->setSizes({tableBox, std::max(0, height - tableBox)});
+    return;
+  }
+  splitter_->setOrientation(Qt::Horizontal);
+  tabs_->setMinimumHeight(0);
+  splitter_->setSizes({boxWidth, std::max(0, room() - boxWidth)});
+  // The style's frames and headers as laid out: what the columns still lack.
+  if (layout()) layout()->activate();
+  const int lacking = CUncertaintyTableModel::kColumns * column - table_->viewport()->width();
+  if (lacking > 0 && isVisible()) splitter_->setSizes({boxWidth + lacking, std::max(0, room() - boxWidth - lacking)});
 }
 
 PictureSource CUncertaintyDlg::ShownPlotPicture() const {

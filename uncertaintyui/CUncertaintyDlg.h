@@ -131,6 +131,12 @@ class CUncertaintyDlg : public QDialog {
   void SetRunning(bool running);
   // The table as tall as its rows (and a scroll bar when one shows), down to four rows.
   void FitTableHeight();
+  // The width each column of the table needs for its heading and its figures.
+  int ColumnWidthNeeded() const;
+  // Every column whole: the columns at least that wide, and the table as wide as
+  // they are (the plots take the rest; the dialog grows within the screen when
+  // the plots would have too little).
+  void FitTableWidth();
   void OnProgressTick();
   void OnJobFinished();
   void ShowOutcome();

@@ -38,7 +38,12 @@ QString CUncertaintyTableModel::CellText(int row, int column) const {
   if (!summaries_ || row < 0 || row >= kOutputCount || column < 0 || column >= kColumns) return QString();
   const Summary& s = (*summaries_)[static_cast<std::size_t>(row)];
   const double values[kColumns] = {s.mean, s.sd, s.minimum, s.p5, s.p50, s.p95, s.maximum};
-  return QString::fromStdString(FormatResult(kFormats[row], values[column], decimalPlaces_));
+  return FigureText(row, values[column], decimalPlaces_);
+}
+
+QString CUncertaintyTableModel::FigureText(int row, double value, int decimalPlaces) const {
+  if (row < 0 || row >= kOutputCount) return QString();
+  return QString::fromStdString(FormatResult(kFormats[row], value, decimalPlaces));
 }
 
 int CUncertaintyTableModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kOutputCount; }

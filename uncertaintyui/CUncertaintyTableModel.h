@@ -30,6 +30,8 @@ class CUncertaintyTableModel : public QAbstractTableModel {
 
   // The shown text of one cell.
   QString CellText(int row, int column) const;
+  // A value of one row's output as a cell shows it.
+  QString FigureText(int row, double value, int decimalPlaces) const;
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   int columnCount(const QModelIndex& parent = QModelIndex()) const override;

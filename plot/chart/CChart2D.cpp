@@ -215,6 +215,23 @@ void CChart2D::SetMarginsAuto() {
   Invalidate();
 }
 
+void CChart2D::SetTopInset(int pixels) {
+  pixels = std::clamp(pixels, 0, kMaxMargin);
+  if (pixels == topInset_) return;
+  topInset_ = pixels;
+  Invalidate();
+}
+
+QRectF CChart2D::FrameBounds() const { return CChartRenderer::FrameBounds(*this, Layout()); }
+
+std::optional<QRectF> CChart2D::TextAreaBounds(int id) const {
+  const CChartTextArea* area = TextArea(id);
+  if (!area) return std::nullopt;
+  const std::optional<CChartRenderer::TextBox> box = CChartRenderer::FitTextArea(*this, Layout(), *area);
+  if (!box) return std::nullopt;
+  return box->rect;
+}
+
 // --- Text areas --------------------------------------------------------------------
 
 int CChart2D::AddTextArea() {
@@ -253,7 +270,7 @@ CChartLayout CChart2D::LayoutFor(const QRect& area, double dpi) const {
   };
 
   // Top and bottom do not depend on the scales; the Y scale then follows the height.
-  const int top = margin(ChartSide::Top, m.pad + m.labelHeight / 2);
+  const int top = margin(ChartSide::Top, topInset_ + m.pad + m.labelHeight / 2);
   const bool xTicks = xAxis_.TicksVisible();
   const bool yTicks = yAxis_.TicksVisible();
   const int bottom = margin(ChartSide::Bottom, m.pad + (xTicks ? m.tick + m.labelGap + m.labelHeight : 0.0) +

@@ -104,6 +104,11 @@ class CChart2D {
   // Frame the whole plot area (the axes are always drawn).
   void SetPlotBorder(bool on) { border_ = on; }
   bool PlotBorder() const { return border_; }
+  // A band at the top of the area that the chart leaves empty (pixels), for what
+  // its owner draws there: the automatic top margin starts below it and the axis
+  // titles stay out of it.
+  void SetTopInset(int pixels);
+  int TopInset() const { return topInset_; }
   // Fill of the whole area; transparent leaves what is beneath.
   void SetBackground(const QColor& c) { background_ = c; }
   const QColor& Background() const { return background_; }
@@ -120,6 +125,8 @@ class CChart2D {
   // Resolved margins for the current geometry.
   QMargins Margins() const { return Layout().Margins(); }
   QRect PlotArea() const { return Layout().PlotArea(); }
+  // Where the plot area, the axes, their ticks, labels and titles are drawn.
+  QRectF FrameBounds() const;
 
   // --- Text areas -------------------------------------------------------------
   // Returns an id, valid until the area is removed.
@@ -129,6 +136,8 @@ class CChart2D {
   const CChartTextArea* TextArea(int id) const;
   void RemoveTextArea(int id);
   const std::map<int, CChartTextArea>& TextAreas() const { return textAreas_; }
+  // Where a text area is drawn at the current geometry; empty when it is not.
+  std::optional<QRectF> TextAreaBounds(int id) const;
 
   // --- Mapping ------------------------------------------------------------------
   std::optional<QPointF> DataToPixel(double x, double y, ChartLayer layer = ChartLayer::Main) const {
@@ -163,6 +172,7 @@ class CChart2D {
   std::optional<double> overlayYMax_;
   ChartFont font_;
   bool border_ = false;
+  int topInset_ = 0;
   QColor background_ = Qt::white;
   QColor axisColor_ = QColor(0x20, 0x20, 0x20);
   QColor gridColor_ = QColor(0xD4, 0xD4, 0xD4);

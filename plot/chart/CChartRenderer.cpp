@@ -254,6 +254,53 @@ bool Labelled(double tick, double step, int stride) {
   return std::fmod(std::fabs(n), static_cast<double>(stride)) == 0.0;
 }
 
+// Where the axes put their labels: the labelled ticks and the label texts.
+struct AxisLabel {
+  double value;
+  QString text;
+  double advance;
+};
+
+std::vector<AxisLabel> LabelsFor(const ChartMetrics& m, const std::vector<double>& ticks, int decimals,
+                                 double& widest) {
+  std::vector<AxisLabel> labels;
+  labels.reserve(ticks.size());
+  for (double t : ticks) {
+    QString text = CChart2D::FormatTickLabel(t, decimals);
+    const double advance = m.fm.horizontalAdvance(text);
+    widest = std::max(widest, advance);
+    labels.push_back({t, std::move(text), advance});
+  }
+  return labels;
+}
+
+// A title longer than a narrow (cropped, equal-scale) plot area is moved along,
+// as far as the chart's padding, rather than cut off at the edge of the chart.
+double Along(const ChartMetrics& m, double centre, double length, double first, double last) {
+  return std::max(first + m.pad + length / 2, std::min(centre, last - m.pad - length / 2));
+}
+
+// An axis title longer than its side of the chart (less the padding) is set
+// smaller, so that it stays whole.
+struct AxisTitleFit {
+  ChartFont font;
+  double length;
+};
+
+AxisTitleFit FitAxisTitle(const CChart2D& chart, double dpi, const ChartMetrics& m, const QString& title, double side) {
+  AxisTitleFit fit{chart.Font(), m.fm.horizontalAdvance(title)};
+  const double room = side - 2 * m.pad;
+  if (!(fit.length > room) || !(room > 0.0)) return fit;
+  fit.font.points *= room / fit.length;
+  fit.length = CChartDevice::Metrics(fit.font, dpi).horizontalAdvance(title);
+  // Hinting may leave it a hair long.
+  for (int i = 0; i < 8 && fit.length > room; ++i) {
+    fit.font.points *= 0.97;
+    fit.length = CChartDevice::Metrics(fit.font, dpi).horizontalAdvance(title);
+  }
+  return fit;
+}
+
 void DrawGrid(QPainter& painter, const CChart2D& chart, const CChartLayout& layout, const QRectF& plot, double unit) {
   QPen pen(chart.GridColor(), unit);
   pen.setCapStyle(Qt::FlatCap);
@@ -335,63 +382,47 @@ void DrawAxes(QPainter& painter, const CChart2D& chart, const CChartLayout& layo
   const double ascent = m.fm.ascent();
   // Each label is formatted and measured once, and drawn at its baseline: the
   // rectangle form of drawText lays the text out again on every paint.
-  struct Label {
-    double value;
-    QString text;
-    double advance;
-  };
-  const auto labelsFor = [&m](const std::vector<double>& ticks, int decimals, double& widest) {
-    std::vector<Label> labels;
-    labels.reserve(ticks.size());
-    for (double t : ticks) {
-      QString text = CChart2D::FormatTickLabel(t, decimals);
-      const double advance = m.fm.horizontalAdvance(text);
-      widest = std::max(widest, advance);
-      labels.push_back({t, std::move(text), advance});
-    }
-    return labels;
-  };
   double xLabelWidth = 0.0;
-  const std::vector<Label> xLabels = labelsFor(xTickValues, xs.decimals, xLabelWidth);
+  const std::vector<AxisLabel> xLabels = LabelsFor(m, xTickValues, xs.decimals, xLabelWidth);
   const int xStride = LabelStride(xLabelWidth + 2 * m.labelGap, xs.step * std::fabs(layout.XMap().Factor()));
   // Without ticks the titles come next to the axis line.
   const double labelTop = plot.bottom() + (xTicks ? m.tick + m.labelGap : 0.0);
-  for (const Label& label : xLabels) {
+  for (const AxisLabel& label : xLabels) {
     if (!Labelled(label.value, xs.step, xStride)) continue;
     const auto px = layout.XMap().Transform(label.value);
     if (!px) continue;
     painter.drawText(QPointF(*px - label.advance / 2, labelTop + ascent), label.text);
   }
   double yLabelWidth = 0.0;
-  const std::vector<Label> yLabels = labelsFor(yTickValues, ys.decimals, yLabelWidth);
+  const std::vector<AxisLabel> yLabels = LabelsFor(m, yTickValues, ys.decimals, yLabelWidth);
   const int yStride = LabelStride(h + m.labelGap, ys.step * std::fabs(layout.YMap().Factor()));
   const double labelRight = plot.left() - (yTicks ? m.tick + m.labelGap : 0.0);
-  for (const Label& label : yLabels) {
+  for (const AxisLabel& label : yLabels) {
     if (!Labelled(label.value, ys.step, yStride)) continue;
     const auto py = layout.YMap().Transform(label.value);
     if (!py) continue;
     painter.drawText(QPointF(labelRight - label.advance, *py - h / 2 + ascent), label.text);
   }
 
-  // Titles, centred on the plot area, beyond the labels. A title longer than a
-  // narrow (cropped, equal-scale) plot area is moved along, as far as the
-  // chart's padding, rather than cut off at the edge of the chart.
+  // Titles, centred on the plot area, beyond the labels, out of the top inset.
   const QRectF area(layout.Area());
-  const auto along = [&m](double centre, double length, double first, double last) {
-    return std::max(first + m.pad + length / 2, std::min(centre, last - m.pad - length / 2));
-  };
+  const double areaTop = area.top() + chart.TopInset();
   const QString& xTitle = chart.Axis(ChartAxisId::X).Title();
   if (!xTitle.isEmpty()) {
+    const AxisTitleFit fit = FitAxisTitle(chart, layout.Dpi(), m, xTitle, area.width());
     const double top = labelTop + (xTicks ? h : 0.0) + m.titleGap;
-    const double centreX = along(plot.center().x(), m.fm.horizontalAdvance(xTitle), area.left(), area.right());
+    const double centreX = Along(m, plot.center().x(), fit.length, area.left(), area.right());
+    painter.setFont(CChartDevice::PaintFont(fit.font, layout.Dpi(), painter));
     painter.drawText(QRectF(centreX - plot.width() / 2, top, plot.width(), h),
                      Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, xTitle);
   }
   const QString& yTitle = chart.Axis(ChartAxisId::Y).Title();
   if (!yTitle.isEmpty()) {
+    const AxisTitleFit fit = FitAxisTitle(chart, layout.Dpi(), m, yTitle, area.bottom() - areaTop);
     const double centreX = labelRight - yLabelWidth - m.titleGap - h / 2;
     painter.save();
-    painter.translate(centreX, along(plot.center().y(), m.fm.horizontalAdvance(yTitle), area.top(), area.bottom()));
+    painter.setFont(CChartDevice::PaintFont(fit.font, layout.Dpi(), painter));
+    painter.translate(centreX, Along(m, plot.center().y(), fit.length, areaTop, area.bottom()));
     painter.rotate(-90.0);
     painter.drawText(QRectF(-plot.height() / 2, -h / 2, plot.height(), h),
                      Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextDontClip, yTitle);
@@ -402,41 +433,42 @@ void DrawAxes(QPainter& painter, const CChart2D& chart, const CChartLayout& layo
 void DrawTextAreas(QPainter& painter, const CChart2D& chart, const CChartLayout& layout, double unit) {
   for (const auto& entry : chart.TextAreas()) {
     const CChartTextArea& area = entry.second;
-    if (!area.IsVisible() || area.Lines().isEmpty()) continue;
-    const std::optional<QPointF> anchor = layout.DataToPixel(area.AnchorX(), area.AnchorY());
-    if (!anchor || std::fabs(anchor->x()) > kMaxPixel || std::fabs(anchor->y()) > kMaxPixel) continue;
-    const ChartFont font = area.Font().value_or(chart.Font());
-    const ChartMetrics m(font, layout.Dpi());
-    double textWidth = 0.0;
-    for (const QString& line : area.Lines()) textWidth = std::max(textWidth, m.fm.horizontalAdvance(line));
-    const double padX = 4.0 * unit;
-    const double padY = 2.0 * unit;
-    const double w = std::ceil(textWidth + 2 * padX);
-    const double h = std::ceil(area.Lines().size() * m.labelHeight + 2 * padY);
-    const double gap = std::isfinite(area.Gap()) ? std::clamp(area.Gap(), 0.0, 1000.0) * unit : 0.0;
-    // Whole pixels, so the border is crisp.
-    QPointF corner = area.Placement() == TextPlacement::BelowRight
-                         ? QPointF(std::round(anchor->x() + gap), std::round(anchor->y() + gap))
-                         : QPointF(std::round(anchor->x() - gap) - w, std::round(anchor->y() - gap) - h);
-    if (area.KeepInPlotArea()) {
-      const QRect& plot = layout.PlotArea();
-      corner.setX(std::max<double>(plot.left(), std::min<double>(corner.x(), plot.left() + plot.width() - w)));
-      corner.setY(std::max<double>(plot.top(), std::min<double>(corner.y(), plot.top() + plot.height() - h)));
-    }
-    const QRectF box(corner, QSizeF(w, h));
+    const std::optional<CChartRenderer::TextBox> fit = CChartRenderer::FitTextArea(chart, layout, area);
+    if (!fit) continue;
+    const QRectF& box = fit->rect;
     const double border = SaneWidth(area.BorderWidth()) ? Width(area.BorderWidth(), unit) : 0.0;
     painter.setPen(border > 0.0 ? QPen(area.BorderColor(), border) : QPen(Qt::NoPen));
     painter.setBrush(area.Background());
     painter.drawRect(border > 0.0 ? box.adjusted(border / 2, border / 2, -border / 2, -border / 2) : box);
     painter.setPen(area.TextColor());
-    painter.setFont(CChartDevice::PaintFont(font, layout.Dpi(), painter));
-    double y = box.top() + padY;
-    for (const QString& line : area.Lines()) {
-      painter.drawText(QRectF(box.left() + padX, y, textWidth + 2.0, m.labelHeight),
+    painter.setFont(CChartDevice::PaintFont(fit->font, layout.Dpi(), painter));
+    double y = box.top() + fit->padY;
+    for (const QString& line : fit->lines) {
+      painter.drawText(QRectF(box.left() + fit->padX, y, fit->textWidth + 2.0, fit->lineHeight),
                        Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, line);
-      y += m.labelHeight;
+      y += fit->lineHeight;
     }
   }
+}
+
+// Each line broken after every `after` in it, the character kept at the end of
+// the first part.
+QStringList BreakLines(const QStringList& lines, QChar after) {
+  QStringList broken;
+  for (const QString& line : lines) {
+    qsizetype from = 0;
+    for (qsizetype i = 0; i + 1 < line.size(); ++i) {
+      if (line[i] != after) continue;
+      broken << line.mid(from, i + 1 - from);
+      from = i + 1;
+    }
+    broken << line.mid(from);
+  }
+  return broken;
+}
+
+bool ClearOf(const QRectF& box, const std::vector<QRectF>& keepOut) {
+  return std::none_of(keepOut.begin(), keepOut.end(), [&box](const QRectF& r) { return r.intersects(box); });
 }
 
 }  // namespace
@@ -458,4 +490,159 @@ void CChartRenderer::Draw(QPainter& painter, const CChart2D& chart, const CChart
   DrawAxes(painter, chart, layout, m, plot);
   DrawTextAreas(painter, chart, layout, m.unit);
   painter.restore();
+}
+
+// The same positions DrawAxes draws at, as one rectangle.
+QRectF CChartRenderer::FrameBounds(const CChart2D& chart, const CChartLayout& layout) {
+  const ChartMetrics m(chart.Font(), layout.Dpi());
+  const QRectF plot(layout.PlotArea());
+  const QRectF area(layout.Area());
+  const ChartScale& xs = layout.XScale();
+  const ChartScale& ys = layout.YScale();
+  const bool xTicks = chart.Axis(ChartAxisId::X).TicksVisible();
+  const bool yTicks = chart.Axis(ChartAxisId::Y).TicksVisible();
+  const double h = m.labelHeight;
+  QRectF bounds = plot;
+  const auto add = [&bounds](const QRectF& r) { bounds = bounds.united(r); };
+  if (xTicks) add(QRectF(plot.left(), plot.bottom(), plot.width(), m.tick));
+  if (yTicks) add(QRectF(plot.left() - m.tick, plot.top(), m.tick, plot.height()));
+
+  const std::vector<double> none;
+  double xLabelWidth = 0.0;
+  const std::vector<AxisLabel> xLabels = LabelsFor(m, xTicks ? layout.XTicks() : none, xs.decimals, xLabelWidth);
+  const int xStride = LabelStride(xLabelWidth + 2 * m.labelGap, xs.step * std::fabs(layout.XMap().Factor()));
+  const double labelTop = plot.bottom() + (xTicks ? m.tick + m.labelGap : 0.0);
+  for (const AxisLabel& label : xLabels) {
+    if (!Labelled(label.value, xs.step, xStride)) continue;
+    const auto px = layout.XMap().Transform(label.value);
+    if (px) add(QRectF(*px - label.advance / 2, labelTop, label.advance, h));
+  }
+  double yLabelWidth = 0.0;
+  const std::vector<AxisLabel> yLabels = LabelsFor(m, yTicks ? layout.YTicks() : none, ys.decimals, yLabelWidth);
+  const int yStride = LabelStride(h + m.labelGap, ys.step * std::fabs(layout.YMap().Factor()));
+  const double labelRight = plot.left() - (yTicks ? m.tick + m.labelGap : 0.0);
+  for (const AxisLabel& label : yLabels) {
+    if (!Labelled(label.value, ys.step, yStride)) continue;
+    const auto py = layout.YMap().Transform(label.value);
+    if (py) add(QRectF(labelRight - label.advance, *py - h / 2, label.advance, h));
+  }
+  const QString& xTitle = chart.Axis(ChartAxisId::X).Title();
+  if (!xTitle.isEmpty()) {
+    const double length = FitAxisTitle(chart, layout.Dpi(), m, xTitle, area.width()).length;
+    const double centreX = Along(m, plot.center().x(), length, area.left(), area.right());
+    add(QRectF(centreX - length / 2, labelTop + (xTicks ? h : 0.0) + m.titleGap, length, h));
+  }
+  const QString& yTitle = chart.Axis(ChartAxisId::Y).Title();
+  if (!yTitle.isEmpty()) {
+    const double areaTop = area.top() + chart.TopInset();
+    const double length = FitAxisTitle(chart, layout.Dpi(), m, yTitle, area.bottom() - areaTop).length;
+    const double centreX = labelRight - yLabelWidth - m.titleGap - h / 2;
+    const double centreY = Along(m, plot.center().y(), length, areaTop, area.bottom());
+    add(QRectF(centreX - h / 2, centreY - length / 2, h, length));
+  }
+  return bounds;
+}
+
+std::optional<CChartRenderer::TextBox> CChartRenderer::FitTextArea(const CChart2D& chart, const CChartLayout& layout,
+                                                                   const CChartTextArea& area) {
+  if (!area.IsVisible() || area.Lines().isEmpty()) return std::nullopt;
+  const std::optional<QPointF> anchor = layout.DataToPixel(area.AnchorX(), area.AnchorY());
+  if (!anchor || std::fabs(anchor->x()) > kMaxPixel || std::fabs(anchor->y()) > kMaxPixel) return std::nullopt;
+  const double unit = CChartDevice::PixelScale(layout.Dpi());
+  TextBox box;
+  box.font = area.Font().value_or(chart.Font());
+  box.lines = area.Lines();
+  box.padX = 4.0 * unit;
+  box.padY = 2.0 * unit;
+  const auto measure = [&box, &layout] {
+    const ChartMetrics m(box.font, layout.Dpi());
+    box.lineHeight = m.labelHeight;
+    box.textWidth = 0.0;
+    for (const QString& line : box.lines) box.textWidth = std::max(box.textWidth, m.fm.horizontalAdvance(line));
+  };
+  const auto width = [&box] { return std::ceil(box.textWidth + 2 * box.padX); };
+  const auto height = [&box] { return std::ceil(box.lines.size() * box.lineHeight + 2 * box.padY); };
+  measure();
+  const QRectF plot(layout.PlotArea());
+  // Beside a narrow plot area: the margins above and right of it, where no axis
+  // labels are.
+  const QRectF areaRect(layout.Area());
+  const double areaTop = areaRect.top() + chart.TopInset();
+  const QRectF wholeArea(plot.left(), areaTop, std::max(plot.width(), areaRect.right() - plot.left()),
+                         std::max(plot.height(), plot.bottom() - areaTop));
+  const bool keepIn = area.KeepInPlotArea();
+  // A narrow plot: the lines broken; a box still too large for the plot area
+  // goes into the margins above and right of it too, and only a box too large
+  // for those as well gets smaller text (down to about a third).
+  const auto fits = [&](const QRectF& r) { return width() <= r.width() && height() <= r.height(); };
+  if (keepIn) {
+    if (width() > plot.width() && area.BreakAfter()) {
+      box.lines = BreakLines(box.lines, *area.BreakAfter());
+      measure();
+    }
+    for (int i = 0; i < 10 && !fits(plot) && !fits(wholeArea); ++i) {
+      box.font.points *= 0.9;
+      measure();
+    }
+  }
+  const double gap = std::isfinite(area.Gap()) ? std::clamp(area.Gap(), 0.0, 1000.0) * unit : 0.0;
+  const bool belowRight = area.Placement() == TextPlacement::BelowRight;
+  const std::vector<QRectF>& keepOut = area.KeepOut();
+  // Places the box: at its corner of the anchor, else at the nearest free place
+  // (the other corners, then beside each rectangle to keep clear of), in the
+  // plot area and then beside it. False when every place covers one.
+  const auto placeBox = [&]() {
+    const bool inPlot = fits(plot);
+    const double w = width();
+    const double h = height();
+    // Whole pixels, so the border is crisp.
+    const double right = std::round(anchor->x() + gap);
+    const double below = std::round(anchor->y() + gap);
+    const double left = std::round(anchor->x() - gap) - w;
+    const double above = std::round(anchor->y() - gap) - h;
+    QRectF bounds = inPlot ? plot : wholeArea;
+    const auto place = [&](double x, double y) {
+      if (keepIn) {
+        x = std::max(bounds.left(), std::min(x, bounds.right() - w));
+        y = std::max(bounds.top(), std::min(y, bounds.bottom() - h));
+      }
+      return QRectF(x, y, w, h);
+    };
+    box.rect = belowRight ? place(right, below) : place(left, above);
+    if (!keepIn || ClearOf(box.rect, keepOut)) return true;
+    const QPointF start = box.rect.topLeft();
+    std::optional<QRectF> best;
+    double bestDistance = 0.0;
+    for (const QRectF& within : {inPlot ? plot : wholeArea, wholeArea}) {
+      bounds = within;
+      std::vector<QRectF> candidates = {place(right, below), place(left, above), place(right, above),
+                                        place(left, below)};
+      for (const QRectF& r : keepOut) {
+        candidates.push_back(place(start.x(), std::floor(r.top()) - h));
+        candidates.push_back(place(start.x(), std::ceil(r.bottom())));
+        candidates.push_back(place(std::floor(r.left()) - w, start.y()));
+        candidates.push_back(place(std::ceil(r.right()), start.y()));
+      }
+      for (const QRectF& c : candidates) {
+        if (!ClearOf(c, keepOut)) continue;
+        const QPointF d = c.topLeft() - start;
+        const double distance = d.x() * d.x() + d.y() * d.y();
+        if (!best || distance < bestDistance) {
+          best = c;
+          bestDistance = distance;
+        }
+      }
+      if (best) break;
+    }
+    if (best) box.rect = *best;
+    return best.has_value();
+  };
+  // Where no place is free, smaller text may find one.
+  bool placed = placeBox();
+  for (int i = 0; i < 10 && !placed; ++i) {
+    box.font.points *= 0.9;
+    measure();
+    placed = placeBox();
+  }
+  return box;
 }

@@ -4,10 +4,13 @@
 #include "plot/chart/ChartEnums.h"
 #include "plot/chart/ChartFont.h"
 
+#include <QChar>
 #include <QColor>
+#include <QRectF>
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 class CChartTextArea {
  public:
@@ -50,6 +53,18 @@ class CChartTextArea {
   void SetKeepInPlotArea(bool on) { keepInPlotArea_ = on; }
   bool KeepInPlotArea() const { return keepInPlotArea_; }
 
+  // Rectangles in the chart's pixel coordinates that the box keeps clear of (what
+  // its owner draws over the chart): when its own place would cover one, the box
+  // takes the nearest free place in the plot area. Used with KeepInPlotArea.
+  void SetKeepOut(const std::vector<QRectF>& rects) { keepOut_ = rects; }
+  const std::vector<QRectF>& KeepOut() const { return keepOut_; }
+
+  // A line wider than the plot area is broken after this character (none by
+  // default); when even the broken lines do not fit, the text is made smaller.
+  // Used with KeepInPlotArea.
+  void SetBreakAfter(QChar c) { breakAfter_ = c; }
+  const std::optional<QChar>& BreakAfter() const { return breakAfter_; }
+
   // Own font; without one the chart's font is used.
   void SetFont(const ChartFont& font) { font_ = font; }
   void UseChartFont() { font_.reset(); }
@@ -67,5 +82,7 @@ class CChartTextArea {
   double borderWidth_ = 1.0;
   double gap_ = 0.0;
   bool keepInPlotArea_ = false;
+  std::vector<QRectF> keepOut_;
+  std::optional<QChar> breakAfter_;
   std::optional<ChartFont> font_;
 };

@@ -32,7 +32,7 @@ class PageSceneTest : public QObject {
     const double viewTop = view.PrincipalChart().AxisMax(ChartAxisId::Y);
 
     const std::unique_ptr<CPlotScene> page = view.Clone();
-    page->Layout(QSize(624, 864), 96, 625);
+    page->Layout(QSize(624, 1100), 96, 625);
 
     QCOMPARE(page->PlotPointCount(), 625);
     QCOMPARE(page->PrincipalChart().Data(ChartLayer::Main).PointCount(), 626);
@@ -40,8 +40,8 @@ class PageSceneTest : public QObject {
     QVERIFY(page->Flags().mcOverlay);
     QCOMPARE(page->ZoomFactor(), view.ZoomFactor());
     // Plot Both: the principal chart takes floor(0.4 w) of the page.
-    QCOMPARE(page->PrincipalChart().Geometry(), QRect(0, 0, 249, 864));
-    QCOMPARE(page->ShearChart().Geometry(), QRect(249, 0, 375, 864));
+    QCOMPARE(page->PrincipalChart().Geometry(), QRect(0, 0, 249, 1100));
+    QCOMPARE(page->ShearChart().Geometry(), QRect(249, 0, 375, 1100));
     // The page's axes are its own, locked or not.
     QVERIFY(page->PrincipalChart().AxisMax(ChartAxisId::Y) != viewTop);
     QVERIFY(page->Sampler().IsOn());

@@ -35,26 +35,23 @@ class PlotScalingTest : public QObject {
     QTest::addColumn<double>("xMin");
     QTest::addColumn<double>("xMax");
     QTest::addColumn<double>("yMax");
-    QTest::addColumn<bool>("widenXOnly");
     QTest::addColumn<double>("outXMax");
     QTest::addColumn<double>("outYMax");
     const double ratio = 340.0 / 250.0;
-    QTest::newRow("tall data widens X") << -1.0 << 10.0 << 20.0 << false << -1.0 + ratio * 20.0 << 20.0;
-    QTest::newRow("wide data raises Y") << 0.0 << 100.0 << 5.0 << false << 100.0 << 100.0 / ratio;
-    QTest::newRow("wide data, X widened anyway") << 0.0 << 100.0 << 5.0 << true << ratio * 5.0 << 5.0;
-    QTest::newRow("exact fit") << 0.0 << ratio * 10.0 << 10.0 << false << ratio * 10.0 << 10.0;
+    QTest::newRow("tall data widens X") << -1.0 << 10.0 << 20.0 << -1.0 + ratio * 20.0 << 20.0;
+    QTest::newRow("wide data raises Y") << 0.0 << 100.0 << 5.0 << 100.0 << 100.0 / ratio;
+    QTest::newRow("exact fit") << 0.0 << ratio * 10.0 << 10.0 << ratio * 10.0 << 10.0;
   }
   void equalScale() {
     QFETCH(double, xMin);
     QFETCH(double, xMax);
     QFETCH(double, yMax);
-    QFETCH(bool, widenXOnly);
     QFETCH(double, outXMax);
     QFETCH(double, outYMax);
     CChart2D chart = MakeChart(xMax, yMax);
     PlotExtents e{xMin, xMax, yMax, 0.0};
     CPlotScaling::Bounds b;
-    QVERIFY(CPlotScaling::FitEqualScale(chart, e, widenXOnly, b));
+    QVERIFY(CPlotScaling::FitEqualScale(chart, e, b));
     QCOMPARE(e.pixelRatio, 340.0 / 250.0);
     QCOMPARE(b.xMin, xMin);
     QCOMPARE(b.xMax, outXMax);
@@ -72,7 +69,7 @@ class PlotScalingTest : public QObject {
     PlotExtents e{0, 10, 10, 7.0};
     CPlotScaling::Bounds b;
     b.xMax = 99;
-    QVERIFY(!CPlotScaling::FitEqualScale(chart, e, false, b));
+    QVERIFY(!CPlotScaling::FitEqualScale(chart, e, b));
     QCOMPARE(b.xMin, 0.0);
     QCOMPARE(b.xMax, 1.0);
     QCOMPARE(b.yMin, 0.0);
@@ -211,17 +208,16 @@ class PlotScalingTest : public QObject {
     QTest::addColumn<double>("xMin");
     QTest::addColumn<double>("xMax");
     QTest::addColumn<double>("yMax");
-    QTest::addColumn<bool>("widenXOnly");
     QTest::addColumn<bool>("useShared");
     QTest::addColumn<double>("step");
     QTest::addColumn<double>("croppedX");
     QTest::addColumn<double>("croppedY");
     // Own steps 10 and 10 (X -0.07..36.65, Y 0..27), shared 5: cut at 20 and 10.
-    QTest::newRow("shared steps") << 13.0 << 9.0 << -0.07 << 13.0 << 27.0 << true << true << 5.0 << 20.0 << 10.0;
+    QTest::newRow("shared steps") << 13.0 << 9.0 << -0.07 << 13.0 << 27.0 << true << 5.0 << 20.0 << 10.0;
     // Own steps 2 (X 0..13.87) and 5 (Y 0..10.2), equalised to 2: Y is cut at 5, not 6.
-    QTest::newRow("own Y step coarser") << 3.1 << 4.3 << 0.0 << 3.1 << 10.2 << false << false << 2.0 << 4.0 << 5.0;
+    QTest::newRow("own Y step coarser") << 3.1 << 4.3 << 0.0 << 3.1 << 10.2 << false << 2.0 << 4.0 << 5.0;
     // Own steps 2 and 2 (Y 0..9.6).
-    QTest::newRow("own steps equal") << 3.1 << 4.3 << 0.0 << 3.1 << 9.6 << false << false << 2.0 << 4.0 << 6.0;
+    QTest::newRow("own steps equal") << 3.1 << 4.3 << 0.0 << 3.1 << 9.6 << false << 2.0 << 4.0 << 6.0;
   }
   void fitAxesCropsAtOwnSteps() {
     QFETCH(double, dataX);
@@ -229,7 +225,6 @@ class PlotScalingTest : public QObject {
     QFETCH(double, xMin);
     QFETCH(double, xMax);
     QFETCH(double, yMax);
-    QFETCH(bool, widenXOnly);
     QFETCH(bool, useShared);
     QFETCH(double, step);
     QFETCH(double, croppedX);
@@ -238,7 +233,7 @@ class PlotScalingTest : public QObject {
         useShared ? std::optional<CPlotScaling::Ticks>(CPlotScaling::Ticks{5.0, 5.0, 0, 0}) : std::nullopt;
     CChart2D chart = MakeChart(dataX, dataY);
     PlotExtents e{xMin, xMax, yMax, 0.0};
-    const CPlotScaling::Ticks used = CPlotScaling::FitAxes(chart, e, widenXOnly, shared, true);
+    const CPlotScaling::Ticks used = CPlotScaling::FitAxes(chart, e, shared, true);
     QCOMPARE(used.xStep, step);
     QCOMPARE(used.yStep, step);
     QCOMPARE(chart.AxisStep(ChartAxisId::X), step);

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +13,7 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -37,12 +39,14 @@ using namespace quarzel;
 namespace {
 
 // sigci 150, GSI 65, mi 32, D 0, Tunnels.
-CHoekBrownModel GraniteTunnel() {
+CHoekBrownModel Example(const char* name) {
   CTessaraDoc document;
   std::string error;
-  if (!document.Load(QUARZEL_EXAMPLES_DIR "/granite-tunnel.qzl", error)) qFatal("%s", error.c_str());
+  if (!document.Load(std::string(QUARZEL_EXAMPLES_DIR "/") + name, error)) qFatal("%s", error.c_str());
   return document.model();
 }
+
+CHoekBrownModel GraniteTunnel() { return Example("granite-tunnel.qzl"); }
 
 // Pixels of the image that are not white.
 int InkOf(const QImage& image) {
@@ -135,6 +139,48 @@ class UncertaintyDialogTest : public QObject {
     QVERIFY(!dialog.CancelButton()->isEnabled());
     QVERIFY(dialog.ShownOutcome() == nullptr);
     QCOMPARE(dialog.TableModel()->CellText(kOutputC, CUncertaintyTableModel::kMean), QString());
+  }
+
+  // At the size the dialog opens at, the results table shows every column
+  // whole, before a run and after it: no sideways scrolling, and each column as
+  // wide as its heading and its figures need.
+  void tableShowsEveryColumnWhole_data() {
+    QTest::addColumn<QString>("file");
+    QTest::newRow("MPa") << QStringLiteral("granite-tunnel.qzl");
+    QTest::newRow("ksf") << QStringLiteral("shale-slope.qzl");
+  }
+  void tableShowsEveryColumnWhole() {
+    QFETCH(QString, file);
+    const CHoekBrownModel analysis = Example(qPrintable(file));
+    dialog_ = std::make_unique<CUncertaintyDlg>(analysis, file, StartingState(analysis), -1);
+    CUncertaintyDlg& dialog = *dialog_;
+    dialog.SamplesBox()->setValue(2000);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QSize opened = dialog.size();
+    for (bool run : {false, true}) {
+      if (run) QVERIFY(RunToTheEnd(dialog));
+      QCoreApplication::processEvents();
+      QCOMPARE(dialog.size(), opened);
+      const QTableView* table = dialog.TableView();
+      QCOMPARE(table->horizontalScrollBar()->maximum(), 0);
+      const QHeaderView* header = table->horizontalHeader();
+      const QFontMetrics fm = table->fontMetrics();
+      for (int column = 0; column < CUncertaintyTableModel::kColumns; ++column) {
+        const QString heading = table->model()->headerData(column, Qt::Horizontal).toString();
+        QVERIFY2(header->sectionSize(column) >= header->sectionSizeHint(column),
+                 qPrintable(QStringLiteral("%1: %2 of %3 pixels")
+                                .arg(heading)
+                                .arg(header->sectionSize(column))
+                                .arg(header->sectionSizeHint(column))));
+        for (int row = 0; row < table->model()->rowCount(); ++row) {
+          const QString figure = dialog.TableModel()->CellText(row, column);
+          QVERIFY2(fm.horizontalAdvance(figure) + 4 <= header->sectionSize(column),
+                   qPrintable(heading + QStringLiteral(": ") + figure));
+        }
+        QVERIFY(header->sectionViewportPosition(column) + header->sectionSize(column) <= table->viewport()->width());
+      }
+    }
   }
 
   // Another kind offers its own parameters, started from the mean and spread
