@@ -12,6 +12,7 @@
 #include "document/CTessaraDoc.h"
 #include "document/DocumentFile.h"
 #include "document/LabDataReaders.h"
+#include "model/UnitConversion.h"
 #include "model/CNumericLocale.h"
 #include "model/LabFitApply.h"
 #include "report/ResultTable.h"
@@ -57,14 +58,15 @@ int RunFitInto(const CliWords& words) {
 
   // The units question of a Corevex file: --convert keeps the document's unit
   // system; otherwise the document takes the file's, as the question's
-  // preselected answer does (sigci, gamma and H then take that system's defaults).
+  // preselected answer does (the analysis is converted to that system, as the
+  // dialog's switch converts it).
   LabPairs pairs;
   int newUnits = kNoUnitsChange;
   const int choice = args.Has("convert") ? kChoiceConvertData : kChoiceMatchData;
   status = ReadLabFile(labFile, kind, model.GetUnits(), choice, pairs, newUnits);
   if (status >= 0) return status;
   if (pairs.empty()) return Failure("no test data were found in " + ShownName(labFile));
-  if (newUnits != kNoUnitsChange) model.SetUnits(newUnits);
+  if (newUnits != kNoUnitsChange) quarzel::ConvertToUnitSystem(model, newUnits);
 
   // The pairs as the dialog's grid shows them, which is what its fit reads and
   // what the document file keeps.

@@ -33,8 +33,8 @@ const CommandText kTexts[] = {
      "fit --into does what the lab data dialog's Import and Apply do: the tests of LABFILE become the laboratory\n"
      "data of DOC.qzl, mi and sigci are fitted and stored as shown (three decimals), and the document is written\n"
      "to OUT.qzl (with --out -, to standard output instead of mi and sigci). A Corevex file in another stress\n"
-     "unit switches the document to the file's unit system (sigci, gamma and H take its defaults); --convert\n"
-     "converts the data to the document's unit system instead. A fit with mi outside 5 to 40 or sigci below\n"
+     "unit switches the document to the file's unit system (its values converted, as the dialog does);\n"
+     "--convert converts the data to the document's unit system instead. A fit with mi outside 5 to 40 or sigci below\n"
      "1e-7 (a failed fit counts as 0 and 0) is refused with Apply's message, exit status 1, and nothing is\n"
      "written.\n"},
     {"modulus", "quarzel-cli modulus FILE.qzl [--ei X | --mr X | --rock NAME] [--format text|csv|json]\n",

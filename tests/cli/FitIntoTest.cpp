@@ -92,8 +92,9 @@ TEST_F(FitInto, EachKindOfFile) {
 }
 
 // psi data in an MPa document: the question's preselected answer switches the
-// document to ksi (with that system's sigci, gamma and H before the fit is
-// stored); --convert keeps MPa and converts the data, as the grid shows them.
+// document to ksi (its unit weight and depth converted, as the dialog's switch
+// converts them, before the fit is stored); --convert keeps MPa and converts
+// the data, as the grid shows them.
 TEST_F(FitInto, CorevexUnitsQuestion) {
   const std::string doc = Example("granite-tunnel.qzl");
   CliRun r = Run(DataPath("lab-psi.cvx"), doc);
@@ -101,10 +102,9 @@ TEST_F(FitInto, CorevexUnitsQuestion) {
   Analysis a = Loaded(Path("out.qzl"));
   EXPECT_EQ(a.units, quarzel::kUnitsKsi);
   EXPECT_EQ(PairTexts(a.pairs), (std::vector<std::string>{"0|14.5", "1|22", "2|27"}));
-  CHoekBrownModel ksi;
-  ksi.SetUnits(quarzel::kUnitsKsi);
-  EXPECT_EQ(a.gamma, InputsOf(ksi).gamma);
-  EXPECT_EQ(a.H, InputsOf(ksi).H);
+  // 1 MN/m3 is 6.36587 kip/ft3 (4448.22 N over 0.0283168 m3); 1 m is 1/0.3048 ft.
+  EXPECT_NEAR(a.gamma, Loaded(doc).gamma * 6.36587, 1e-5 * a.gamma);
+  EXPECT_NEAR(a.H, Loaded(doc).H / 0.3048, 1e-5 * a.H);  // the file keeps six digits
   EXPECT_EQ(a.application, quarzel::kTunnels);
   EXPECT_EQ(a.GSI, Loaded(doc).GSI);
 
