@@ -9,6 +9,7 @@
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QIcon>
 #include <QLabel>
 #include <QMdiArea>
@@ -29,7 +30,9 @@
 #include "app/CAboutDialog.h"
 #include "app/CChildFrame.h"
 #include "app/CCommandActions.h"
+#include "app/CCompareCommand.h"
 #include "app/CDisplayOptionsDlg.h"
+#include "app/CDocumentCommands.h"
 #include "app/CDocumentManager.h"
 #include "app/CHelpLauncher.h"
 #include "app/CMdiLayout.h"
@@ -37,10 +40,8 @@
 #include "app/CPrintCommands.h"
 #include "app/CUncertaintyCommand.h"
 #include "app/CRecentFileList.h"
-#include "widgets/CUserFolder.h"
 #include "widgets/CUserMessages.h"
 #include "commands/CommandIds.h"
-#include "compare/CCompareWindow.h"
 #include "settings/DisplaySettings.h"
 #include "document/CTessaraDoc.h"
 #include "plot/CTessaraView.h"
@@ -61,7 +62,7 @@ QString DefaultChooser(bool save, QWidget* parent, const QString& caption, const
 }  // namespace
 
 CMainFrame::CMainFrame(DisplaySettings* settings, IUnitsStore* unitsStore, const CRegistryKey& store,
-                       CApplicationPrinter* printer, QWidget* parent)
+                       RunMemory& memory, CApplicationPrinter* printer, QWidget* parent)
     : QMainWindow(parent), settings_(settings), store_(store) {
   InitAppResources();
   setObjectName(QStringLiteral("CMainFrame"));
@@ -86,15 +87,19 @@ CMainFrame::CMainFrame(DisplaySettings* settings, IUnitsStore* unitsStore, const
   runDialog_ = [](QDialog& dialog) { return dialog.exec(); };
 
   documents_ = new CDocumentManager(unitsStore, store_, this);
-  uncertainty_ = std::make_unique<CUncertaintyCommand>();
+  compare_ = std::make_unique<CCompareCommand>(settings_, *documents_, this);
   connect(recentFiles(), &CRecentFileList::openRequested, this, [this](const QString& path) { OpenDocumentFile(path); });
-  connect(documents_, &CDocumentManager::documentsChanged, this, &CMainFrame::feedCompareWindow);
+  connect(documents_, &CDocumentManager::documentsChanged, this, [this] {
+    if (!destroying_) compare_->Feed();
+  });
 
   printing_ = new CPrintCommands(printer, this, [this](QDialog& dialog) { return runDialog_(dialog); });
   connect(printing_, &CPrintCommands::pageLayoutChanged, this, &CMainFrame::PageLayoutChanged);
 
   createActions();
   createSideBar();
+  documentCommands_ = std::make_unique<CDocumentCommands>(*this, *documents_, *dockForm_, memory, settings_);
+  commands_->SetTarget(CommandTarget::kDocument, documentCommands_.get());
   createMenus();
   createToolBar();
   createStatusBar();
@@ -113,7 +118,7 @@ CMainFrame::~CMainFrame() {
   // closed but not yet deleted too) while the side bar they are attached to exists.
   destroying_ = true;
   // The comparison lets its documents go while they all exist.
-  delete compareWindow_;
+  compare_.reset();
   disconnect(mdiArea_, nullptr, this, nullptr);
   disconnect(sideBar_, nullptr, this, nullptr);
   disconnect(dockForm_, nullptr, this, nullptr);
@@ -130,7 +135,6 @@ void CMainFrame::createActions() {
   commands_ = new CCommandActions(this);
   commands_->SetTarget(CommandTarget::kApplication, this);
   commands_->SetTarget(CommandTarget::kMainWindow, this);
-  commands_->SetTarget(CommandTarget::kDocument, this);
   // Ctrl+F6 steps through the windows, as in other multiple-document programs.
   auto* next = new QAction(tr("Next Window"), this);
   next->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_F6), QKeySequence(Qt::CTRL | Qt::Key_Tab)});
@@ -282,6 +286,7 @@ void CMainFrame::UpdateCommandStates() {
   CChildFrame* child = activeChild();
   CTessaraView* view = child ? child->view() : nullptr;
   commands_->SetTarget(CommandTarget::kView, view, view);
+  documentCommands_->Bind(child ? child->sharedDocument() : nullptr);
   commands_->UpdateStates();
 
   const bool anyDocument = !mdiArea_->subWindowList().isEmpty();
@@ -291,14 +296,6 @@ void CMainFrame::UpdateCommandStates() {
 
 bool CMainFrame::IsCommandEnabled(int id) const {
   switch (id) {
-    case ID_FILE_CLOSE:
-    case ID_FILE_SAVE:
-    case ID_FILE_SAVE_AS:
-    case ID_PROJECT_SETTINGS:
-    case ID_USE_LAB_DATA:
-    case ID_ROCK_MASS_MODULUS:
-    case ID_QUANTIFIED_GSI:
-    case ID_UNCERTAINTY:
     case ID_WINDOW_NEW:
     case ID_WINDOW_CASCADE:
     case ID_WINDOW_TILE_HORZ:
@@ -335,20 +332,9 @@ bool CMainFrame::ExecuteCommand(int id) {
   switch (id) {
     case ID_FILE_NEW: NewDocument(); return true;
     case ID_FILE_OPEN: onFileOpen(); return true;
-    case ID_FILE_CLOSE: CloseDocument(activeChild()); return true;
-    case ID_FILE_SAVE: SaveDocument(activeChild(), false); return true;
-    case ID_FILE_SAVE_AS: SaveDocument(activeChild(), true); return true;
     case ID_APP_EXIT: close(); return true;
     case ID_SIDE_BAR: onSideBar(); return true;
-    case ID_PROJECT_SETTINGS: onProjectSettings(); return true;
-    case ID_USE_LAB_DATA: onUseLabData(); return true;
-    case ID_ROCK_MASS_MODULUS: onRockMassModulus(); return true;
-    case ID_QUANTIFIED_GSI: onQuantifiedGsi(); return true;
-    case ID_COMPARE_ANALYSES: onCompareAnalyses(); return true;
-    case ID_UNCERTAINTY:
-      uncertainty_->Run(this, *activeChild()->openDocument(), settings_ ? settings_->num_decimal_places : -1,
-                        runDialog_);
-      return true;
+    case ID_COMPARE_ANALYSES: compare_->Run(); return true;
     case ID_WINDOW_NEW: NewWindow(activeChild()); return true;
     case ID_WINDOW_CASCADE: CascadeWindows(); return true;
     case ID_WINDOW_TILE_HORZ: TileWindows(false); return true;
@@ -429,45 +415,57 @@ CChildFrame* CMainFrame::OpenDocumentFile(const QString& path) {
   return addChild(document);
 }
 
-bool CMainFrame::SaveDocument(CChildFrame* frame, bool saveAs) {
-  if (!frame) return false;
-  COpenDocument* document = frame->openDocument();
-  QString path = document->path();
-  // A file opened though it held no sound analysis is not written over unasked
-  // (its own name with the document extension is proposed), and a file the user
-  // may not write (an installed example, a folder since removed) is saved
-  // elsewhere: Save asks where, as Save As does.
-  if (saveAs || path.isEmpty() || document->SavesUnderNewName() || !CUserFolder::CanWriteFile(path)) {
-    const QString named =
-        path.isEmpty() ? QDir::current().filePath(document->name() + kExtension)
-        : document->SavesUnderNewName()
-            ? QFileInfo(path).dir().filePath(QFileInfo(path).completeBaseName() + kExtension)
-            : path;
-    const QString proposed = CUserFolder::WritableProposal(named);
-    path = saveChooser_(this, tr("Save As"), proposed, tr(kFileFilter));
-    if (path.isEmpty()) return false;
-    if (QFileInfo(path).suffix().isEmpty()) path += kExtension;
-    // Two open documents with one file: opening it again would show the other,
-    // stale one, and saving that would overwrite this work.
-    const std::shared_ptr<COpenDocument> other = documents_->FindOpen(path);
-    if (other && other.get() != document) {
-      CUserMessages::Show(this, CUserMessages::Kind::Warning,
-                          tr("Cannot save \"%1\": it is open in another window.\n"
-                             "Close that window first, or save under another name.")
-                              .arg(QDir::toNativeSeparators(path)));
-      return false;
-    }
+// ---------------------------------------------------------------------------
+// The document shell
+
+QString CMainFrame::ChooseSaveFile(const QString& caption, const QString& proposed, const QString& filter) {
+  return saveChooser_(this, caption, proposed, filter);
+}
+
+void CMainFrame::DocumentSaved(const COpenDocument& document) { updateCaptions(&document); }
+
+void CMainFrame::CloseWindowsOf(const COpenDocument& document) {
+  const QScopedValueRollback<bool> decided(closeDecided_, true);
+  for (CChildFrame* other : childFrames())
+    if (other->openDocument() == &document) other->close();
+}
+
+void CMainFrame::CloseDocument(CChildFrame* frame) {
+  if (frame) documentCommands_->Close(frame->sharedDocument());
+}
+
+bool CMainFrame::askSaveAllChanges() {
+  for (const std::shared_ptr<COpenDocument>& document : documents_->Documents()) {
+    CChildFrame* frame = frameOf(document.get());
+    if (!frame || !document->doc().IsChanged()) continue;
+    // The analysis asked about is the one in front.
+    mdiArea_->setActiveSubWindow(frame);
+    if (!documentCommands_->AskSaveChanges(*document)) return false;
   }
-  QString error;
-  if (!documents_->Save(*document, path, error)) {
-    CUserMessages::Show(this, CUserMessages::Kind::Warning,
-                        tr("Cannot save \"%1\".\n%2\nThe previous file, if there was one, is unchanged.")
-                            .arg(QDir::toNativeSeparators(path), error));
-    return false;
-  }
-  QDir::setCurrent(QFileInfo(document->path()).absolutePath());
-  updateCaptions(document);
   return true;
+}
+
+bool CMainFrame::mayCloseWindow(CChildFrame& frame) {
+  // File > Close and the exit have asked already; another window keeps the analysis open.
+  if (closeDecided_ || destroying_) return true;
+  for (CChildFrame* other : childFrames())
+    if (other != &frame && !other->IsClosing() && other->openDocument() == frame.openDocument()) return true;
+  return documentCommands_->AskSaveChanges(*frame.openDocument());
+}
+
+// Opening a file that was read but is no sound analysis: the reader reads by
+// position and keeps whatever parses, so a file of another kind, or one
+// edited by hand, gives values the side bar would refuse typed. The user is
+// told which, and chooses whether to open it as read.
+bool CMainFrame::askOpenAnyway(const QString& path, const std::vector<std::string>& problems) {
+  QStringList lines;
+  for (const std::string& problem : problems) lines.append(QStringLiteral("\u2022 ") + QString::fromStdString(problem));
+  const QString text = tr("\"%1\" may not be a Quarzel analysis:\n\n%2\n\nOpen it anyway?")
+                           .arg(QDir::toNativeSeparators(path), lines.join(QLatin1Char('\n')));
+  QMessageBox box(QMessageBox::Warning, QStringLiteral("Quarzel"), text, QMessageBox::Yes | QMessageBox::No, this);
+  box.setDefaultButton(QMessageBox::No);
+  box.setEscapeButton(QMessageBox::No);
+  return runDialog_(box) == QMessageBox::Yes;
 }
 
 CChildFrame* CMainFrame::NewWindow(CChildFrame* frame) {
@@ -556,7 +554,7 @@ void CMainFrame::onFrameClosing(CChildFrame* frame) {
   for (CChildFrame* other : childFrames())
     if (other != frame && !other->IsClosing() && other->openDocument() == frame->openDocument()) othersShowIt = true;
   if (!othersShowIt) {
-    uncertainty_->Forget(frame->openDocument());
+    documentCommands_->Forget(frame->openDocument());
     documents_->Close(frame->openDocument());
   }
   if (!destroying_)
@@ -670,7 +668,7 @@ void CMainFrame::dropEvent(QDropEvent* event) {
 // Command handlers
 
 void CMainFrame::onFileOpen() {
-  const QString filter = tr(kFileFilter) + QStringLiteral(";;") + tr("All Files (*)");
+  const QString filter = tr(CDocumentCommands::kFileFilter) + QStringLiteral(";;") + tr("All Files (*)");
   const QString path = openChooser_(this, tr("Open"), QDir::currentPath(), filter);
   if (path.isEmpty()) return;
   if (OpenDocumentFile(path)) QDir::setCurrent(QFileInfo(path).absolutePath());
@@ -685,3 +683,7 @@ void CMainFrame::onAbout() {
   CAboutDialog dialog(this);
   runDialog_(dialog);
 }
+
+CCompareWindow* CMainFrame::compareWindow() const { return compare_->window(); }
+
+CUncertaintyCommand* CMainFrame::uncertaintyCommand() const { return &documentCommands_->uncertainty(); }

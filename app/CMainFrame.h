@@ -2,8 +2,9 @@
 // The main window: the MDI area with one child per plot view, the menus, the
 // toolbar, the status bar and the docked side bar. The menus, toolbar and the
 // plot's context menu are built from the command table; UpdateCommandStates()
-// points the actions at their targets (this window for the application, window
-// and document commands, the active view, the side bar) and asks them for their
+// points the actions at their targets (this window for the application and window
+// commands, the document commands bound to the active document, the active view,
+// the side bar) and asks them for their
 // states. It runs whenever the active window, a document or the side bar changes
 // (for document changes once the event loop is idle again). The open documents
 // and the recent files are the document manager's.
@@ -19,14 +20,17 @@
 #include <string>
 #include <vector>
 
+#include "app/IDocumentShell.h"
 #include "commands/ICommandTarget.h"
 #include "settings/CRegistryKey.h"
 
 class CApplicationPrinter;
 class CChildFrame;
 class CCommandActions;
+class CCompareCommand;
 class CCompareWindow;
 class CDockForm;
+class CDocumentCommands;
 class CDocumentManager;
 class COpenDocument;
 class CPrintCommands;
@@ -36,6 +40,7 @@ class CTessaraView;
 class CUncertaintyCommand;
 class DisplaySettings;
 class IUnitsStore;
+struct RunMemory;
 class QAction;
 class QDockWidget;
 class QMdiArea;
@@ -43,7 +48,7 @@ class QMdiSubWindow;
 class QMenu;
 class QToolBar;
 
-class CMainFrame : public QMainWindow, public ICommandTarget {
+class CMainFrame : public QMainWindow, public ICommandTarget, public IDocumentShell {
   Q_OBJECT
 
  public:
@@ -52,12 +57,12 @@ class CMainFrame : public QMainWindow, public ICommandTarget {
   // Runs a modal dialog and returns its result code.
   using DialogRunner = std::function<int(QDialog&)>;
 
-  static constexpr const char* kFileFilter = "Quarzel Files (*.qzl)";
   static constexpr const char* kBarStateName = "Tessara.BarState";
 
   // `store` is the settings store (the user's own unless a test passes another);
-  // `printer` is the application's (not owned), null for none.
-  CMainFrame(DisplaySettings* settings, IUnitsStore* unitsStore, const CRegistryKey& store,
+  // `memory` what the dialogs remember for the run and `printer` the printer,
+  // both the application's (not owned; the printer null for none).
+  CMainFrame(DisplaySettings* settings, IUnitsStore* unitsStore, const CRegistryKey& store, RunMemory& memory,
              CApplicationPrinter* printer = nullptr, QWidget* parent = nullptr);
   ~CMainFrame() override;
 
@@ -66,8 +71,6 @@ class CMainFrame : public QMainWindow, public ICommandTarget {
   // Tells the user when the file cannot be read, and asks whether to open a
   // file that holds what an analysis cannot (askOpenAnyway).
   CChildFrame* OpenDocumentFile(const QString& path);
-  // Save (As): tells the user when the file cannot be written; the previous file stays.
-  bool SaveDocument(CChildFrame* frame, bool saveAs);
   // Every window of the frame's document; a changed analysis asks whether to save
   // it first, and stays open for Cancel or a save that fails.
   void CloseDocument(CChildFrame* frame);
@@ -77,7 +80,7 @@ class CMainFrame : public QMainWindow, public ICommandTarget {
 
   // A dialog changed `document`'s model or title: the side bar shows it again
   // when it shows that document, and the document tells its views (axes reset).
-  void DocumentChanged(CTessaraDoc& document);
+  void DocumentChanged(CTessaraDoc& document) override;
   // The display settings changed: every view of every open document replots
   // with its axes reset, and the side bar formats its results again.
   void RefreshAllViews();
@@ -103,7 +106,8 @@ class CMainFrame : public QMainWindow, public ICommandTarget {
   CPrintCommands* printCommands() const { return printing_; }
   // The "Compare Open Analyses" window; null until the command first runs.
   CCompareWindow* compareWindow() const;
-  CUncertaintyCommand* uncertaintyCommand() const { return uncertainty_.get(); }
+  CDocumentCommands* documentCommands() const { return documentCommands_.get(); }
+  CUncertaintyCommand* uncertaintyCommand() const;
   // Any command's action by its id, the view's commands included; null when absent.
   QAction* action(int id) const;
   CChildFrame* activeChild() const;
@@ -116,11 +120,15 @@ class CMainFrame : public QMainWindow, public ICommandTarget {
   void SetOpenFileChooser(FileChooser chooser) { openChooser_ = std::move(chooser); }
   void SetSaveFileChooser(FileChooser chooser) { saveChooser_ = std::move(chooser); }
   void SetDialogRunner(DialogRunner runner) { runDialog_ = std::move(runner); }
-  // Runs a dialog of the shell through the runner (modal unless a test says otherwise).
-  int RunDialog(QDialog& dialog) { return runDialog_(dialog); }
+  // The document shell: the dialogs open over this window through the runner
+  // (modal unless a test says otherwise), files are chosen with the save chooser.
+  QWidget* DialogParent() override { return this; }
+  int RunDialog(QDialog& dialog) override { return runDialog_(dialog); }
+  QString ChooseSaveFile(const QString& caption, const QString& proposed, const QString& filter) override;
+  void DocumentSaved(const COpenDocument& document) override;
+  void CloseWindowsOf(const COpenDocument& document) override;
 
- public:
-  // The application, window and document commands.
+  // The application and window commands.
   bool ExecuteCommand(int id) override;
   bool IsCommandEnabled(int id) const override;
   bool IsCommandChecked(int id) const override;
@@ -148,32 +156,20 @@ class CMainFrame : public QMainWindow, public ICommandTarget {
   void updateMainCaption();
   void onSubWindowActivated(QMdiSubWindow* window);
   void onFrameClosing(CChildFrame* frame);
-  // Whether to save changes, in CSaveChangesCommand.cpp. True when the frame's
-  // document may close: unchanged, saved, or discarded.
-  bool askSaveChanges(CChildFrame& frame);
   // The question for each changed document in turn; false at the first that stays.
   bool askSaveAllChanges();
   // A window's own close: the last window of its document asks.
   bool mayCloseWindow(CChildFrame& frame);
   // For a file that was read but is no sound analysis: the problems named, Yes
-  // to open it as read, No (the default) to leave it. In COpenAnywayQuestion.cpp.
+  // to open it as read, No (the default) to leave it.
   bool askOpenAnyway(const QString& path, const std::vector<std::string>& problems);
   void showContextMenu(CTessaraView* view, const QPoint& pos);
   static QStringList droppedFiles(const class QMimeData* data);
 
   // Command handlers.
   void onFileOpen();
-  // Project Settings, in CProjectSettingsCommand.cpp.
-  void onProjectSettings();
-  // Use Lab Data, in CLabDataCommand.cpp.
-  void onUseLabData();
   void onSideBar();
   void onAbout();
-  void onRockMassModulus();
-  void onQuantifiedGsi();
-  void onCompareAnalyses();
-  // The open documents to the comparison window, when it is open.
-  void feedCompareWindow();
 
   DisplaySettings* settings_;
   CRegistryKey store_;
@@ -185,11 +181,11 @@ class CMainFrame : public QMainWindow, public ICommandTarget {
   QToolBar* toolBar_ = nullptr;
   CCommandActions* commands_ = nullptr;
   CPrintCommands* printing_ = nullptr;
-  std::unique_ptr<CUncertaintyCommand> uncertainty_;
+  std::unique_ptr<CDocumentCommands> documentCommands_;
+  std::unique_ptr<CCompareCommand> compare_;
   QList<QMenu*> defaultMenus_;
   QList<QMenu*> documentMenus_;
   QPointer<CChildFrame> attached_;
-  QPointer<CCompareWindow> compareWindow_;
   bool destroying_ = false;
   bool commandStatesPending_ = false;
   bool savedAtExit_ = false;

@@ -49,8 +49,8 @@ QString CTessaraApp::ExamplesFolder(const QString& executableDir) {
 }
 
 void CTessaraApp::Start(const QStringList& arguments) {
-  frame_ = std::make_unique<CMainFrame>(&settings_, &unitsStore_, store_, printer_.get());
-  InstallPickDialogs(*frame_, pickMemory_);
+  frame_ = std::make_unique<CMainFrame>(&settings_, &unitsStore_, store_, runMemory_, printer_.get());
+  InstallPickDialogs(*frame_, runMemory_);
 
   // An installed program leaves the file type to its package's registration.
   const QString program = QCoreApplication::applicationFilePath();

@@ -12,7 +12,7 @@
 #include "settings/CRegistryKey.h"
 #include "settings/CSettingsUnitsStore.h"
 #include "settings/DisplaySettings.h"
-#include "pick/CPickMemory.h"
+#include "widgets/RunMemory.h"
 
 class CApplicationPrinter;
 class CMainFrame;
@@ -47,8 +47,8 @@ class CTessaraApp {
 
   CMainFrame* mainFrame() const { return frame_.get(); }
   DisplaySettings& settings() { return settings_; }
-  // What the pick dialogs remember for the rest of the run.
-  CPickMemory& pickMemory() { return pickMemory_; }
+  // What the dialogs remember for the rest of the run.
+  RunMemory& runMemory() { return runMemory_; }
   CSplashWindow* splash() const;
   const CRegistryKey& store() const { return store_; }
   CApplicationPrinter& printer() { return *printer_; }
@@ -63,7 +63,7 @@ class CTessaraApp {
   CRegistryKey store_;
   DisplaySettings settings_;
   CSettingsUnitsStore unitsStore_;
-  CPickMemory pickMemory_;
+  RunMemory runMemory_;
   // The printer, its page layout and the user's margin auto-formats, for the run.
   std::unique_ptr<CApplicationPrinter> printer_;
   std::unique_ptr<CMainFrame> frame_;

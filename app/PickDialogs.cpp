@@ -5,11 +5,11 @@
 #include "pick/CGsiDlg.h"
 #include "pick/CIntactStrengthDlg.h"
 #include "pick/CMiDlg.h"
-#include "pick/CPickMemory.h"
+#include "widgets/RunMemory.h"
 #include "sidebar/CDockForm.h"
 #include "widgets/NumberEntry.h"
 
-void InstallPickDialogs(CMainFrame& frame, CPickMemory& memory) {
+void InstallPickDialogs(CMainFrame& frame, RunMemory& memory) {
   CMainFrame* owner = &frame;
   CDockForm* form = frame.dockForm();
   using Request = CDockForm::PickRequest;

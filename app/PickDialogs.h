@@ -5,6 +5,6 @@
 // grade, which the application owns.
 
 class CMainFrame;
-struct CPickMemory;
+struct RunMemory;
 
-void InstallPickDialogs(CMainFrame& frame, CPickMemory& memory);
+void InstallPickDialogs(CMainFrame& frame, RunMemory& memory);

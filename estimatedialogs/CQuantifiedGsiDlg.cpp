@@ -20,23 +20,15 @@
 #include "model/InputRanges.h"
 #include "widgets/CUserMessages.h"
 #include "widgets/NumberEntry.h"
+#include "widgets/RunMemory.h"
 
 using namespace quarzel;
 
 namespace {
 
-// What the dialog remembers for the rest of the run.
-struct Inputs {
-  bool fromRatings = true;
-  JointClassChoice classes{2, 2, 2, 2, 2};  // the middle class of each
-  QString jcond89 = QStringLiteral("15");
-  QString RQD = QStringLiteral("50");
-};
-
-Inputs& Remembered() {
-  static Inputs inputs;
-  return inputs;
-}
+static_assert(std::tuple_size<JointClassChoice>::value ==
+                  std::tuple_size<decltype(RunMemory::QuantifiedGsi::classes)>::value,
+              "the run remembers one class for each rating");
 
 QString Number(double value) { return QString::fromStdString(FormatC("%g", value)); }
 
@@ -44,10 +36,10 @@ QString FieldName(EstimateField field) { return QString::fromLatin1(EstimateFiel
 
 }  // namespace
 
-CQuantifiedGsiDlg::CQuantifiedGsiDlg(QWidget* parent) : QDialog(parent) {
+CQuantifiedGsiDlg::CQuantifiedGsiDlg(RunMemory& memory, QWidget* parent) : QDialog(parent), memory_(memory) {
   setObjectName(QStringLiteral("CQuantifiedGsiDlg"));
   setWindowTitle(tr("Quantified GSI"));
-  const Inputs& inputs = Remembered();
+  const RunMemory::QuantifiedGsi& inputs = memory_.quantifiedGsi;
 
   auto* joints = new QGroupBox(tr("Joint condition JCond89 (RMR89, %1)").arg(QString::fromUtf8(kBieniawski1989.shortName)),
                                this);
@@ -151,8 +143,6 @@ CQuantifiedGsiDlg::CQuantifiedGsiDlg(QWidget* parent) : QDialog(parent) {
 
 CQuantifiedGsiDlg::~CQuantifiedGsiDlg() = default;
 
-void CQuantifiedGsiDlg::ForgetInputs() { Remembered() = Inputs(); }
-
 QString CQuantifiedGsiDlg::Message() const { return message_->text(); }
 
 bool CQuantifiedGsiDlg::Evaluate(QString& problem, QLineEdit** field) {
@@ -199,7 +189,7 @@ void CQuantifiedGsiDlg::Recompute() {
 }
 
 void CQuantifiedGsiDlg::Remember() const {
-  Inputs& inputs = Remembered();
+  RunMemory::QuantifiedGsi& inputs = memory_.quantifiedGsi;
   inputs.fromRatings = fromRatings_->isChecked();
   for (int p = 0; p < kJointParameterCount; ++p)
     inputs.classes[static_cast<std::size_t>(p)] = lists_[static_cast<std::size_t>(p)]->currentIndex();

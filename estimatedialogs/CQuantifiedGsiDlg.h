@@ -5,7 +5,7 @@
 // and RQD typed. Every change shows the GSI again. OK checks the inputs and the
 // GSI against the side bar's range, in its words, and stays open on a refusal;
 // accepted, Gsi() is the value for the side bar. The inputs are remembered for
-// the rest of the run.
+// the rest of the run, in the run's memory the dialog is given.
 
 #include <QDialog>
 
@@ -17,12 +17,13 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
+struct RunMemory;
 
 class CQuantifiedGsiDlg : public QDialog {
   Q_OBJECT
 
  public:
-  explicit CQuantifiedGsiDlg(QWidget* parent = nullptr);
+  explicit CQuantifiedGsiDlg(RunMemory& memory, QWidget* parent = nullptr);
   ~CQuantifiedGsiDlg() override;
 
   // The GSI of the inputs as they stand; meaningful once accepted (or while
@@ -40,9 +41,6 @@ class CQuantifiedGsiDlg : public QDialog {
   QLineEdit* RqdEdit() const { return rqdEdit_; }
   QLabel* GsiLabel() const { return gsiLabel_; }
 
-  // Forgets the inputs remembered from earlier dialogs (for tests).
-  static void ForgetInputs();
-
  public slots:
   void accept() override;
 
@@ -53,6 +51,7 @@ class CQuantifiedGsiDlg : public QDialog {
   bool Evaluate(QString& problem, QLineEdit** field);
   void Remember() const;
 
+  RunMemory& memory_;
   quarzel::QuantifiedGsiResult result_;
   bool hasResult_ = false;
   QRadioButton* fromRatings_ = nullptr;

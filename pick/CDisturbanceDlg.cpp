@@ -82,7 +82,7 @@ constexpr int kDescriptionWidth = 270;
 
 }  // namespace
 
-CDisturbanceDlg::CDisturbanceDlg(CPickMemory& memory, QWidget* parent)
+CDisturbanceDlg::CDisturbanceDlg(RunMemory& memory, QWidget* parent)
     : QDialog(parent),
       memory_(memory),
       radioGroup_(new QButtonGroup(this)),

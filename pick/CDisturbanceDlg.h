@@ -9,7 +9,7 @@
 
 #include <QDialog>
 
-#include "pick/CPickMemory.h"
+#include "widgets/RunMemory.h"
 
 class CLatchButton;
 class CPickField;
@@ -24,7 +24,7 @@ class CDisturbanceDlg : public QDialog {
   enum Application : int { kTunnels = 0, kSlopes = 1 };
   static constexpr int kCases = 4;
 
-  explicit CDisturbanceDlg(CPickMemory& memory, QWidget* parent = nullptr);
+  explicit CDisturbanceDlg(RunMemory& memory, QWidget* parent = nullptr);
 
   void SetD(double d) { d_ = d; }
   double D() const { return d_; }
@@ -53,7 +53,7 @@ class CDisturbanceDlg : public QDialog {
   void OnCaseClicked(int application, int caseNumber);
   void OnApplicationClicked(int application);
 
-  CPickMemory& memory_;
+  RunMemory& memory_;
   double d_ = 0;
   int application_ = kTunnels;
   bool opened_ = false;

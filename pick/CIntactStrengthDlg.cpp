@@ -58,7 +58,7 @@ int UnitsIndex(int units) { return units >= 0 && units <= 2 ? units : 0; }
 
 }  // namespace
 
-CIntactStrengthDlg::CIntactStrengthDlg(CPickMemory& memory, QWidget* parent)
+CIntactStrengthDlg::CIntactStrengthDlg(RunMemory& memory, QWidget* parent)
     : QDialog(parent),
       memory_(memory),
       field_(new CPickField(tr("Uniaxial Compressive Strength (sigci)"), kTypedStrength, this)),

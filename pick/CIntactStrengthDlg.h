@@ -11,7 +11,7 @@
 
 #include <QDialog>
 
-#include "pick/CPickMemory.h"
+#include "widgets/RunMemory.h"
 
 class CLatchButton;
 class CPickField;
@@ -23,7 +23,7 @@ class CIntactStrengthDlg : public QDialog {
  public:
   static constexpr int kGrades = 7;
 
-  explicit CIntactStrengthDlg(CPickMemory& memory, QWidget* parent = nullptr);
+  explicit CIntactStrengthDlg(RunMemory& memory, QWidget* parent = nullptr);
 
   void SetSigci(double sigci) { sigci_ = sigci; }
   double Sigci() const { return sigci_; }
@@ -52,7 +52,7 @@ class CIntactStrengthDlg : public QDialog {
   void WriteUnitTexts();
   void OnGradeClicked(int grade);
 
-  CPickMemory& memory_;
+  RunMemory& memory_;
   double sigci_ = 0;
   double sigciAtOpen_ = 0;
   int units_ = 0;

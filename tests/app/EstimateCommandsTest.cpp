@@ -51,10 +51,7 @@ class EstimateCommandsTest : public ShellTestBase {
   }
 
  private slots:
-  void init() {
-    SetUpShell();
-    CQuantifiedGsiDlg::ForgetInputs();
-  }
+  void init() { SetUpShell(); }
   void cleanup() { TearDownShell(); }
 
   void quantifiedGsiGoesToTheSideBar() {

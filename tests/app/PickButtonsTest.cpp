@@ -171,8 +171,8 @@ class PickButtonsTest : public ShellTestBase {
       dialog.accept();
     });
     QTest::mouseClick(Form()->PickButton(CDockForm::kD), Qt::LeftButton);
-    QCOMPARE(app_->pickMemory().lastApplication, int(CDisturbanceDlg::kTunnels));
-    QCOMPARE(app_->pickMemory().lastCase, 4);
+    QCOMPARE(app_->runMemory().lastApplication, int(CDisturbanceDlg::kTunnels));
+    QCOMPARE(app_->runMemory().lastCase, 4);
     // The next opening of the run comes up with the case pressed.
     bool pressed = false;
     Drive<CDisturbanceDlg>([&pressed](CDisturbanceDlg& dialog) {
@@ -184,8 +184,8 @@ class PickButtonsTest : public ShellTestBase {
     // A new run starts fresh.
     app_.reset();
     Start();
-    QCOMPARE(app_->pickMemory().lastCase, -1);
-    QCOMPARE(app_->pickMemory().lastGrade, -1);
+    QCOMPARE(app_->runMemory().lastCase, -1);
+    QCOMPARE(app_->runMemory().lastGrade, -1);
   }
 };
 

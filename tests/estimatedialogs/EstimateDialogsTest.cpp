@@ -18,6 +18,7 @@
 #include "model/CHoekBrownModel.h"
 #include "tests/QtTestSupport.h"
 #include "widgets/CUserMessages.h"
+#include "widgets/RunMemory.h"
 
 using namespace quarzel;
 
@@ -57,12 +58,14 @@ class EstimateDialogsTest : public QObject {
 
  private:
   QStringList messages_;
+  // What the dialogs remember, for one test.
+  RunMemory memory_;
 
  private slots:
   void init() {
     messages_.clear();
     CUserMessages::SetHandler([this](QWidget*, CUserMessages::Kind, const QString& text) { messages_.append(text); });
-    CQuantifiedGsiDlg::ForgetInputs();
+    memory_ = RunMemory();
   }
   void cleanup() { CUserMessages::SetHandler({}); }
 
@@ -157,7 +160,7 @@ class EstimateDialogsTest : public QObject {
   }
 
   void quantifiedGsiFromRatingsAndTyped() {
-    CQuantifiedGsiDlg dialog;
+    CQuantifiedGsiDlg dialog(memory_);
     // The middle classes: 2 + 4 + 3 + 2 + 3 = 14; with RQD 50, 21 + 25.
     QVERIFY(dialog.FromRatingsButton()->isChecked());
     QCOMPARE(dialog.Gsi(), 46.0);
@@ -179,7 +182,7 @@ class EstimateDialogsTest : public QObject {
     QVERIFY(messages_.isEmpty());
 
     // The next dialog starts from these inputs.
-    CQuantifiedGsiDlg again;
+    CQuantifiedGsiDlg again(memory_);
     QVERIFY(again.TypedButton()->isChecked());
     QCOMPARE(again.JCond89Edit()->text(), QStringLiteral("17"));
     QCOMPARE(again.Gsi(), 58.0);
@@ -200,7 +203,7 @@ class EstimateDialogsTest : public QObject {
     };
     for (const Case& c : cases) {
       messages_.clear();
-      CQuantifiedGsiDlg dialog;
+      CQuantifiedGsiDlg dialog(memory_);
       Type(dialog.JCond89Edit(), QString::fromLatin1(c.jcond89));
       Type(dialog.RqdEdit(), QString::fromLatin1(c.rqd));
       dialog.accept();
@@ -208,7 +211,7 @@ class EstimateDialogsTest : public QObject {
       QVERIFY(dialog.result() != QDialog::Accepted);
     }
     // The lowest GSI the side bar takes.
-    CQuantifiedGsiDlg dialog;
+    CQuantifiedGsiDlg dialog(memory_);
     Type(dialog.JCond89Edit(), QStringLiteral("0"));
     Type(dialog.RqdEdit(), QStringLiteral("10"));
     messages_.clear();

@@ -15,7 +15,7 @@ class DisturbanceDlgTest : public QObject {
   Q_OBJECT
 
  private:
-  CPickMemory memory_;
+  RunMemory memory_;
   std::unique_ptr<CDisturbanceDlg> dlg_;
   std::unique_ptr<MessageCatcher> catcher_;
 
@@ -42,7 +42,7 @@ class DisturbanceDlgTest : public QObject {
 
  private slots:
   void init() {
-    memory_ = CPickMemory();
+    memory_ = RunMemory();
     catcher_ = std::make_unique<MessageCatcher>();
   }
   void cleanup() {

@@ -16,7 +16,7 @@ class IntactStrengthDlgTest : public QObject {
   Q_OBJECT
 
  private:
-  CPickMemory memory_;
+  RunMemory memory_;
   std::unique_ptr<CIntactStrengthDlg> dlg_;
   std::unique_ptr<MessageCatcher> catcher_;
 
@@ -38,7 +38,7 @@ class IntactStrengthDlgTest : public QObject {
 
  private slots:
   void init() {
-    memory_ = CPickMemory();
+    memory_ = RunMemory();
     catcher_ = std::make_unique<MessageCatcher>();
   }
   void cleanup() {
