@@ -93,7 +93,7 @@ void CPlotScene::EnsureInitialised() {
   if (initialised_) return;
   initialised_ = true;
   LayoutCharts();
-  Replot(doc_->updateHint());
+  Replot(UpdateHint::ResetAxes);
 }
 
 void CPlotScene::Layout(const QSize& size, double dpi, int pointCount) {
@@ -106,14 +106,14 @@ void CPlotScene::Layout(const QSize& size, double dpi, int pointCount) {
   axesLocked_ = false;
   ApplyChartFonts(kBothCharts);
   LayoutCharts();
-  Replot(CTessaraDoc::kHintResetAxes);
+  Replot(UpdateHint::ResetAxes);
   axesLocked_ = locked;
 }
 
-void CPlotScene::OnUpdate() {
+void CPlotScene::OnUpdate(UpdateHint hint) {
   initialised_ = true;
   LayoutCharts();
-  Replot(doc_->updateHint());
+  Replot(hint);
 }
 
 void CPlotScene::LayoutCharts() {
@@ -123,9 +123,7 @@ void CPlotScene::LayoutCharts() {
   shear_.SetGeometry(toQt(rects.shear), dpi_);
 }
 
-void CPlotScene::Replot() { Replot(doc_->updateHint()); }
-
-void CPlotScene::Replot(int hint) {
+void CPlotScene::Replot(UpdateHint hint) {
   if (flags_.showPrincipal || flags_.showShear) {
     // Both plots draw the same envelope: it is worked out once for the two.
     const CFailureEnvelope envelope(doc_->model(), PlotPointCount());
@@ -146,7 +144,7 @@ void CPlotScene::Replot(int hint) {
   RequestRepaint();
 }
 
-void CPlotScene::PlotCharts(int hint, const std::vector<EnvelopePoint>& points) {
+void CPlotScene::PlotCharts(UpdateHint hint, const std::vector<EnvelopePoint>& points) {
   if (flags_.showPrincipal) PlotPrincipal(hint, points);
   if (flags_.showShear) PlotNormalShear(hint, points);
 }
@@ -282,9 +280,9 @@ std::vector<CPlotScene::Part> CPlotScene::Parts() const {
   return parts;
 }
 
-bool CPlotScene::AxesReset(int hint) const {
+bool CPlotScene::AxesReset(UpdateHint hint) const {
   return !axesLocked_ &&
-         (hint == CTessaraDoc::kHintResetAxes || (zoomToSurface_ && hint == CTessaraDoc::kHintKeepAxes));
+         (hint == UpdateHint::ResetAxes || (zoomToSurface_ && hint == UpdateHint::KeepAxes));
 }
 
 int CPlotScene::PlotPointCount() const {
@@ -315,7 +313,7 @@ void CPlotScene::StyleChart(CChart2D& chart, const std::string& xTitle, const st
   chart.SetPlotBorder(settings_->bounding_box != 0);
 }
 
-void CPlotScene::PlotPrincipal(int hint, const std::vector<EnvelopePoint>& points) {
+void CPlotScene::PlotPrincipal(UpdateHint hint, const std::vector<EnvelopePoint>& points) {
   const CHoekBrownModel& model = doc_->model();
   const DisplaySettings& s = *settings_;
   const int N = PlotPointCount();
@@ -357,7 +355,7 @@ void CPlotScene::PlotPrincipal(int hint, const std::vector<EnvelopePoint>& point
   sampler_.Refresh(CStressSampler::Which::Principal);
 }
 
-void CPlotScene::PlotNormalShear(int hint, const std::vector<EnvelopePoint>& points) {
+void CPlotScene::PlotNormalShear(UpdateHint hint, const std::vector<EnvelopePoint>& points) {
   const CHoekBrownModel& model = doc_->model();
   const DisplaySettings& s = *settings_;
   const int N = PlotPointCount();
@@ -471,14 +469,14 @@ void CPlotScene::SetPlotMode(bool principal, bool shear) {
   flags_.showShear = shear;
   EnsureInitialised();
   LayoutCharts();
-  Replot(CTessaraDoc::kHintResetAxes);
+  Replot(UpdateHint::ResetAxes);
   CommandDone();
 }
 
 // The view's own commands change what is shown, so they reset the axes.
 void CPlotScene::ReplotAfterCommand() {
   EnsureInitialised();
-  Replot(CTessaraDoc::kHintResetAxes);
+  Replot(UpdateHint::ResetAxes);
   CommandDone();
 }
 

@@ -6,12 +6,14 @@
 // stress samplers.
 //
 // The scene owns its two charts and all plot state (which charts, the overlay,
-// zoom and lock, the samplers). It reads the document's model and update hint
-// and the user's display settings, and writes neither. Layout() gives it a size
+// zoom and lock, the samplers). It reads the document's model and the user's
+// display settings, and writes neither; a change is replotted with the update
+// hint the scene is handed. Layout() gives it a size
 // in pixels, a resolution and optionally its own envelope point count; Draw()
 // paints it at that size into any painter. The plot view shows one scene on the
 // screen; an exported picture, the clipboard picture or a printed page lays out
 // a scene of its own, so the view on the screen is never touched.
+#include "document/UpdateHint.h"
 #include "model/CFailureEnvelope.h"
 #include "plot/CPlotScaling.h"
 #include "plot/CStressSampler.h"
@@ -61,9 +63,8 @@ class CPlotScene {
   double Dpi() const { return dpi_; }
 
   // Replots after a change of the document or the settings; whether the axes are
-  // recomputed follows document()->updateHint() (1 keep, 2 reset), Lock Axes and
-  // the zoom mode.
-  void OnUpdate();
+  // recomputed follows the hint, Lock Axes and the zoom mode.
+  void OnUpdate(UpdateHint hint);
 
   // Paints the whole picture with its top-left corner at the painter's origin.
   void Draw(QPainter& painter);
@@ -111,8 +112,6 @@ class CPlotScene {
 
   // --- Operations other parts use ----------------------------------------------------
   void LayoutCharts();
-  // Replots both shown charts with the document's update hint.
-  void Replot();
   void ApplyChartFonts(int which);
   void DrawProjectData(QPainter& painter);
   void DrawGraphIcons(QPainter& painter);
@@ -142,11 +141,11 @@ class CPlotScene {
 
  private:
   void EnsureInitialised();
-  void Replot(int hint);
-  bool AxesReset(int hint) const;
-  void PlotPrincipal(int hint, const std::vector<EnvelopePoint>& points);
-  void PlotNormalShear(int hint, const std::vector<EnvelopePoint>& points);
-  void PlotCharts(int hint, const std::vector<EnvelopePoint>& points);
+  void Replot(UpdateHint hint);
+  bool AxesReset(UpdateHint hint) const;
+  void PlotPrincipal(UpdateHint hint, const std::vector<EnvelopePoint>& points);
+  void PlotNormalShear(UpdateHint hint, const std::vector<EnvelopePoint>& points);
+  void PlotCharts(UpdateHint hint, const std::vector<EnvelopePoint>& points);
   bool KeepChartsClear();
   double FittingBoxScale(bool besideCharts) const;
   void KeepReadoutsClear();
