@@ -105,9 +105,10 @@ class StressSamplerTest : public QObject {
       chart->SetData(ChartLayer::Main, data);
     }
     PlotFlags flags;
+    CStressSampler::State state;
     CHoekBrownModel model;
     DisplaySettings settings;
-    CStressSampler sampler(principal, shear, flags, model, settings);
+    CStressSampler sampler(principal, shear, flags, state, model, settings);
     sampler.SwitchOn();
     QCOMPARE(sampler.PrincipalSample(), 4.4);
     QCOMPARE(sampler.ShearSample(), 4.4);
