@@ -104,7 +104,7 @@ void CPlotScene::OnUpdate(UpdateHint hint) {
 
 void CPlotScene::LayoutCharts() {
   const ChartRects rects = LayOutChartRects(view_.size.width(), view_.size.height(), view_.flags.showPrincipal, view_.flags.showShear);
-  const auto toQt = [](const ChartRect& r) { return QRect(r.x, r.y, r.width, r.height); };
+  const auto toQt = [](const PixelRect& r) { return QRect(r.x, r.y, r.width, r.height); };
   view_.principal.SetGeometry(toQt(rects.principal), view_.dpi);
   view_.shear.SetGeometry(toQt(rects.shear), view_.dpi);
 }
