@@ -28,7 +28,6 @@ CCommandActions::CCommandActions(QObject* parent) : QObject(parent) {
   InitAppResources();
   InitPlotResources();
   for (const CommandRow& row : CommandRows()) {
-    if (!row.built) continue;
     QAction* action = MakeAction(row, tr(row.menuText));
     if (row.shortcut != CommandShortcut::kNone) action->setShortcut(StandardKeyOf(row.shortcut));
     actions_.insert(row.id, action);
@@ -36,7 +35,7 @@ CCommandActions::CCommandActions(QObject* parent) : QObject(parent) {
   }
   for (const ContextMenuEntry& entry : ContextMenuEntries()) {
     const CommandRow* row = FindCommand(entry.id);
-    if (entry.text && row && row->built) contextActions_.insert(entry.id, MakeAction(*row, tr(entry.text)));
+    if (entry.text && row) contextActions_.insert(entry.id, MakeAction(*row, tr(entry.text)));
   }
   UpdateStates();
 }

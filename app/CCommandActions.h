@@ -1,5 +1,5 @@
 #pragma once
-// The command table's commands as QActions: one action per built row, with its
+// The command table's commands as QActions: one action per row, with its
 // texts, icon, shortcut and check mark, run by the row's target. The targets are
 // set as they change (the active view, the side bar, the main window...);
 // UpdateStates() asks each action's target whether it is enabled and checked (no
@@ -29,7 +29,7 @@ class CCommandActions : public QObject {
   void SetTarget(CommandTarget kind, ICommandTarget* target, QObject* lifetime = nullptr);
   ICommandTarget* Target(CommandTarget kind) const;
 
-  // nullptr for an id without an action (no row, or not built yet).
+  // nullptr for an id without a row.
   QAction* Action(int id) const;
   // In the table's order.
   QList<QAction*> Actions() const { return ordered_; }

@@ -471,7 +471,7 @@ bool CMainFrame::askOpenAnyway(const QString& path, const std::vector<std::strin
 CChildFrame* CMainFrame::NewWindow(CChildFrame* frame) {
   if (!frame) return nullptr;
   CChildFrame* child = addChild(frame->sharedDocument());
-  child->view()->OnUpdate();
+  child->view()->OnUpdate(UpdateHint::ResetAxes);
   return child;
 }
 
@@ -507,12 +507,12 @@ void CMainFrame::DocumentChanged(CTessaraDoc& document) {
   if (dockForm_->document() == &document)
     dockForm_->Refresh();
   else
-    document.UpdateAllViews(CTessaraDoc::kHintResetAxes);
+    document.UpdateAllViews(UpdateHint::ResetAxes);
 }
 
 void CMainFrame::RefreshAllViews() {
   for (const std::shared_ptr<COpenDocument>& document : documents_->Documents())
-    document->doc().UpdateAllViews(CTessaraDoc::kHintResetAxes);
+    document->doc().UpdateAllViews(UpdateHint::ResetAxes);
   dockForm_->ShowResults();
 }
 

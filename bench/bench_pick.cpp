@@ -63,11 +63,11 @@ void BM_GsiAtPointWholeField(benchmark::State& state) {
   const GsiChart& chart = GsiChartAt(kGeneralChart);
   for (auto _ : state) {
     long sum = 0;
-    for (int y = chart.pickArea.top; y < chart.pickArea.bottom; ++y)
-      for (int x = chart.pickArea.left; x < chart.pickArea.right; ++x) sum += chart.GsiAtPoint(x, y);
+    for (int y = chart.pickArea.y; y < chart.pickArea.Bottom(); ++y)
+      for (int x = chart.pickArea.x; x < chart.pickArea.Right(); ++x) sum += chart.GsiAtPoint(x, y);
     benchmark::DoNotOptimize(sum);
   }
-  state.SetItemsProcessed(state.iterations() * chart.pickArea.Width() * chart.pickArea.Height());
+  state.SetItemsProcessed(state.iterations() * chart.pickArea.width * chart.pickArea.height);
 }
 BENCHMARK(BM_GsiAtPointWholeField)->Unit(benchmark::kMillisecond);
 

@@ -42,13 +42,12 @@ struct HeavyView {
     for (int i = 0; i < labTests; ++i)
       pairs.push_back({0.01 * i, doc.model().Sig1(0.01 * i) * (1 + 0.05 * std::sin(i))});
     if (labTests > 0) doc.model().SetLabData(pairs);
-    doc.UpdateAllViews(CTessaraDoc::kHintResetAxes);
     view = std::make_unique<CTessaraView>(&doc, &settings);
     view->resize(1920, 1080);
     QResizeEvent resize(view->size(), QSize());
     QCoreApplication::sendEvent(view.get(), &resize);
     view->scene().ToggleMohrCoulomb();
-    view->OnUpdate();
+    view->OnUpdate(UpdateHint::ResetAxes);
   }
   void Paint() {
     QPainter painter(&image);
@@ -78,7 +77,7 @@ BENCHMARK(BM_FullRepaint)->Unit(benchmark::kMillisecond);
 void BM_ReplotAndRepaint(benchmark::State& state) {
   HeavyView v;
   for (auto _ : state) {
-    v.view->OnUpdate();
+    v.view->OnUpdate(UpdateHint::ResetAxes);
     v.Paint();
     benchmark::DoNotOptimize(v.image.constBits());
   }

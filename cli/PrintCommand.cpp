@@ -101,7 +101,6 @@ int RunPrint(const CliWords& words) {
   CTessaraDoc doc;
   const std::string& path = args.Positional()[0];
   if ((status = LoadAnalysis(path, doc)) >= 0) return status;
-  doc.UpdateAllViews(CTessaraDoc::kHintResetAxes);
 
   // The page layout as Page Setup leaves it after choosing the format.
   CPaperSheet sheet(paper->width, paper->height);
@@ -120,7 +119,7 @@ int RunPrint(const CliWords& words) {
   if (!plot.shear) view.PlotPrincipalOnly();
   else if (!plot.principal) view.PlotNormalShearOnly();
   if (plot.mohrCoulomb) view.ToggleMohrCoulomb();
-  view.OnUpdate();
+  view.OnUpdate(UpdateHint::ResetAxes);
 
   const QPageLayout page(QPageSize(paper->id), sheet.Landscape() ? QPageLayout::Landscape : QPageLayout::Portrait,
                          QMarginsF(0, 0, 0, 0), QPageLayout::Inch);

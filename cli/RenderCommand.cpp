@@ -150,7 +150,6 @@ int RunRender(const CliWords& words) {
   if (compare) return RenderComparison(args.Positional(), settings, QSize(width, height), out, *format);
   CTessaraDoc doc;
   if ((status = LoadAnalysis(args.Positional()[0], doc)) >= 0) return status;
-  doc.UpdateAllViews(CTessaraDoc::kHintResetAxes);
 
   const std::unique_ptr<QGuiApplication> app = MakeGuiApplication();
   CPlotScene scene(&doc, &settings);
@@ -158,6 +157,6 @@ int RunRender(const CliWords& words) {
   if (!plot.shear) scene.PlotPrincipalOnly();
   else if (!plot.principal) scene.PlotNormalShearOnly();
   if (plot.mohrCoulomb) scene.ToggleMohrCoulomb();
-  scene.OnUpdate();
+  scene.OnUpdate(UpdateHint::ResetAxes);
   return WritePicture(out, *format, ScenePicture(scene));
 }

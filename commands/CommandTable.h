@@ -2,8 +2,7 @@
 // Every command of the program in one table: its id, menu text, status-bar
 // prompt, tool tip, icon, shortcut, whether it carries a check mark and which
 // target handles it. The menus, the toolbar and the plot's context menu are
-// lists of ids. A command that is not built yet has its row but is left out of
-// every list and gets no action.
+// lists of ids.
 //
 // Adding a command: one row here (and its id in CommandIds.h), its id in the
 // lists where it shows, and its case in the target's ExecuteCommand,
@@ -27,7 +26,6 @@ struct CommandRow {
   CommandShortcut shortcut;
   bool checkable;
   CommandTarget target;
-  bool built;             // false: a later command, in no menu yet
 };
 
 // In the order of the menus.

@@ -61,7 +61,7 @@ void CCompareWindow::SetAnalyses(std::vector<ComparedAnalysis> analyses) {
   canvas_->update();
 }
 
-void CCompareWindow::OnDocumentChanged(CTessaraDoc&, int) {
+void CCompareWindow::OnDocumentChanged(CTessaraDoc&, UpdateHint) {
   // A burst of notices (every document told of a settings change) draws once.
   if (replotPending_) return;
   replotPending_ = true;

@@ -37,7 +37,7 @@ class CCompareWindow : public QWidget, private IDocumentObserver {
   QPushButton* CopyButton() const { return copyButton_; }
 
  private:
-  void OnDocumentChanged(CTessaraDoc& document, int hint) override;
+  void OnDocumentChanged(CTessaraDoc& document, UpdateHint hint) override;
   void ObserveAll(bool observe);
   void ReplotNow();
 

@@ -40,14 +40,12 @@ bool CTessaraDoc::Load(const std::string& path, std::string& error, long long ma
 
 bool CTessaraDoc::IsChanged() const { return WriteDocumentText(model_, title_) != savedText_; }
 
-void CTessaraDoc::UpdateAllViews(int hint) {
-  updateHint_ = hint;
+void CTessaraDoc::UpdateAllViews(UpdateHint hint) {
   // A copy: an observer may add or remove observers while it is told.
   const std::vector<IDocumentObserver*> observers = observers_;
   for (IDocumentObserver* observer : observers)
     if (std::find(observers_.begin(), observers_.end(), observer) != observers_.end())
       observer->OnDocumentChanged(*this, hint);
-  updateHint_ = kHintResetAxes;
 }
 
 void CTessaraDoc::AddObserver(IDocumentObserver* observer) {

@@ -1,13 +1,13 @@
 #pragma once
-// One open analysis: the model, the project title and the update hint that
-// tells plot views what kind of change the last update was. The document holds
-// no widgets; the desktop shell wraps it with its views and commands. Whoever
+// One open analysis: the model and the project title. The document holds no
+// widgets; the desktop shell wraps it with its views and commands. Whoever
 // changes the model tells the document's observers (its views) with
-// UpdateAllViews(hint).
+// UpdateAllViews(hint), and each observer is handed the hint.
 
 #include <string>
 #include <vector>
 
+#include "document/UpdateHint.h"
 #include "model/CHoekBrownModel.h"
 
 class IDocumentObserver;
@@ -15,9 +15,6 @@ class IUnitsStore;
 
 class CTessaraDoc {
  public:
-  // Update hints: keep the axes (unless the view zooms to the surface), or reset them.
-  enum UpdateHint : int { kHintKeepAxes = 1, kHintResetAxes = 2 };
-
   // A new analysis; the remembered unit system is applied when a store is given.
   explicit CTessaraDoc(IUnitsStore* unitsStore = nullptr);
   // Remembers the model's unit system in the store.
@@ -29,13 +26,9 @@ class CTessaraDoc {
   const CHoekBrownModel& model() const { return model_; }
   const std::string& title() const { return title_; }
   void setTitle(const std::string& title) { title_ = title; }
-  // The hint of the change being told; kHintResetAxes once every observer has
-  // been told, so that a view made later plots with fresh axes.
-  int updateHint() const { return updateHint_; }
-
   // Tells every observer, in the order they were added, that the document
-  // changed with `hint`. The only writer of updateHint().
-  void UpdateAllViews(int hint);
+  // changed with `hint`.
+  void UpdateAllViews(UpdateHint hint);
   // An observer must remove itself before it goes; adding one twice adds it once.
   void AddObserver(IDocumentObserver* observer);
   void RemoveObserver(IDocumentObserver* observer);
@@ -61,7 +54,6 @@ class CTessaraDoc {
  private:
   CHoekBrownModel model_;
   std::string title_;
-  int updateHint_ = kHintKeepAxes;
   IUnitsStore* unitsStore_;
   std::vector<IDocumentObserver*> observers_;
   // The document text at creation, or at the last load or save.

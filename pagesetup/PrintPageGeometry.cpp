@@ -20,7 +20,7 @@ int RoundHalfUp(double value) { return Truncate(std::floor(value + 0.5)); }
 
 // Both axes get the smaller of the two physical scales (inches per logical unit):
 // the viewport extent of the coarser axis is narrowed, as an isotropic mapping does.
-void KeepOneScale(PageRect& viewport, int windowWidth, int windowHeight, const PrintResolution& resolution) {
+void KeepOneScale(PixelRect& viewport, int windowWidth, int windowHeight, const PrintResolution& resolution) {
   if (windowWidth <= 0 || windowHeight <= 0 || resolution.printerX <= 0 || resolution.printerY <= 0) return;
   const double xInches = static_cast<double>(viewport.width) / (static_cast<double>(windowWidth) * resolution.printerX);
   const double yInches =
@@ -63,7 +63,7 @@ PrintPageGeometry ComputePrintPageGeometry(const PageLayout& layout, const Print
   KeepOneScale(page.viewport, page.windowWidth, page.windowHeight, resolution);
 
   const ChartRects charts = LayOutChartRects(page.windowWidth, page.windowHeight, showPrincipal, showShear);
-  page.principal = {charts.principal.x, charts.principal.y, charts.principal.width, charts.principal.height};
-  page.shear = {charts.shear.x, charts.shear.y, charts.shear.width, charts.shear.height};
+  page.principal = charts.principal;
+  page.shear = charts.shear;
   return page;
 }

@@ -6,6 +6,7 @@
 // Plain C++, no Qt; the print code applies it to its painter.
 
 #include "pagesetup/PageLayout.h"
+#include "report/PixelRect.h"
 
 // Logical pixels per inch of both devices.
 struct PrintResolution {
@@ -13,13 +14,6 @@ struct PrintResolution {
   int printerY = 0;
   int screenX = 0;
   int screenY = 0;
-};
-
-struct PageRect {
-  int x = 0;
-  int y = 0;
-  int width = 0;
-  int height = 0;
 };
 
 struct PrintPageGeometry {
@@ -35,11 +29,11 @@ struct PrintPageGeometry {
   // The viewport in printer device coordinates, whose origin is the corner of the
   // printable area (the unprintable offsets): the margins less those offsets, and
   // the printer extent narrowed on one axis so that both axes keep one scale.
-  PageRect viewport;
+  PixelRect viewport;
   // Chart rectangles in logical units, as the plot lays them out for the window
   // size; a chart that is not shown has width 0.
-  PageRect principal;
-  PageRect shear;
+  PixelRect principal;
+  PixelRect shear;
 
   bool IsEmpty() const { return windowWidth <= 0 || windowHeight <= 0; }
 };

@@ -164,8 +164,8 @@ void CFlyschGsiPicture::Draw(QPainter& painter, const GsiChart& chart) {
   for (const PixelRect& cell : chart.excludedAreas) kit.DrawNotApplicable(cell, kColumns, kRows);
 
   DrawZoneLetters(painter);
-  kit.DrawIsoLabels(chart, QPointF(chart.pickArea.left, chart.pickArea.top),
-                    QPointF(chart.pickArea.right, chart.pickArea.bottom), kColumns, kRows);
+  kit.DrawIsoLabels(chart, QPointF(chart.pickArea.x, chart.pickArea.y),
+                    QPointF(chart.pickArea.Right(), chart.pickArea.Bottom()), kColumns, kRows);
 
   // The footnote under the table.
   kit.DrawFitted(QRectF(6, kTableBottom + 1, chart.width - 12, chart.height - kTableBottom - 1),

@@ -94,7 +94,7 @@ void CGeneralGsiPicture::Draw(QPainter& painter, const GsiChart& chart) {
   for (const PixelRect& cell : chart.excludedAreas) kit.DrawNotApplicable(cell, kColumns, kRows);
 
   // Labels every 10 GSI, along the field's diagonal where the lines are evenly spread.
-  kit.DrawIsoLabels(chart, QPointF(chart.pickArea.left, chart.pickArea.top),
-                    QPointF(chart.pickArea.right, chart.pickArea.bottom), kColumns, kRows);
+  kit.DrawIsoLabels(chart, QPointF(chart.pickArea.x, chart.pickArea.y),
+                    QPointF(chart.pickArea.Right(), chart.pickArea.Bottom()), kColumns, kRows);
   painter.restore();
 }

@@ -238,8 +238,8 @@ int NearestBound(int edge, const std::vector<int>& bounds) {
 
 void CGsiPicturePainter::DrawNotApplicable(const PixelRect& cell, const std::vector<int>& columnBounds,
                                            const std::vector<int>& rowBounds) {
-  const int left = NearestBound(cell.left, columnBounds), right = NearestBound(cell.right, columnBounds);
-  const int top = NearestBound(cell.top, rowBounds), bottom = NearestBound(cell.bottom, rowBounds);
+  const int left = NearestBound(cell.x, columnBounds), right = NearestBound(cell.Right(), columnBounds);
+  const int top = NearestBound(cell.y, rowBounds), bottom = NearestBound(cell.Bottom(), rowBounds);
   const QRectF inside(left + 1, top + 1, right - left - 1, bottom - top - 1);
   painter_.save();
   painter_.fillRect(inside, Qt::white);

@@ -23,7 +23,7 @@ constexpr int kMarkSquare = 50;
 constexpr int kToolTipMs = 10000;
 const QColor kMarkColour(160, 0, 0);
 
-QRect ToQRect(const PixelRect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
+QRect ToQRect(const PixelRect& r) { return QRect(r.x, r.y, r.width, r.height); }
 
 }  // namespace
 
@@ -120,7 +120,7 @@ void CGsiPlacer::PlaceControls() {
   // The list's place includes the height of its drop-down; the closed list is as
   // tall as the edit.
   QRect listPlace = ToQRect(chart.listPlace);
-  listPlace.setHeight(chart.editPlace.Height());
+  listPlace.setHeight(chart.editPlace.height);
   list_->setGeometry(listPlace);
   edit_->setGeometry(ToQRect(chart.editPlace));
   ok_->setGeometry(ToQRect(chart.okPlace));

@@ -48,13 +48,13 @@ int GsiChart::GsiAtPoint(int x, int y) const {
   } else if (lineBelow >= 0) {
     // Above every line: a virtual line parallel to the first one through the area's
     // top-left corner carries one step more than the first line.
-    const double v = pickArea.top + Slope(isoLines.front()) * (x - pickArea.left);
+    const double v = pickArea.y + Slope(isoLines.front()) * (x - pickArea.x);
     g = LineGsi(0) + gsiStep - gsiStep * (py - v) / (below - v);
   } else if (lineAbove >= 0) {
     // Below every line: a virtual line parallel to the last one through the area's
     // bottom-right corner carries one step less than the last line.
     const int last = LineCount() - 1;
-    const double v = pickArea.bottom + Slope(isoLines.back()) * (x - pickArea.right);
+    const double v = pickArea.Bottom() + Slope(isoLines.back()) * (x - pickArea.Right());
     g = LineGsi(last) - gsiStep * (py - above) / (v - above);
   } else {
     return -1;

@@ -8,17 +8,7 @@
 #include <string>
 #include <vector>
 
-struct PixelRect {
-  int left = 0;
-  int top = 0;
-  int right = 0;
-  int bottom = 0;
-
-  // The left and top edges belong to the rectangle, the right and bottom edges do not.
-  bool Contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
-  int Width() const { return right - left; }
-  int Height() const { return bottom - top; }
-};
+#include "report/PixelRect.h"
 
 struct GsiSegment {
   int x1, y1, x2, y2;

@@ -9,7 +9,7 @@ GsiChart MakeGeneralChart() {
   c.name = "General";
   c.width = 542;
   c.height = 530;
-  c.pickArea = {273, 87, 540, 528};
+  c.pickArea = PixelRect::FromEdges(273, 87, 540, 528);
   c.baseGsi = 5;
   c.gsiStep = 5;
   c.isoLines = {
@@ -19,19 +19,20 @@ GsiChart MakeGeneralChart() {
       {531, 161, 355, 456}, {381, 465, 541, 187}, {541, 229, 382, 529}, {415, 530, 540, 276},
       {540, 333, 452, 529}, {482, 529, 541, 396}, {540, 467, 515, 529},
   };
-  c.excludedAreas = {{270, 457, 382, 530}, {435, 86, 541, 161}};
-  c.listPlace = {112, 8, 202, 300};
-  c.editPlace = {112, 35, 168, 59};
-  c.okPlace = {188, 35, 266, 59};
-  c.rockTypeLabelPlace = {8, 8, 104, 32};
-  c.selectionLabelPlace = {8, 35, 104, 59};
+  c.excludedAreas = {PixelRect::FromEdges(270, 457, 382, 530), PixelRect::FromEdges(435, 86, 541, 161)};
+  c.listPlace = PixelRect::FromEdges(112, 8, 202, 300);
+  c.editPlace = PixelRect::FromEdges(112, 35, 168, 59);
+  c.okPlace = PixelRect::FromEdges(188, 35, 266, 59);
+  c.rockTypeLabelPlace = PixelRect::FromEdges(8, 8, 104, 32);
+  c.selectionLabelPlace = PixelRect::FromEdges(8, 35, 104, 59);
   c.columnBands = {
-      {{272, 25, 326, 64}, "Very rough, fresh unweathered surfaces"},
-      {{330, 25, 379, 64}, "Rough, slightly weathered and altered surfaces"},
-      {{384, 25, 435, 64}, "Smooth, moderately weathered and altered surfaces"},
-      {{440, 25, 486, 64},
+      {PixelRect::FromEdges(272, 25, 326, 64), "Very rough, fresh unweathered surfaces"},
+      {PixelRect::FromEdges(330, 25, 379, 64), "Rough, slightly weathered and altered surfaces"},
+      {PixelRect::FromEdges(384, 25, 435, 64), "Smooth, moderately weathered and altered surfaces"},
+      {PixelRect::FromEdges(440, 25, 486, 64),
        "Slickensided, highly weathered surfaces with compact\ncoatings or fillings or angular fragments"},
-      {{491, 25, 538, 64}, "Slickensided, highly weathered surfaces with soft clay\ncoatings or fillings"},
+      {PixelRect::FromEdges(491, 25, 538, 64),
+       "Slickensided, highly weathered surfaces with soft clay\ncoatings or fillings"},
   };
   return c;
 }
@@ -41,7 +42,7 @@ GsiChart MakeFlyschChart() {
   c.name = "Flysch";
   c.width = 756;
   c.height = 437;
-  c.pickArea = {477, 64, 754, 420};
+  c.pickArea = PixelRect::FromEdges(477, 64, 754, 420);
   c.baseGsi = 5;
   c.gsiStep = 5;
   c.isoLines = {
@@ -50,19 +51,19 @@ GsiChart MakeFlyschChart() {
       {590, 336, 718, 65},  {744, 64, 590, 421},  {625, 421, 754, 107}, {754, 180, 661, 423},
       {694, 422, 755, 262}, {755, 348, 729, 421},
   };
-  c.excludedAreas = {{476, 331, 590, 422}};
-  c.listPlace = {80, 12, 180, 304};
-  c.editPlace = {308, 12, 364, 36};
-  c.okPlace = {390, 12, 468, 36};
-  c.rockTypeLabelPlace = {8, 12, 78, 36};
-  c.selectionLabelPlace = {220, 12, 300, 36};
+  c.excludedAreas = {PixelRect::FromEdges(476, 331, 590, 422)};
+  c.listPlace = PixelRect::FromEdges(80, 12, 180, 304);
+  c.editPlace = PixelRect::FromEdges(308, 12, 364, 36);
+  c.okPlace = PixelRect::FromEdges(390, 12, 468, 36);
+  c.rockTypeLabelPlace = PixelRect::FromEdges(8, 12, 78, 36);
+  c.selectionLabelPlace = PixelRect::FromEdges(220, 12, 300, 36);
   c.columnBands = {
-      {{476, 26, 531, 64}, "Very rough, fresh unweathered surfaces"},
-      {{535, 26, 588, 64}, "Rough, slightly weathered surfaces"},
-      {{593, 26, 643, 64}, "Smooth, moderately weathered and altered surfaces"},
-      {{648, 26, 698, 64},
+      {PixelRect::FromEdges(476, 26, 531, 64), "Very rough, fresh unweathered surfaces"},
+      {PixelRect::FromEdges(535, 26, 588, 64), "Rough, slightly weathered surfaces"},
+      {PixelRect::FromEdges(593, 26, 643, 64), "Smooth, moderately weathered and altered surfaces"},
+      {PixelRect::FromEdges(648, 26, 698, 64),
        "Very smooth, occasionally slickensided surfaces with\ncompact coatings or fillings with angular fragments"},
-      {{703, 26, 754, 64},
+      {PixelRect::FromEdges(703, 26, 754, 64),
        "Very smooth slickensided or highly weathered surfaces\nwith soft clay coatings or fillings"},
   };
   return c;

@@ -59,85 +59,69 @@ double ScaledPoints(int pointSize, int width, int height) {
 }  // namespace
 
 CPlotScene::CPlotScene(CTessaraDoc* doc, const DisplaySettings* settings)
-    : doc_(doc), settings_(settings), sampler_(principal_, shear_, flags_, doc->model(), *settings) {
+    : doc_(doc), settings_(settings), sampler_(view_.principal, view_.shear, view_.flags, view_.sampler, doc->model(), *settings) {
   // Draw() fills the whole picture white once; the charts paint over it.
-  principal_.SetBackground(Qt::transparent);
-  shear_.SetBackground(Qt::transparent);
+  view_.principal.SetBackground(Qt::transparent);
+  view_.shear.SetBackground(Qt::transparent);
 }
 
 std::unique_ptr<CPlotScene> CPlotScene::Clone() const {
   auto copy = std::make_unique<CPlotScene>(doc_, settings_);
-  copy->size_ = size_;
-  copy->dpi_ = dpi_;
-  copy->principal_ = principal_;
-  copy->shear_ = shear_;
-  copy->flags_ = flags_;
-  copy->axesLocked_ = axesLocked_;
-  copy->zoomToSurface_ = zoomToSurface_;
-  copy->zoomFactor_ = zoomFactor_;
-  copy->principalExtents_ = principalExtents_;
-  copy->shearExtents_ = shearExtents_;
-  copy->principalTicks_ = principalTicks_;
-  copy->pointCountOverride_ = pointCountOverride_;
-  copy->boxScale_ = boxScale_;
-  copy->initialised_ = initialised_;
-  // The charts came with the samplers' overlay and text areas; the sampler's
-  // own state follows them.
-  copy->sampler_.CopyStateFrom(sampler_);
+  // The charts carry the samplers' overlay and readouts, the state the rest of
+  // the samplers.
+  copy->view_ = view_;
   return copy;
 }
 
 // --- Updates -----------------------------------------------------------------------
 
 void CPlotScene::EnsureInitialised() {
-  if (initialised_) return;
-  initialised_ = true;
+  if (view_.initialised) return;
+  view_.initialised = true;
   LayoutCharts();
-  Replot(doc_->updateHint());
+  Replot(UpdateHint::ResetAxes);
 }
 
 void CPlotScene::Layout(const QSize& size, double dpi, int pointCount) {
-  size_ = size;
-  dpi_ = dpi;
-  pointCountOverride_ = pointCount;
-  if (!initialised_) return;
+  view_.size = size;
+  view_.dpi = dpi;
+  view_.pointCountOverride = pointCount;
+  if (!view_.initialised) return;
   // A new size needs new axes, even while they are locked.
-  const bool locked = axesLocked_;
-  axesLocked_ = false;
+  const bool locked = view_.axesLocked;
+  view_.axesLocked = false;
   ApplyChartFonts(kBothCharts);
   LayoutCharts();
-  Replot(CTessaraDoc::kHintResetAxes);
-  axesLocked_ = locked;
+  Replot(UpdateHint::ResetAxes);
+  view_.axesLocked = locked;
 }
 
-void CPlotScene::OnUpdate() {
-  initialised_ = true;
+void CPlotScene::OnUpdate(UpdateHint hint) {
+  view_.initialised = true;
   LayoutCharts();
-  Replot(doc_->updateHint());
+  Replot(hint);
 }
 
 void CPlotScene::LayoutCharts() {
-  const ChartRects rects = LayOutChartRects(size_.width(), size_.height(), flags_.showPrincipal, flags_.showShear);
-  const auto toQt = [](const ChartRect& r) { return QRect(r.x, r.y, r.width, r.height); };
-  principal_.SetGeometry(toQt(rects.principal), dpi_);
-  shear_.SetGeometry(toQt(rects.shear), dpi_);
+  const ChartRects rects = LayOutChartRects(view_.size.width(), view_.size.height(), view_.flags.showPrincipal, view_.flags.showShear);
+  const auto toQt = [](const PixelRect& r) { return QRect(r.x, r.y, r.width, r.height); };
+  view_.principal.SetGeometry(toQt(rects.principal), view_.dpi);
+  view_.shear.SetGeometry(toQt(rects.shear), view_.dpi);
 }
 
-void CPlotScene::Replot() { Replot(doc_->updateHint()); }
-
-void CPlotScene::Replot(int hint) {
-  if (flags_.showPrincipal || flags_.showShear) {
+void CPlotScene::Replot(UpdateHint hint) {
+  if (view_.flags.showPrincipal || view_.flags.showShear) {
     // Both plots draw the same envelope: it is worked out once for the two.
     const CFailureEnvelope envelope(doc_->model(), PlotPointCount());
     const bool reset = AxesReset(hint);
     if (reset) {
-      principal_.SetTopInset(0);
-      shear_.SetTopInset(0);
-      boxScale_ = 1.0;
+      view_.principal.SetTopInset(0);
+      view_.shear.SetTopInset(0);
+      view_.boxScale = 1.0;
     }
     PlotCharts(hint, envelope.Points());
     if (reset) {
-      boxScale_ = FittingBoxScale(false);
+      view_.boxScale = FittingBoxScale(false);
       // Axes that ran into the title or the box are fitted again below them.
       for (int pass = 0; pass < 3 && KeepChartsClear(); ++pass) PlotCharts(hint, envelope.Points());
     }
@@ -146,9 +130,9 @@ void CPlotScene::Replot(int hint) {
   RequestRepaint();
 }
 
-void CPlotScene::PlotCharts(int hint, const std::vector<EnvelopePoint>& points) {
-  if (flags_.showPrincipal) PlotPrincipal(hint, points);
-  if (flags_.showShear) PlotNormalShear(hint, points);
+void CPlotScene::PlotCharts(UpdateHint hint, const std::vector<EnvelopePoint>& points) {
+  if (view_.flags.showPrincipal) PlotPrincipal(hint, points);
+  if (view_.flags.showShear) PlotNormalShear(hint, points);
 }
 
 namespace {
@@ -187,12 +171,12 @@ double CPlotScene::FittingBoxScale(bool besideCharts) const {
   double scale = 1.0;
   for (int i = 0; i < kSteps; ++i, scale *= kStep) {
     const CProjectDataPainter::Layout layout = CProjectDataPainter::ComputeLayout(
-        MakeScene(doc_, settings_, principal_, shear_, flags_, size_.width(), scale));
+        MakeScene(doc_, settings_, view_.principal, view_.shear, view_.flags, view_.size.width(), scale));
     if (!layout.drawBox) return 1.0;
     const QRect& frame = layout.frame;
     const int bottom = frame.top() + frame.height();
-    const int limit = besideCharts ? size_.height() / 2 : size_.height();
-    if (frame.left() >= 0 && frame.left() + frame.width() <= size_.width() && bottom <= limit) return scale;
+    const int limit = besideCharts ? view_.size.height() / 2 : view_.size.height();
+    if (frame.left() >= 0 && frame.left() + frame.width() <= view_.size.width() && bottom <= limit) return scale;
   }
   return scale;
 }
@@ -205,7 +189,7 @@ double CPlotScene::FittingBoxScale(bool besideCharts) const {
 bool CPlotScene::KeepChartsClear() {
   const auto over = [this] {
     return OverCharts(CProjectDataPainter::ComputeLayout(
-        MakeScene(doc_, settings_, principal_, shear_, flags_, size_.width(), boxScale_)));
+        MakeScene(doc_, settings_, view_.principal, view_.shear, view_.flags, view_.size.width(), view_.boxScale)));
   };
   const auto hits = [this](const CChart2D& chart, bool shown, const QRect& r) {
     return Shown(chart, shown) && chart.FrameBounds().intersects(QRectF(r));
@@ -214,14 +198,14 @@ bool CPlotScene::KeepChartsClear() {
   bool boxHit = false;
   bool anyHit = false;
   for (std::size_t i = 0; i < rects.size(); ++i) {
-    const bool hit = hits(principal_, flags_.showPrincipal, rects[i]) || hits(shear_, flags_.showShear, rects[i]);
+    const bool hit = hits(view_.principal, view_.flags.showPrincipal, rects[i]) || hits(view_.shear, view_.flags.showShear, rects[i]);
     anyHit = anyHit || hit;
     // The box comes last.
     boxHit = boxHit || (hit && i + 1 == rects.size() && settings_->project_data != 0);
   }
   if (!anyHit) return false;
   if (boxHit) {
-    boxScale_ = FittingBoxScale(true);
+    view_.boxScale = FittingBoxScale(true);
     rects = over();
   }
   const auto band = [&](const CChart2D& chart, bool shown) {
@@ -234,19 +218,19 @@ bool CPlotScene::KeepChartsClear() {
     }
     return bottom;
   };
-  int principalBand = band(principal_, flags_.showPrincipal);
-  int shearBand = band(shear_, flags_.showShear);
-  if (flags_.showPrincipal && flags_.showShear) principalBand = shearBand = std::max(principalBand, shearBand);
-  if (principalBand == principal_.TopInset() && shearBand == shear_.TopInset()) return false;
-  principal_.SetTopInset(principalBand);
-  shear_.SetTopInset(shearBand);
+  int principalBand = band(view_.principal, view_.flags.showPrincipal);
+  int shearBand = band(view_.shear, view_.flags.showShear);
+  if (view_.flags.showPrincipal && view_.flags.showShear) principalBand = shearBand = std::max(principalBand, shearBand);
+  if (principalBand == view_.principal.TopInset() && shearBand == view_.shear.TopInset()) return false;
+  view_.principal.SetTopInset(principalBand);
+  view_.shear.SetTopInset(shearBand);
   return true;
 }
 
 // The readouts keep clear of the icons, the title and the box.
 void CPlotScene::KeepReadoutsClear() {
   const CProjectDataPainter::Scene scene =
-      MakeScene(doc_, settings_, principal_, shear_, flags_, size_.width(), boxScale_);
+      MakeScene(doc_, settings_, view_.principal, view_.shear, view_.flags, view_.size.width(), view_.boxScale);
   std::vector<QRectF> rects;
   for (const QRect& r : OverCharts(CProjectDataPainter::ComputeLayout(scene))) rects.emplace_back(r);
   for (bool principal : {true, false}) {
@@ -259,7 +243,7 @@ void CPlotScene::KeepReadoutsClear() {
 std::vector<CPlotScene::Part> CPlotScene::Parts() const {
   std::vector<Part> parts;
   const CProjectDataPainter::Scene scene =
-      MakeScene(doc_, settings_, principal_, shear_, flags_, size_.width(), boxScale_);
+      MakeScene(doc_, settings_, view_.principal, view_.shear, view_.flags, view_.size.width(), view_.boxScale);
   const CProjectDataPainter::Layout layout = CProjectDataPainter::ComputeLayout(scene);
   if (layout.drawTitle) parts.push_back({QStringLiteral("title"), QRectF(layout.titleBounds), nullptr, false});
   if (layout.drawBox) parts.push_back({QStringLiteral("box"), QRectF(layout.frame), nullptr, false});
@@ -268,13 +252,13 @@ std::vector<CPlotScene::Part> CPlotScene::Parts() const {
     bool shown;
     CStressSampler::Which which;
     const char* name;
-  } charts[] = {{&principal_, flags_.showPrincipal, CStressSampler::Which::Principal, "principal"},
-                {&shear_, flags_.showShear, CStressSampler::Which::Shear, "shear"}};
+  } charts[] = {{&view_.principal, view_.flags.showPrincipal, CStressSampler::Which::Principal, "principal"},
+                {&view_.shear, view_.flags.showShear, CStressSampler::Which::Shear, "shear"}};
   for (const auto& c : charts) {
     if (!Shown(*c.chart, c.shown)) continue;
     const QString name = QString::fromLatin1(c.name);
     parts.push_back({name + QStringLiteral(" chart"), c.chart->FrameBounds(), c.chart, false});
-    const QRect icon = CProjectDataPainter::IconRect(scene, c.chart == &principal_);
+    const QRect icon = CProjectDataPainter::IconRect(scene, c.chart == &view_.principal);
     if (!icon.isEmpty()) parts.push_back({name + QStringLiteral(" icon"), QRectF(icon), c.chart, true});
     if (const auto readout = sampler_.ReadoutBounds(c.which))
       parts.push_back({name + QStringLiteral(" readout"), *readout, c.chart, true});
@@ -282,24 +266,24 @@ std::vector<CPlotScene::Part> CPlotScene::Parts() const {
   return parts;
 }
 
-bool CPlotScene::AxesReset(int hint) const {
-  return !axesLocked_ &&
-         (hint == CTessaraDoc::kHintResetAxes || (zoomToSurface_ && hint == CTessaraDoc::kHintKeepAxes));
+bool CPlotScene::AxesReset(UpdateHint hint) const {
+  return !view_.axesLocked &&
+         (hint == UpdateHint::ResetAxes || (view_.zoomToSurface && hint == UpdateHint::KeepAxes));
 }
 
 int CPlotScene::PlotPointCount() const {
-  if (pointCountOverride_ > 0) return pointCountOverride_;
+  if (view_.pointCountOverride > 0) return view_.pointCountOverride;
   return settings_->PointCount();
 }
 
 void CPlotScene::ApplyChartFonts(int which) {
   ChartFont font;
   font.face = QString::fromStdString(settings_->chart_font.FaceName());
-  font.points = ScaledPoints(settings_->font_point_size, size_.width(), size_.height());
+  font.points = ScaledPoints(settings_->font_point_size, view_.size.width(), view_.size.height());
   font.bold = settings_->chart_font.weight >= 700;
   font.italic = settings_->chart_font.italic != 0;
-  if ((which & kPrincipalChart) && flags_.showPrincipal) principal_.SetFont(font);
-  if ((which & kShearChart) && flags_.showShear) shear_.SetFont(font);
+  if ((which & kPrincipalChart) && view_.flags.showPrincipal) view_.principal.SetFont(font);
+  if ((which & kShearChart) && view_.flags.showShear) view_.shear.SetFont(font);
 }
 
 void CPlotScene::StyleChart(CChart2D& chart, const std::string& xTitle, const std::string& yTitle) {
@@ -315,14 +299,14 @@ void CPlotScene::StyleChart(CChart2D& chart, const std::string& xTitle, const st
   chart.SetPlotBorder(settings_->bounding_box != 0);
 }
 
-void CPlotScene::PlotPrincipal(int hint, const std::vector<EnvelopePoint>& points) {
+void CPlotScene::PlotPrincipal(UpdateHint hint, const std::vector<EnvelopePoint>& points) {
   const CHoekBrownModel& model = doc_->model();
   const DisplaySettings& s = *settings_;
   const int N = PlotPointCount();
   const bool mogi = s.show_mogi != 0;
-  const int sets = 1 + (flags_.mcOverlay ? 1 : 0) + (mogi ? 1 : 0);
+  const int sets = 1 + (view_.flags.mcOverlay ? 1 : 0) + (mogi ? 1 : 0);
   const bool reset = AxesReset(hint);
-  if (reset) principal_.ResetLayout();
+  if (reset) view_.principal.ResetLayout();
 
   CChartData layer(sets, N + 1);
   const double sigt = model.GetSigt();
@@ -330,7 +314,7 @@ void CPlotScene::PlotPrincipal(int hint, const std::vector<EnvelopePoint>& point
   layer.SetStyle(0, EnvelopeStyle(s.grayscale ? s.hbcolor_gray : s.hbcolor, s.line_width));
 
   int set = 1;
-  if (flags_.mcOverlay) {
+  if (view_.flags.mcOverlay) {
     const MohrCoulombLine line = model.FitMohrCoulomb();
     SetEnvelopeSet(layer, set, sigt, points,
                    [&line](const EnvelopePoint& p) { return QPointF(p.sig3, line.Sig1AtSig3(p.sig3)); });
@@ -346,30 +330,30 @@ void CPlotScene::PlotPrincipal(int hint, const std::vector<EnvelopePoint>& point
 
   ApplyChartFonts(kPrincipalChart);
   const AxisTitles titles = AxisTitlesOf(model);
-  StyleChart(principal_, titles.principalX, titles.principalY);
-  principal_.SetData(ChartLayer::Main, layer);
+  StyleChart(view_.principal, titles.principalX, titles.principalY);
+  view_.principal.SetData(ChartLayer::Main, layer);
 
   if (reset) {
-    principalExtents_ = CPlotScaling::PrincipalExtents(model, zoomToSurface_, flags_.mcOverlay, zoomFactor_);
-    const bool crop = s.crop != 0 && zoomToSurface_;
-    principalTicks_ = CPlotScaling::FitAxes(principal_, principalExtents_, std::nullopt, crop);
+    view_.principalExtents = CPlotScaling::PrincipalExtents(model, view_.zoomToSurface, view_.flags.mcOverlay, view_.zoomFactor);
+    const bool crop = s.crop != 0 && view_.zoomToSurface;
+    view_.principalTicks = CPlotScaling::FitAxes(view_.principal, view_.principalExtents, std::nullopt, crop);
   }
   sampler_.Refresh(CStressSampler::Which::Principal);
 }
 
-void CPlotScene::PlotNormalShear(int hint, const std::vector<EnvelopePoint>& points) {
+void CPlotScene::PlotNormalShear(UpdateHint hint, const std::vector<EnvelopePoint>& points) {
   const CHoekBrownModel& model = doc_->model();
   const DisplaySettings& s = *settings_;
   const int N = PlotPointCount();
-  const int sets = 1 + (flags_.mcOverlay ? 1 : 0);
+  const int sets = 1 + (view_.flags.mcOverlay ? 1 : 0);
   const bool reset = AxesReset(hint);
-  if (reset) shear_.ResetLayout();
+  if (reset) view_.shear.ResetLayout();
 
   CChartData layer(sets, N + 1);
   const double sigt = model.GetSigt();
   SetEnvelopeSet(layer, 0, sigt, points, [](const EnvelopePoint& p) { return QPointF(p.sigN, p.tau); });
   layer.SetStyle(0, EnvelopeStyle(s.grayscale ? s.hbcolor_gray : s.hbcolor, s.line_width));
-  if (flags_.mcOverlay) {
+  if (view_.flags.mcOverlay) {
     const MohrCoulombLine line = model.FitMohrCoulomb();
     SetEnvelopeSet(layer, 1, sigt, points,
                    [&line](const EnvelopePoint& p) { return QPointF(p.sigN, line.TauAtSigN(p.sigN)); });
@@ -378,27 +362,27 @@ void CPlotScene::PlotNormalShear(int hint, const std::vector<EnvelopePoint>& poi
 
   ApplyChartFonts(kShearChart);
   const AxisTitles titles = AxisTitlesOf(model);
-  StyleChart(shear_, titles.shearX, titles.shearY);
-  shear_.SetData(ChartLayer::Main, layer);
+  StyleChart(view_.shear, titles.shearX, titles.shearY);
+  view_.shear.SetData(ChartLayer::Main, layer);
 
   if (reset) {
-    const bool withPrincipal = flags_.showPrincipal;
+    const bool withPrincipal = view_.flags.showPrincipal;
     std::optional<double> principalYMax;
     std::optional<CPlotScaling::Ticks> shared;
     if (withPrincipal) {
-      principalYMax = principal_.AxisMax(ChartAxisId::Y);
+      principalYMax = view_.principal.AxisMax(ChartAxisId::Y);
       // Both charts share one scale and one tick step on all four axes.
       CPlotScaling::Ticks t;
-      t.xStep = principalTicks_.yStep;
-      t.yStep = principalTicks_.xStep;
-      t.xDecimals = principalTicks_.xDecimals;
-      t.yDecimals = principalTicks_.yDecimals;
+      t.xStep = view_.principalTicks.yStep;
+      t.yStep = view_.principalTicks.xStep;
+      t.xDecimals = view_.principalTicks.xDecimals;
+      t.yDecimals = view_.principalTicks.yDecimals;
       shared = t;
     }
-    shearExtents_ =
-        CPlotScaling::ShearExtents(model, zoomToSurface_, flags_.mcOverlay, zoomFactor_, principalYMax);
-    const bool crop = s.crop != 0 && zoomToSurface_;
-    CPlotScaling::FitAxes(shear_, shearExtents_, shared, crop);
+    view_.shearExtents =
+        CPlotScaling::ShearExtents(model, view_.zoomToSurface, view_.flags.mcOverlay, view_.zoomFactor, principalYMax);
+    const bool crop = s.crop != 0 && view_.zoomToSurface;
+    CPlotScaling::FitAxes(view_.shear, view_.shearExtents, shared, crop);
   }
   sampler_.Refresh(CStressSampler::Which::Shear);
 }
@@ -408,11 +392,11 @@ void CPlotScene::PlotNormalShear(int hint, const std::vector<EnvelopePoint>& poi
 void CPlotScene::Draw(QPainter& painter) {
   EnsureInitialised();
   sampler_.ProcessPendingMove();
-  if (!painter.isActive() || size_.isEmpty()) return;
+  if (!painter.isActive() || view_.size.isEmpty()) return;
   painter.save();
-  painter.fillRect(QRect(QPoint(0, 0), size_), Qt::white);
-  if (principal_.Geometry().width() > 0) principal_.Draw(painter);
-  if (shear_.Geometry().width() > 0) shear_.Draw(painter);
+  painter.fillRect(QRect(QPoint(0, 0), view_.size), Qt::white);
+  if (view_.principal.Geometry().width() > 0) view_.principal.Draw(painter);
+  if (view_.shear.Geometry().width() > 0) view_.shear.Draw(painter);
   DrawProjectData(painter);
   DrawGraphIcons(painter);
   painter.restore();
@@ -421,11 +405,11 @@ void CPlotScene::Draw(QPainter& painter) {
 
 void CPlotScene::DrawProjectData(QPainter& painter) {
   CProjectDataPainter::DrawProjectData(painter,
-                                       MakeScene(doc_, settings_, principal_, shear_, flags_, size_.width(), boxScale_));
+                                       MakeScene(doc_, settings_, view_.principal, view_.shear, view_.flags, view_.size.width(), view_.boxScale));
 }
 
 void CPlotScene::DrawGraphIcons(QPainter& painter) {
-  CProjectDataPainter::DrawGraphIcons(painter, MakeScene(doc_, settings_, principal_, shear_, flags_, size_.width(), boxScale_));
+  CProjectDataPainter::DrawGraphIcons(painter, MakeScene(doc_, settings_, view_.principal, view_.shear, view_.flags, view_.size.width(), view_.boxScale));
 }
 
 // --- The samplers' mouse ------------------------------------------------------------
@@ -467,18 +451,18 @@ void CPlotScene::CommandDone() {
 }
 
 void CPlotScene::SetPlotMode(bool principal, bool shear) {
-  flags_.showPrincipal = principal;
-  flags_.showShear = shear;
+  view_.flags.showPrincipal = principal;
+  view_.flags.showShear = shear;
   EnsureInitialised();
   LayoutCharts();
-  Replot(CTessaraDoc::kHintResetAxes);
+  Replot(UpdateHint::ResetAxes);
   CommandDone();
 }
 
 // The view's own commands change what is shown, so they reset the axes.
 void CPlotScene::ReplotAfterCommand() {
   EnsureInitialised();
-  Replot(CTessaraDoc::kHintResetAxes);
+  Replot(UpdateHint::ResetAxes);
   CommandDone();
 }
 
@@ -487,38 +471,38 @@ void CPlotScene::PlotNormalShearOnly() { SetPlotMode(false, true); }
 void CPlotScene::PlotBoth() { SetPlotMode(true, true); }
 
 void CPlotScene::ToggleMohrCoulomb() {
-  flags_.mcOverlay = !flags_.mcOverlay;
+  view_.flags.mcOverlay = !view_.flags.mcOverlay;
   ReplotAfterCommand();
 }
 
 void CPlotScene::ZoomExtents() {
-  if (axesLocked_) return;
-  zoomFactor_ = 1.0;
-  zoomToSurface_ = false;
+  if (view_.axesLocked) return;
+  view_.zoomFactor = 1.0;
+  view_.zoomToSurface = false;
   ReplotAfterCommand();
 }
 
 void CPlotScene::ZoomSurface() {
-  if (axesLocked_) return;
-  zoomFactor_ = 1.0;
-  zoomToSurface_ = true;
+  if (view_.axesLocked) return;
+  view_.zoomFactor = 1.0;
+  view_.zoomToSurface = true;
   ReplotAfterCommand();
 }
 
 void CPlotScene::ZoomIn() {
-  if (axesLocked_) return;
-  zoomFactor_ *= kZoomInFactor;
+  if (view_.axesLocked) return;
+  view_.zoomFactor *= kZoomInFactor;
   ReplotAfterCommand();
 }
 
 void CPlotScene::ZoomOut() {
-  if (axesLocked_) return;
-  zoomFactor_ *= kZoomOutFactor;
+  if (view_.axesLocked) return;
+  view_.zoomFactor *= kZoomOutFactor;
   ReplotAfterCommand();
 }
 
 void CPlotScene::ToggleLockAxes() {
-  axesLocked_ = !axesLocked_;
+  view_.axesLocked = !view_.axesLocked;
   CommandDone();
 }
 
@@ -573,11 +557,11 @@ bool CPlotScene::ExecuteCommand(int id) {
 
 bool CPlotScene::IsCommandChecked(int id) const {
   switch (id) {
-    case ID_PLOT_PRINCIPAL: return flags_.showPrincipal && !flags_.showShear;
-    case ID_PLOT_NORMAL_SHEAR: return !flags_.showPrincipal && flags_.showShear;
-    case ID_PLOT_BOTH: return flags_.showPrincipal && flags_.showShear;
-    case ID_MOHR_COULOMB: return flags_.mcOverlay;
-    case ID_LOCK_AXES: return axesLocked_;
+    case ID_PLOT_PRINCIPAL: return view_.flags.showPrincipal && !view_.flags.showShear;
+    case ID_PLOT_NORMAL_SHEAR: return !view_.flags.showPrincipal && view_.flags.showShear;
+    case ID_PLOT_BOTH: return view_.flags.showPrincipal && view_.flags.showShear;
+    case ID_MOHR_COULOMB: return view_.flags.mcOverlay;
+    case ID_LOCK_AXES: return view_.axesLocked;
     case ID_STRESS_SAMPLER: return sampler_.StressSamplerChecked();
     case ID_INSTANTANEOUS_SAMPLER: return sampler_.InstantaneousSamplerChecked();
     default: return false;
@@ -590,7 +574,7 @@ bool CPlotScene::IsCommandEnabled(int id) const {
     case ID_ZOOM_SURFACE:
     case ID_ZOOM_IN:
     case ID_ZOOM_OUT:
-      return !axesLocked_;
+      return !view_.axesLocked;
     default:
       return HandlesCommand(id);
   }

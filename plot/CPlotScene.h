@@ -6,12 +6,14 @@
 // stress samplers.
 //
 // The scene owns its two charts and all plot state (which charts, the overlay,
-// zoom and lock, the samplers). It reads the document's model and update hint
-// and the user's display settings, and writes neither. Layout() gives it a size
+// zoom and lock, the samplers). It reads the document's model and the user's
+// display settings, and writes neither; a change is replotted with the update
+// hint the scene is handed. Layout() gives it a size
 // in pixels, a resolution and optionally its own envelope point count; Draw()
 // paints it at that size into any painter. The plot view shows one scene on the
 // screen; an exported picture, the clipboard picture or a printed page lays out
 // a scene of its own, so the view on the screen is never touched.
+#include "document/UpdateHint.h"
 #include "model/CFailureEnvelope.h"
 #include "plot/CPlotScaling.h"
 #include "plot/CStressSampler.h"
@@ -57,13 +59,12 @@ class CPlotScene {
   // been plotted, a new layout plots again with the axes reset, even when they
   // are locked.
   void Layout(const QSize& size, double dpi, int pointCount = -1);
-  const QSize& Size() const { return size_; }
-  double Dpi() const { return dpi_; }
+  const QSize& Size() const { return view_.size; }
+  double Dpi() const { return view_.dpi; }
 
   // Replots after a change of the document or the settings; whether the axes are
-  // recomputed follows document()->updateHint() (1 keep, 2 reset), Lock Axes and
-  // the zoom mode.
-  void OnUpdate();
+  // recomputed follows the hint, Lock Axes and the zoom mode.
+  void OnUpdate(UpdateHint hint);
 
   // Paints the whole picture with its top-left corner at the painter's origin.
   void Draw(QPainter& painter);
@@ -111,23 +112,21 @@ class CPlotScene {
 
   // --- Operations other parts use ----------------------------------------------------
   void LayoutCharts();
-  // Replots both shown charts with the document's update hint.
-  void Replot();
   void ApplyChartFonts(int which);
   void DrawProjectData(QPainter& painter);
   void DrawGraphIcons(QPainter& painter);
 
-  const PlotFlags& Flags() const { return flags_; }
-  bool AxesLocked() const { return axesLocked_; }
-  bool ZoomsToSurface() const { return zoomToSurface_; }
-  double ZoomFactor() const { return zoomFactor_; }
-  const PlotExtents& PrincipalExtents() const { return principalExtents_; }
-  const PlotExtents& ShearExtents() const { return shearExtents_; }
-  const CChart2D& PrincipalChart() const { return principal_; }
-  const CChart2D& ShearChart() const { return shear_; }
+  const PlotFlags& Flags() const { return view_.flags; }
+  bool AxesLocked() const { return view_.axesLocked; }
+  bool ZoomsToSurface() const { return view_.zoomToSurface; }
+  double ZoomFactor() const { return view_.zoomFactor; }
+  const PlotExtents& PrincipalExtents() const { return view_.principalExtents; }
+  const PlotExtents& ShearExtents() const { return view_.shearExtents; }
+  const CChart2D& PrincipalChart() const { return view_.principal; }
+  const CChart2D& ShearChart() const { return view_.shear; }
   const CStressSampler& Sampler() const { return sampler_; }
   // The text size of the project-data box as a share of the chart font's.
-  double BoxScale() const { return boxScale_; }
+  double BoxScale() const { return view_.boxScale; }
 
   // What Draw() paints where, in the scene's pixels: the title, the box, each
   // shown chart's axes with their labels and titles, its icon and its readout.
@@ -142,11 +141,11 @@ class CPlotScene {
 
  private:
   void EnsureInitialised();
-  void Replot(int hint);
-  bool AxesReset(int hint) const;
-  void PlotPrincipal(int hint, const std::vector<EnvelopePoint>& points);
-  void PlotNormalShear(int hint, const std::vector<EnvelopePoint>& points);
-  void PlotCharts(int hint, const std::vector<EnvelopePoint>& points);
+  void Replot(UpdateHint hint);
+  bool AxesReset(UpdateHint hint) const;
+  void PlotPrincipal(UpdateHint hint, const std::vector<EnvelopePoint>& points);
+  void PlotNormalShear(UpdateHint hint, const std::vector<EnvelopePoint>& points);
+  void PlotCharts(UpdateHint hint, const std::vector<EnvelopePoint>& points);
   bool KeepChartsClear();
   double FittingBoxScale(bool besideCharts) const;
   void KeepReadoutsClear();
@@ -158,20 +157,28 @@ class CPlotScene {
 
   CTessaraDoc* doc_;
   const DisplaySettings* settings_;
-  QSize size_;
-  double dpi_ = 96.0;
-  CChart2D principal_;
-  CChart2D shear_;
-  PlotFlags flags_;
-  bool axesLocked_ = false;
-  bool zoomToSurface_ = true;
-  double zoomFactor_ = 1.0;
-  PlotExtents principalExtents_;
-  PlotExtents shearExtents_;
-  CPlotScaling::Ticks principalTicks_;
-  int pointCountOverride_ = -1;
-  double boxScale_ = 1.0;
-  bool initialised_ = false;
+  // Everything the scene shows besides the document and the settings, as one
+  // value: a copy of it draws the same picture.
+  struct ViewState {
+    QSize size;
+    double dpi = 96.0;
+    CChart2D principal;
+    CChart2D shear;
+    PlotFlags flags;
+    bool axesLocked = false;
+    bool zoomToSurface = true;
+    double zoomFactor = 1.0;
+    PlotExtents principalExtents;
+    PlotExtents shearExtents;
+    CPlotScaling::Ticks principalTicks;
+    int pointCountOverride = -1;
+    double boxScale = 1.0;
+    bool initialised = false;
+    CStressSampler::State sampler;
+  };
+
+  ViewState view_;
+  // Works on the charts, flags and sampler state of view_.
   CStressSampler sampler_;
   std::function<void()> repaintRequest_;
   std::function<void()> commandStateNotice_;

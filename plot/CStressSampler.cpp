@@ -26,13 +26,13 @@ QString Text(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
-CStressSampler::CStressSampler(CChart2D& principal, CChart2D& shear, const PlotFlags& flags, const CHoekBrownModel& model,
-                               const DisplaySettings& settings)
-    : principal_(principal), shear_(shear), flags_(flags), model_(model), settings_(settings) {
+CStressSampler::CStressSampler(CChart2D& principal, CChart2D& shear, const PlotFlags& flags, State& state,
+                               const CHoekBrownModel& model, const DisplaySettings& settings)
+    : principal_(principal), shear_(shear), flags_(flags), state_(state), model_(model), settings_(settings) {
   for (Which which : {Which::Principal, Which::Shear}) {
     CChart2D& chart = Chart(which);
     const int id = chart.AddTextArea();
-    (which == Which::Principal ? principalText_ : shearText_) = id;
+    (which == Which::Principal ? state_.principalText : state_.shearText) = id;
     CChartTextArea* area = chart.TextArea(id);
     area->SetBackground(FromColorRef(kReadoutBackground));
     area->SetBorder(QColor(0x80, 0x80, 0x80), 1.0);
@@ -41,20 +41,6 @@ CStressSampler::CStressSampler(CChart2D& principal, CChart2D& shear, const PlotF
     // In a narrow plot "sig3=...,sig1=..." goes on two lines.
     area->SetBreakAfter(QLatin1Char(','));
   }
-}
-
-void CStressSampler::CopyStateFrom(const CStressSampler& other) {
-  principalText_ = other.principalText_;
-  shearText_ = other.shearText_;
-  on_ = other.on_;
-  instantaneous_ = other.instantaneous_;
-  dragging_ = other.dragging_;
-  movePending_ = other.movePending_;
-  pendingPoint_ = other.pendingPoint_;
-  principalSample_ = other.principalSample_;
-  shearSample_ = other.shearSample_;
-  instC_ = other.instC_;
-  instPhi_ = other.instPhi_;
 }
 
 QStringList CStressSampler::ReadoutLines(Which which) const {
@@ -76,70 +62,70 @@ void CStressSampler::SetKeepOut(const std::vector<QRectF>& rects) {
 // --- Commands ----------------------------------------------------------------------
 
 void CStressSampler::StressSamplerCommand() {
-  if (instantaneous_) {
+  if (state_.instantaneous) {
     SwitchOff();
-    instantaneous_ = false;
+    state_.instantaneous = false;
   }
-  if (on_) SwitchOff();
+  if (state_.on) SwitchOff();
   else SwitchOn();
 }
 
 void CStressSampler::InstantaneousSamplerCommand() {
-  if (on_ && !instantaneous_) SwitchOff();
-  instantaneous_ = !instantaneous_;
-  if (instantaneous_) SwitchOn();
+  if (state_.on && !state_.instantaneous) SwitchOff();
+  state_.instantaneous = !state_.instantaneous;
+  if (state_.instantaneous) SwitchOn();
   else SwitchOff();
 }
 
 void CStressSampler::SwitchOn() {
-  on_ = true;
+  state_.on = true;
   for (Which which : {Which::Principal, Which::Shear}) {
     CChart2D& chart = Chart(which);
     const ChartExtents data = chart.DataExtents();
     const double top = chart.AxisMax(ChartAxisId::Y);
     const double x = data.valid ? (data.xMin + data.xMax) * 0.5 : 0.0;
-    (which == Which::Principal ? principalSample_ : shearSample_) = x;
+    (which == Which::Principal ? state_.principalSample : state_.shearSample) = x;
     CreateOverlay(which);
     chart.SetOverlayYRange(0.0, top);
     SetSampleLine(which, x, top);
-    if (instantaneous_) SetTangentLine(which, x);
+    if (state_.instantaneous) SetTangentLine(which, x);
     SetReadout(which, x, which == Which::Principal ? model_.Sig1(x) : ShearAt(x));
   }
 }
 
 void CStressSampler::SwitchOff() {
-  movePending_ = false;
-  dragging_ = false;
+  state_.movePending = false;
+  state_.dragging = false;
   for (Which which : {Which::Principal, Which::Shear}) {
     CChart2D& chart = Chart(which);
     chart.ClearData(ChartLayer::Overlay);
     chart.ResetOverlayYRange();
     if (CChartTextArea* area = chart.TextArea(TextAreaId(which))) area->ClearLines();
   }
-  on_ = false;
+  state_.on = false;
 }
 
 // --- Mouse -------------------------------------------------------------------------
 
 bool CStressSampler::Press(const QPointF& pos) {
-  if (!on_) return false;
-  dragging_ = SampleAt(pos);
-  return dragging_;
+  if (!state_.on) return false;
+  state_.dragging = SampleAt(pos);
+  return state_.dragging;
 }
 
 void CStressSampler::SetPendingMove(const QPointF& pos) {
-  if (!on_ || !dragging_) return;
-  pendingPoint_ = pos;
-  movePending_ = true;
+  if (!state_.on || !state_.dragging) return;
+  state_.pendingPoint = pos;
+  state_.movePending = true;
 }
 
 void CStressSampler::ProcessPendingMove() {
-  if (!movePending_) return;
-  movePending_ = false;
-  if (on_) SampleAt(pendingPoint_);
+  if (!state_.movePending) return;
+  state_.movePending = false;
+  if (state_.on) SampleAt(state_.pendingPoint);
 }
 
-void CStressSampler::EndDrag() { dragging_ = false; }
+void CStressSampler::EndDrag() { state_.dragging = false; }
 
 // Samples at a pixel: the principal chart first, then the normal-shear chart, so a
 // drag can pass from one chart to the other. False when neither plot area has it.
@@ -149,8 +135,8 @@ bool CStressSampler::SampleAt(const QPointF& pos) {
     if (pick && pick->inPlotArea) {
       const ChartExtents data = principal_.DataExtents();
       const double x = data.valid ? std::clamp(pick->x, data.xMin, data.xMax) : pick->x;
-      if (x != principalSample_) {
-        principalSample_ = x;
+      if (x != state_.principalSample) {
+        state_.principalSample = x;
         const double sig1 = model_.Sig1(x);
         SetSampleLine(Which::Principal, x, principal_.AxisMax(ChartAxisId::Y));
         SetTangentLine(Which::Principal, x);
@@ -162,7 +148,7 @@ bool CStressSampler::SampleAt(const QPointF& pos) {
             sigN = model_.NormalStress(x);
             tau = model_.ShearStress(x);
           }
-          shearSample_ = sigN;
+          state_.shearSample = sigN;
           // The following line ends at the envelope's top, not at the axis maximum.
           SetSampleLine(Which::Shear, sigN, shear_.DataExtents().yMax);
           SetTangentLine(Which::Shear, sigN);
@@ -177,9 +163,9 @@ bool CStressSampler::SampleAt(const QPointF& pos) {
     if (pick && pick->inPlotArea) {
       const ChartExtents data = shear_.DataExtents();
       const double x = data.valid ? std::clamp(pick->x, data.xMin, data.xMax) : pick->x;
-      if (x != shearSample_) {
+      if (x != state_.shearSample) {
         const double tau = ShearAt(x);
-        shearSample_ = x;
+        state_.shearSample = x;
         SetSampleLine(Which::Shear, x, shear_.AxisMax(ChartAxisId::Y));
         SetTangentLine(Which::Shear, x);
         SetReadout(Which::Shear, x, tau);
@@ -192,7 +178,7 @@ bool CStressSampler::SampleAt(const QPointF& pos) {
           }
           // A failed search leaves the principal sample where it was.
           if (sig3 != kLargest) {
-            principalSample_ = sig3;
+            state_.principalSample = sig3;
             SetSampleLine(Which::Principal, sig3, principal_.DataExtents().yMax);
             SetTangentLine(Which::Principal, sig3);
             SetReadout(Which::Principal, sig3, sig1);
@@ -208,14 +194,14 @@ bool CStressSampler::SampleAt(const QPointF& pos) {
 // --- Refresh after a replot ----------------------------------------------------------
 
 void CStressSampler::Refresh(Which which) {
-  if (!on_) return;
+  if (!state_.on) return;
   const bool shown = which == Which::Principal ? flags_.showPrincipal : flags_.showShear;
   CChart2D& chart = Chart(which);
   if (!shown || chart.Data(ChartLayer::Overlay).IsEmpty()) return;
   const ChartExtents data = chart.DataExtents();
   const double top = chart.AxisMax(ChartAxisId::Y);
   chart.SetOverlayYRange(0.0, top);
-  double& sample = which == Which::Principal ? principalSample_ : shearSample_;
+  double& sample = which == Which::Principal ? state_.principalSample : state_.shearSample;
   if (data.valid) sample = std::clamp(sample, data.xMin, data.xMax);
   const double x = sample;
   const double y = which == Which::Principal ? model_.Sig1(x) : ShearAt(x);
@@ -227,7 +213,7 @@ void CStressSampler::Refresh(Which which) {
 // --- Overlay content -----------------------------------------------------------------
 
 void CStressSampler::CreateOverlay(Which which) {
-  CChartData data(instantaneous_ ? 2 : 1, instantaneous_ ? 3 : 2);
+  CChartData data(state_.instantaneous ? 2 : 1, state_.instantaneous ? 3 : 2);
   ChartDataStyle line;
   line.pattern = LinePattern::DashDot;
   line.lineColor = Qt::black;
@@ -244,7 +230,7 @@ void CStressSampler::SetSampleLine(Which which, double x, double top) {
 }
 
 void CStressSampler::SetTangentLine(Which which, double x) {
-  if (!instantaneous_) return;
+  if (!state_.instantaneous) return;
   CChart2D& chart = Chart(which);
   if (chart.Data(ChartLayer::Overlay).SetCount() < 2) return;
   ChartDataStyle style;
@@ -261,27 +247,27 @@ void CStressSampler::SetTangentLine(Which which, double x) {
   double pts[3][2];
   if (x < T) {
     // Left of the tensile strength the tangent is vertical: phi = 90 degrees.
-    instC_ = kLargest;
-    instPhi_ = plotmath::kPi * 0.5;
+    state_.instC = kLargest;
+    state_.instPhi = plotmath::kPi * 0.5;
     const double top = which == Which::Principal ? model_.Sig1(sig3max) : model_.ShearStress(sig3max);
     pts[0][0] = sigt, pts[0][1] = 0.0;
     pts[1][0] = sigt, pts[1][1] = 0.0;
     pts[2][0] = sigt, pts[2][1] = top;
   } else if (which == Which::Principal) {
-    model_.InstantaneousMohrCoulomb(x, instC_, instPhi_);
-    const double k = (1 + std::sin(instPhi_)) / (1 - std::sin(instPhi_));
-    const double A = 2 * instC_ * std::cos(instPhi_) / (1 - std::sin(instPhi_));
+    model_.InstantaneousMohrCoulomb(x, state_.instC, state_.instPhi);
+    const double k = (1 + std::sin(state_.instPhi)) / (1 - std::sin(state_.instPhi));
+    const double A = 2 * state_.instC * std::cos(state_.instPhi) / (1 - std::sin(state_.instPhi));
     pts[0][0] = sigt, pts[0][1] = 0.0;
     pts[1][0] = sigt, pts[1][1] = k * sigt + A;
     pts[2][0] = sig3max, pts[2][1] = k * sig3max + A;
   } else {
     const double sig3 = model_.Sig3AtNormal(x);
-    model_.InstantaneousMohrCoulomb(sig3, instC_, instPhi_);
-    const double t = std::tan(instPhi_);
+    model_.InstantaneousMohrCoulomb(sig3, state_.instC, state_.instPhi);
+    const double t = std::tan(state_.instPhi);
     const double N = model_.NormalStress(sig3max);
     pts[0][0] = sigt, pts[0][1] = 0.0;
-    pts[1][0] = sigt, pts[1][1] = sigt * t + instC_;
-    pts[2][0] = N, pts[2][1] = N * t + instC_;
+    pts[1][0] = sigt, pts[1][1] = sigt * t + state_.instC;
+    pts[2][0] = N, pts[2][1] = N * t + state_.instC;
   }
   for (int i = 0; i < 3; ++i) chart.SetPoint(ChartLayer::Overlay, 1, i, pts[i][0], pts[i][1]);
 }
@@ -289,7 +275,7 @@ void CStressSampler::SetTangentLine(Which which, double x) {
 void CStressSampler::SetReadout(Which which, double x, double y) {
   CChart2D& chart = Chart(which);
   CChartTextArea* area = chart.TextArea(TextAreaId(which));
-  if (!on_ || !area || chart.Data(ChartLayer::Overlay).IsEmpty()) return;
+  if (!state_.on || !area || chart.Data(ChartLayer::Overlay).IsEmpty()) return;
   area->SetBackground(FromColorRef(settings_.grayscale ? kReadoutBackgroundGray : kReadoutBackground));
   const ChartExtents data = chart.DataExtents();
   area->SetPlacement(data.valid && data.xMax * 0.5 < x ? TextPlacement::AboveLeft : TextPlacement::BelowRight);
@@ -297,10 +283,10 @@ void CStressSampler::SetReadout(Which which, double x, double y) {
   const bool principal = which == Which::Principal;
   const char* pair = principal ? "sig3=%.4g,sig1=%.4g" : "sign=%.4g,sigtau=%.4g";
   QStringList lines;
-  if (instantaneous_) {
+  if (state_.instantaneous) {
     lines << Text(FormatC(pair, x, y));
-    lines << (instC_ == kLargest ? QStringLiteral("phi=90")
-                                  : Text(FormatC("c=%.4g,phi=%.4g", instC_, instPhi_ * plotmath::kRadToDeg)));
+    lines << (state_.instC == kLargest ? QStringLiteral("phi=90")
+                                  : Text(FormatC("c=%.4g,phi=%.4g", state_.instC, state_.instPhi * plotmath::kRadToDeg)));
   } else if (flags_.mcOverlay) {
     double mc = y;
     if (y > 0) {

@@ -25,23 +25,38 @@ class CStressSampler {
  public:
   enum class Which { Principal, Shear };
 
-  CStressSampler(CChart2D& principal, CChart2D& shear, const PlotFlags& flags, const CHoekBrownModel& model,
-                 const DisplaySettings& settings);
+  // What the samplers hold besides the charts they write: the ids of their
+  // readouts, the mode, the drag, the sample positions and the last tangent. A
+  // plain value, kept by the owner of the charts beside them, so that a copy of
+  // the charts and of this state is a copy of the samplers.
+  struct State {
+    int principalText = 0;
+    int shearText = 0;
+    bool on = false;
+    bool instantaneous = false;
+    bool dragging = false;
+    bool movePending = false;
+    QPointF pendingPoint;
+    double principalSample = 0.0;
+    double shearSample = 0.0;
+    double instC = 0.0;
+    double instPhi = 0.0;
+  };
 
-  // Takes over other's mode, samples, drag and readout ids; for a sampler
-  // whose charts are copies of other's charts.
-  void CopyStateFrom(const CStressSampler& other);
+  // The charts, flags and state must outlive the sampler.
+  CStressSampler(CChart2D& principal, CChart2D& shear, const PlotFlags& flags, State& state,
+                 const CHoekBrownModel& model, const DisplaySettings& settings);
 
-  bool IsOn() const { return on_; }
-  bool IsInstantaneous() const { return instantaneous_; }
-  bool IsDragging() const { return dragging_; }
-  bool HasPendingMove() const { return movePending_; }
-  double PrincipalSample() const { return principalSample_; }
-  double ShearSample() const { return shearSample_; }
+  bool IsOn() const { return state_.on; }
+  bool IsInstantaneous() const { return state_.instantaneous; }
+  bool IsDragging() const { return state_.dragging; }
+  bool HasPendingMove() const { return state_.movePending; }
+  double PrincipalSample() const { return state_.principalSample; }
+  double ShearSample() const { return state_.shearSample; }
   // Cohesion and friction angle (radians) of the last tangent line; a cohesion of
   // the largest double marks a friction angle of 90 degrees.
-  double InstCohesion() const { return instC_; }
-  double InstPhi() const { return instPhi_; }
+  double InstCohesion() const { return state_.instC; }
+  double InstPhi() const { return state_.instPhi; }
   // The readout lines now shown on a chart (empty when off).
   QStringList ReadoutLines(Which which) const;
   // Where a chart's readout is drawn; empty when it is not.
@@ -51,8 +66,8 @@ class CStressSampler {
   void SetKeepOut(const std::vector<QRectF>& rects);
 
   // Check marks of the two commands.
-  bool StressSamplerChecked() const { return on_ && !instantaneous_; }
-  bool InstantaneousSamplerChecked() const { return instantaneous_; }
+  bool StressSamplerChecked() const { return state_.on && !state_.instantaneous; }
+  bool InstantaneousSamplerChecked() const { return state_.instantaneous; }
 
   // The two commands: each starts its mode, switches from the other mode, or ends
   // its own running mode.
@@ -83,23 +98,12 @@ class CStressSampler {
   void SetTangentLine(Which which, double x);
   void SetReadout(Which which, double x, double y);
   double ShearAt(double sigN) const;
-  int TextAreaId(Which which) const { return which == Which::Principal ? principalText_ : shearText_; }
+  int TextAreaId(Which which) const { return which == Which::Principal ? state_.principalText : state_.shearText; }
 
   CChart2D& principal_;
   CChart2D& shear_;
   const PlotFlags& flags_;
+  State& state_;
   const CHoekBrownModel& model_;
   const DisplaySettings& settings_;
-  int principalText_ = 0;
-  int shearText_ = 0;
-
-  bool on_ = false;
-  bool instantaneous_ = false;
-  bool dragging_ = false;
-  bool movePending_ = false;
-  QPointF pendingPoint_;
-  double principalSample_ = 0.0;
-  double shearSample_ = 0.0;
-  double instC_ = 0.0;
-  double instPhi_ = 0.0;
 };

@@ -29,10 +29,9 @@ CTessaraView::CTessaraView(CTessaraDoc* doc, const DisplaySettings* settings, QW
 
 CTessaraView::~CTessaraView() { document()->RemoveObserver(this); }
 
-void CTessaraView::OnUpdate() { scene_.OnUpdate(); }
+void CTessaraView::OnUpdate(UpdateHint hint) { scene_.OnUpdate(hint); }
 
-// The scene reads the hint from the document, which holds it while it tells.
-void CTessaraView::OnDocumentChanged(CTessaraDoc&, int) { scene_.OnUpdate(); }
+void CTessaraView::OnDocumentChanged(CTessaraDoc&, UpdateHint hint) { scene_.OnUpdate(hint); }
 
 void CTessaraView::paintEvent(QPaintEvent*) {
   QPainter painter(this);

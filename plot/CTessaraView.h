@@ -31,8 +31,8 @@ class CTessaraView : public QWidget, public ICommandTarget, private IDocumentObs
   const CPlotScene& scene() const { return scene_; }
 
   // Replots the scene after a change of the document or the settings, with the
-  // document's update hint.
-  void OnUpdate();
+  // given update hint.
+  void OnUpdate(UpdateHint hint);
 
   // The data report: the text on the clipboard (Copy Data), or the workbook
   // (Excel) saved where the user chooses and opened.
@@ -73,7 +73,7 @@ class CTessaraView : public QWidget, public ICommandTarget, private IDocumentObs
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  void OnDocumentChanged(CTessaraDoc& document, int hint) override;
+  void OnDocumentChanged(CTessaraDoc& document, UpdateHint hint) override;
   void FollowDrag();
 
   CPlotScene scene_;

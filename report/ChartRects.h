@@ -4,16 +4,11 @@
 // chart over the whole picture. The screen, exported pictures and the printed
 // page all lay their charts out with this.
 
-struct ChartRect {
-  int x = 0;
-  int y = 0;
-  int width = 0;
-  int height = 0;
-};
+#include "report/PixelRect.h"
 
 struct ChartRects {
-  ChartRect principal;  // width 0 when not shown
-  ChartRect shear;      // width 0 when not shown
+  PixelRect principal;  // width 0 when not shown
+  PixelRect shear;      // width 0 when not shown
 };
 
 // The principal chart's share of the width when both charts are shown.

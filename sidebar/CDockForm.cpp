@@ -104,7 +104,7 @@ CDockForm::CDockForm(const DisplaySettings* settings, QWidget* parent) : QWidget
     spin->SetBuddy(edits_[f]);
     spins_[f] = spin;
     connect(spin, &CDoubleSpinButton::Stepped, this, [this, f] {
-      Apply(f == kSigci || f == kSig3max ? CTessaraDoc::kHintResetAxes : CTessaraDoc::kHintKeepAxes);
+      Apply(f == kSigci || f == kSig3max ? UpdateHint::ResetAxes : UpdateHint::KeepAxes);
     });
   }
   spins_[kGSI]->SetRangeAndStep(5, 100, 1);
@@ -121,7 +121,7 @@ CDockForm::CDockForm(const DisplaySettings* settings, QWidget* parent) : QWidget
   const Field typed[] = {kSigci, kGSI, kMi, kD, kSig3max, kGamma, kH};
   for (Field f : typed) connect(edits_[f], &QLineEdit::textChanged, this, &CDockForm::OnTextEdited);
   // Enter in a field computes, as the Compute button does.
-  for (Field f : typed) connect(edits_[f], &QLineEdit::returnPressed, this, [this] { Apply(CTessaraDoc::kHintKeepAxes); });
+  for (Field f : typed) connect(edits_[f], &QLineEdit::returnPressed, this, [this] { Apply(UpdateHint::KeepAxes); });
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(6, 6, 6, 6);
@@ -149,7 +149,7 @@ CDockForm::CDockForm(const DisplaySettings* settings, QWidget* parent) : QWidget
   computeButton_->setIconSize(QSize(24, 24));
   computeButton_->setToolTip(tr("Compute Failure Envelope"));
   computeButton_->setAutoRaise(true);
-  connect(computeButton_, &QToolButton::clicked, this, [this] { Apply(CTessaraDoc::kHintKeepAxes); });
+  connect(computeButton_, &QToolButton::clicked, this, [this] { Apply(UpdateHint::KeepAxes); });
 
   webButton_ = new QToolButton(this);
   webButton_->setObjectName(QStringLiteral("webSiteButton"));
@@ -264,7 +264,7 @@ void CDockForm::BuildApplicationGroup(QGroupBox* group) {
   applicationList_->addItems({tr("General"), tr("Tunnels"), tr("Slopes"), tr("Custom")});
   applicationList_->setToolTip(tr("The application fixes the range of confining stress of the Mohr-Coulomb fit"));
   connect(applicationList_, qOverload<int>(&QComboBox::currentIndexChanged), this,
-          [this] { Apply(CTessaraDoc::kHintResetAxes); });
+          [this] { Apply(UpdateHint::ResetAxes); });
   auto* label = new QLabel(tr("Application:"), group);
   label->setBuddy(applicationList_);
 
@@ -338,14 +338,14 @@ void CDockForm::Refresh() {
   ReadModel();
   WriteControls();
   ShowResults();
-  document_->UpdateAllViews(CTessaraDoc::kHintResetAxes);
+  document_->UpdateAllViews(UpdateHint::ResetAxes);
   UpdateLabels();
   document_->model().SetDirty(false);
   UpdateComputeButton();
   emit stateChanged();
 }
 
-void CDockForm::Apply(int hint) {
+void CDockForm::Apply(UpdateHint hint) {
   if (!document_) return;
   if (!ReadControls()) return;
   CHoekBrownModel& model = document_->model();
@@ -374,7 +374,7 @@ void CDockForm::TakePickedValue(Field field, double value) {
   if (!CheckFieldText(field, text, checked)) return;
   if (spins_[field]) spins_[field]->SetPos(value);
   SetFieldText(field, text);
-  Apply(field == kSigci ? CTessaraDoc::kHintResetAxes : CTessaraDoc::kHintKeepAxes);
+  Apply(field == kSigci ? UpdateHint::ResetAxes : UpdateHint::KeepAxes);
 }
 
 void CDockForm::SetFieldText(Field field, const QString& text) {
@@ -521,7 +521,7 @@ void CDockForm::UpdateComputeButton() { computeButton_->setEnabled(document_ && 
 
 bool CDockForm::ExecuteCommand(int id) {
   if (!IsCommandEnabled(id)) return false;
-  Apply(CTessaraDoc::kHintKeepAxes);
+  Apply(UpdateHint::KeepAxes);
   return true;
 }
 

@@ -5,6 +5,7 @@
 // at that document and view without owning them.
 
 #include "commands/ICommandTarget.h"
+#include "document/UpdateHint.h"
 
 #include <QPointer>
 #include <QString>
@@ -65,7 +66,7 @@ class CDockForm : public QWidget, public ICommandTarget {
   // Validates the form, writes it into the model and shows the results; the
   // document tells its views with `hint`. A field that fails leaves the model
   // as it was.
-  void Apply(int hint);
+  void Apply(UpdateHint hint);
 
   // A value chosen in a guidance dialog (a pick button's, or Quantified GSI): the
   // field shows it in full and the form applies (sigci with the axes reset, the

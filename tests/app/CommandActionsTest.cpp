@@ -71,15 +71,12 @@ class CommandActionsTest : public QObject {
     QVERIFY(!action->isEnabled());  // no view yet
   }
 
-  // Commands not built yet get no action; every built row gets one.
-  void actionsForBuiltRowsOnly() {
+  // Every row gets one action, and only the rows do.
+  void oneActionPerRow() {
     CCommandActions commands;
-    int built = 0;
-    for (const CommandRow& row : CommandRows()) {
-      built += row.built ? 1 : 0;
-      QCOMPARE(commands.Action(row.id) != nullptr, row.built);
-    }
-    QCOMPARE(commands.Actions().size(), built);
+    for (const CommandRow& row : CommandRows()) QVERIFY2(commands.Action(row.id) != nullptr, row.menuText);
+    QCOMPARE(commands.Actions().size(), qsizetype(CommandRows().size()));
+    QCOMPARE(commands.Action(12345), nullptr);
   }
 
   void statesFollowTheTarget() {

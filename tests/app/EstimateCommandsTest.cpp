@@ -28,7 +28,7 @@
 namespace {
 
 struct HintRecorder : IDocumentObserver {
-  void OnDocumentChanged(CTessaraDoc&, int hint) override { hints.push_back(hint); }
+  void OnDocumentChanged(CTessaraDoc&, UpdateHint hint) override { hints.push_back(static_cast<int>(hint)); }
   std::vector<int> hints;
 };
 
@@ -71,7 +71,7 @@ class EstimateCommandsTest : public ShellTestBase {
     // 31.5 + 37.5, as a GSI picked from the chart: shown, computed, axes kept.
     QCOMPARE(frame->dockForm()->FieldEdit(CDockForm::kGSI)->text(), QStringLiteral("69"));
     QCOMPARE(ModelGsi(ActiveDoc()), 69.0);
-    QCOMPARE(recorder.hints, std::vector<int>{CTessaraDoc::kHintKeepAxes});
+    QCOMPARE(recorder.hints, std::vector<int>{int(UpdateHint::KeepAxes)});
     QVERIFY(messages_.isEmpty());
 
     // Cancel changes nothing.
@@ -108,7 +108,7 @@ class EstimateCommandsTest : public ShellTestBase {
     frame->NewDocument();
     QCOMPARE(int(window->scene().Rows().size()), 2);
     Type(frame->dockForm()->FieldEdit(CDockForm::kGSI), QStringLiteral("80"));
-    frame->dockForm()->Apply(CTessaraDoc::kHintKeepAxes);
+    frame->dockForm()->Apply(UpdateHint::KeepAxes);
     QTRY_COMPARE(window->scene().Rows()[1].values.GSI, 80.0);
 
     // Running the command again shows the same window.

@@ -167,7 +167,7 @@ class LabDataCommandTest : public ShellTestBase {
     QCOMPARE(Form()->UnitLabel(CDockForm::kSigci)->text(), QStringLiteral("ksi"));
 
     // The side bar's next Apply (Compute, a spin) keeps the model as it is.
-    Form()->Apply(CTessaraDoc::kHintKeepAxes);
+    Form()->Apply(UpdateHint::KeepAxes);
     double after;
     doc.model().GetInputs(after, mi, GSI, D);
     QCOMPARE(after, sigci);

@@ -340,7 +340,6 @@ class MainFrameTest : public ShellTestBase {
     double sigci = 0, mi = 0, GSI = 0, D = 0;
     second->openDocument()->doc().model().GetInputs(sigci, mi, GSI, D);
     QCOMPARE(GSI, 51.0);
-    QCOMPARE(ActiveDoc().updateHint(), int(CTessaraDoc::kHintResetAxes));
   }
 
   void saveAndOpenThroughTheCommands() {

@@ -213,8 +213,8 @@ class CompareTest : public QObject {
 
     // A change told to the document's observers draws the comparison again.
     b->model().SetInputs(60, 10, 80, 0);
-    b->UpdateAllViews(CTessaraDoc::kHintKeepAxes);
-    b->UpdateAllViews(CTessaraDoc::kHintKeepAxes);
+    b->UpdateAllViews(UpdateHint::KeepAxes);
+    b->UpdateAllViews(UpdateHint::KeepAxes);
     QTRY_VERIFY(window->scene().Rows()[1].values.mb != mbBefore);
     QTRY_VERIFY(window->canvas()->grab().toImage() != before);
 
@@ -222,7 +222,7 @@ class CompareTest : public QObject {
     window->SetAnalyses({{a, QString()}});
     QCOMPARE(int(window->scene().Rows().size()), 1);
     b->model().SetInputs(60, 10, 20, 0);
-    b->UpdateAllViews(CTessaraDoc::kHintKeepAxes);
+    b->UpdateAllViews(UpdateHint::KeepAxes);
     QCoreApplication::processEvents();
     QCOMPARE(int(window->scene().Rows().size()), 1);
 

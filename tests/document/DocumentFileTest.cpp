@@ -334,7 +334,6 @@ TEST(TessaraDoc, RemembersTheUnitSystemOfTheLastClosedDocument) {
   EXPECT_EQ(next.model().GetUnits(), 2);
   EXPECT_EQ(sigci, 4);
   EXPECT_EQ(next.title(), "Analysis of Rock Strength using Quarzel");
-  EXPECT_EQ(next.updateHint(), 1);
   store.stored = 9;  // an unknown remembered value is ignored
   CTessaraDoc odd(&store);
   EXPECT_EQ(odd.model().GetUnits(), 0);

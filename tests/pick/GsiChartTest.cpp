@@ -90,8 +90,8 @@ TEST(GsiChart, ValuesFallTowardsTheLowerRightOverTheWholeField) {
     const GsiChart& chart = GsiChartAt(c);
     const PixelRect& area = chart.pickArea;
     int evaluated = 0;
-    for (int y = area.top; y < area.bottom; ++y) {
-      for (int x = area.left; x < area.right; ++x) {
+    for (int y = area.y; y < area.Bottom(); ++y) {
+      for (int x = area.x; x < area.Right(); ++x) {
         const int g = chart.GsiAtPoint(x, y);
         if (g == -1) continue;
         ++evaluated;
@@ -106,7 +106,7 @@ TEST(GsiChart, ValuesFallTowardsTheLowerRightOverTheWholeField) {
         }
       }
     }
-    EXPECT_GT(evaluated, area.Width() * area.Height() * 3 / 4);
+    EXPECT_GT(evaluated, area.width * area.height * 3 / 4);
   }
 }
 

@@ -57,7 +57,7 @@ class GsiPictureTest : public QObject {
     for (int x = std::min(s.x1, s.x2) + 3; x <= std::max(s.x1, s.x2) - 3; x += 3) {
       const double y = record.LineYAt(line, x);
       const int row = static_cast<int>(std::trunc(y));
-      if (row <= record.pickArea.top + 2 || row >= record.pickArea.bottom - 2) continue;
+      if (row <= record.pickArea.y + 2 || row >= record.pickArea.Bottom() - 2) continue;
       // The pixel the picker counts as on the line carries line ink; well away from it
       // (half-way to the neighbouring lines) there is none.
       const QColor on = image.pixelColor(static_cast<int>((x + 0.5) * ratio), static_cast<int>((row + 0.5) * ratio));
@@ -79,7 +79,7 @@ class GsiPictureTest : public QObject {
       const QImage image = CGsiPicture::Render(chart, 1.0);
       for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
-          if (record.pickArea.Contains(x, y) || (x >= record.pickArea.left && y >= record.pickArea.top - 1)) continue;
+          if (record.pickArea.Contains(x, y) || (x >= record.pickArea.x && y >= record.pickArea.y - 1)) continue;
           if (IsLineInk(image.pixelColor(x, y)))
             QFAIL(qPrintable(QStringLiteral("line ink outside the field at %1, %2 of chart %3").arg(x).arg(y).arg(chart)));
         }
@@ -91,8 +91,8 @@ class GsiPictureTest : public QObject {
       const GsiChart& record = GsiChartAt(chart);
       const QImage image = CGsiPicture::Render(chart, 1.0);
       for (const PixelRect& cell : record.excludedAreas)
-        for (int y = cell.top + 3; y < cell.bottom - 3; ++y)
-          for (int x = cell.left + 3; x < cell.right - 3; ++x)
+        for (int y = cell.y + 3; y < cell.Bottom() - 3; ++y)
+          for (int x = cell.x + 3; x < cell.Right() - 3; ++x)
             QVERIFY2(!IsLineInk(image.pixelColor(x, y)), qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
     }
   }

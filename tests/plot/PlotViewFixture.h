@@ -12,10 +12,9 @@
 
 struct PlotViewFixture {
   explicit PlotViewFixture(int width = 1000, int height = 600) {
-    doc.UpdateAllViews(CTessaraDoc::kHintResetAxes);
     view = std::make_unique<CTessaraView>(&doc, &settings);
     Resize(width, height);
-    view->OnUpdate();
+    view->OnUpdate(UpdateHint::ResetAxes);
   }
 
   // A resize as the window system delivers it (a hidden widget gets none by itself).

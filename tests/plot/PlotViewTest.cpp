@@ -87,7 +87,7 @@ class PlotViewTest : public QObject {
     f.settings.num_pts_in_plot_index = index;
     // A printed page lays its scene out with its own point count.
     f.view->scene().Layout(f.view->size(), f.view->logicalDpiY(), override);
-    f.view->OnUpdate();
+    f.view->OnUpdate(UpdateHint::ResetAxes);
     QCOMPARE(f.view->scene().PlotPointCount(), expected);
     // One point more than the envelope: the tensile point comes twice.
     QCOMPARE(f.view->scene().PrincipalChart().Data(ChartLayer::Main).PointCount(), expected + 1);
@@ -178,7 +178,7 @@ class PlotViewTest : public QObject {
     f.doc.model().SetInputs(60, 10, 50, 0);
     f.doc.model().SetApplication(0, 0, 0.026, 50);
     // The document tells its view, with the hint.
-    f.doc.UpdateAllViews(hint);
+    f.doc.UpdateAllViews(static_cast<UpdateHint>(hint));
     QCOMPARE(f.view->scene().PrincipalChart().AxisMax(ChartAxisId::Y) != before, axesChange);
     QCOMPARE(f.view->scene().ShearChart().AxisMax(ChartAxisId::X) != shearBefore, axesChange);
     // The data are renewed either way.
@@ -191,7 +191,7 @@ class PlotViewTest : public QObject {
     const double before = f.view->scene().PrincipalChart().AxisMax(ChartAxisId::X);
     f.doc.model().SetInputs(60, 10, 50, 0);
     f.doc.model().SetApplication(0, 0, 0.026, 50);
-    f.view->OnUpdate();
+    f.view->OnUpdate(UpdateHint::ResetAxes);
     QCOMPARE(f.view->scene().PrincipalChart().AxisMax(ChartAxisId::X), before);  // locked: old axes
     f.Resize(1400, 600);
     QVERIFY(f.view->scene().AxesLocked());
@@ -354,7 +354,7 @@ class PlotViewTest : public QObject {
   void shearYStartsFromPrincipal() {
     PlotViewFixture f;
     f.settings.crop = 0;
-    f.view->OnUpdate();
+    f.view->OnUpdate(UpdateHint::ResetAxes);
     QCOMPARE(f.view->scene().ShearExtents().yMax, f.view->scene().PrincipalChart().AxisMax(ChartAxisId::Y));
     // Alone, the normal-shear chart fits its own envelope.
     f.view->scene().PlotNormalShearOnly();
@@ -388,7 +388,7 @@ class PlotViewTest : public QObject {
     f.settings.chart_font.weight = 700;
     f.settings.chart_font.italic = 1;
     f.settings.font_point_size = 11;
-    f.view->OnUpdate();
+    f.view->OnUpdate(UpdateHint::ResetAxes);
     const ChartFont& font = f.view->scene().PrincipalChart().Font();
     QCOMPARE(font.face, QStringLiteral("DejaVu Serif"));
     QCOMPARE(font.points, 11.0);
@@ -399,7 +399,7 @@ class PlotViewTest : public QObject {
   void axisTitlesCarryUnits() {
     PlotViewFixture f;
     f.doc.model().SetUnits(2);
-    f.view->OnUpdate();
+    f.view->OnUpdate(UpdateHint::ResetAxes);
     QCOMPARE(f.view->scene().PrincipalChart().Axis(ChartAxisId::X).Title(), QStringLiteral("Minor principal stress (ksi)"));
     QCOMPARE(f.view->scene().PrincipalChart().Axis(ChartAxisId::Y).Title(), QStringLiteral("Major principal stress (ksi)"));
     QCOMPARE(f.view->scene().ShearChart().Axis(ChartAxisId::X).Title(), QStringLiteral("Normal stress (ksi)"));
@@ -413,7 +413,7 @@ class PlotViewTest : public QObject {
     f.settings.grid_overlay = 0;
     f.settings.bounding_box = 1;
     f.settings.axes_line_width = 4;
-    f.view->OnUpdate();
+    f.view->OnUpdate(UpdateHint::ResetAxes);
     for (const CChart2D* chart : {&f.view->scene().PrincipalChart(), &f.view->scene().ShearChart()}) {
       QVERIFY(!chart->Axis(ChartAxisId::X).GridVisible());
       QVERIFY(!chart->Axis(ChartAxisId::Y).GridVisible());
@@ -426,7 +426,7 @@ class PlotViewTest : public QObject {
     PlotViewFixture f;
     f.doc.model().SetInputs(0, 0, 0, 0);
     f.doc.model().SetApplication(3, 0, 0, 0);
-    f.view->OnUpdate();
+    f.view->OnUpdate(UpdateHint::ResetAxes);
     for (const CChart2D* chart : {&f.view->scene().PrincipalChart(), &f.view->scene().ShearChart()}) {
       QVERIFY(std::isfinite(chart->AxisMin(ChartAxisId::X)));
       QVERIFY(std::isfinite(chart->AxisMax(ChartAxisId::Y)));

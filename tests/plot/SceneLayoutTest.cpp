@@ -92,7 +92,7 @@ class SceneLayoutTest : public QObject {
           PlotViewFixture f(width, height);
           std::string error;
           QVERIFY(f.doc.Load(std::string(QUARZEL_EXAMPLES_DIR "/") + file.toStdString() + ".qzl", error));
-          f.doc.UpdateAllViews(CTessaraDoc::kHintResetAxes);
+          f.doc.UpdateAllViews(UpdateHint::ResetAxes);
           CPlotScene& scene = f.view->scene();
           if (mode == 1) scene.PlotPrincipalOnly();
           if (mode == 2) scene.PlotNormalShearOnly();

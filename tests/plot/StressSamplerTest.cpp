@@ -105,9 +105,10 @@ class StressSamplerTest : public QObject {
       chart->SetData(ChartLayer::Main, data);
     }
     PlotFlags flags;
+    CStressSampler::State state;
     CHoekBrownModel model;
     DisplaySettings settings;
-    CStressSampler sampler(principal, shear, flags, model, settings);
+    CStressSampler sampler(principal, shear, flags, state, model, settings);
     sampler.SwitchOn();
     QCOMPARE(sampler.PrincipalSample(), 4.4);
     QCOMPARE(sampler.ShearSample(), 4.4);
@@ -212,7 +213,7 @@ class StressSamplerTest : public QObject {
     QCOMPARE(s.ReadoutLines(Which::Principal).value(1), C(FormatC("c=%.4g,phi=%.4g", c, phi * 57.29577951308232)));
     // Grayscale recolours it at the next replot.
     f.settings.grayscale = true;
-    f.view->OnUpdate();
+    f.view->OnUpdate(UpdateHint::ResetAxes);
     QCOMPARE(Overlay(*f.view, Which::Principal).Style(1).lineColor, QColor(128, 128, 128));
   }
 
@@ -346,7 +347,7 @@ class StressSamplerTest : public QObject {
     Press(f.view.get(), Edge(f.view->scene().PrincipalChart(), false));
     QCOMPARE(f.view->scene().Sampler().PrincipalSample(), 7.5);
     f.doc.model().SetApplication(3, 5.0, 0.026, 50);
-    f.view->OnUpdate();
+    f.view->OnUpdate(UpdateHint::ResetAxes);
     QVERIFY(f.view->scene().Sampler().IsOn());
     QCOMPARE(f.view->scene().Sampler().PrincipalSample(), 5.0);
     QCOMPARE(LineX(*f.view, Which::Principal), 5.0);

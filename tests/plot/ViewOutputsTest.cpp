@@ -122,7 +122,7 @@ class ViewOutputsTest : public QObject {
     scene.ToggleLockAxes();
     f.doc.model().SetInputs(60, 70, 20, 0.3);
     f.doc.model().SetApplication(0, 0, 0.026, 50);
-    f.doc.UpdateAllViews(CTessaraDoc::kHintKeepAxes);
+    f.doc.UpdateAllViews(UpdateHint::KeepAxes);
     const QImage screen = OnScreen(*f.view);
     const double yMax = scene.PrincipalChart().AxisMax(ChartAxisId::Y);
     const QStringList readout = scene.Sampler().ReadoutLines(CStressSampler::Which::Principal);
@@ -188,7 +188,7 @@ class ViewOutputsTest : public QObject {
     PlotViewFixture f;
     std::string error;
     QVERIFY(f.doc.Load(QUARZEL_EXAMPLES_DIR "/sandstone-lab.qzl", error));
-    f.doc.UpdateAllViews(CTessaraDoc::kHintResetAxes);
+    f.doc.UpdateAllViews(UpdateHint::ResetAxes);
     f.view->ExecuteCommand(plot);
     if (mohrCoulomb) f.view->ExecuteCommand(ID_MOHR_COULOMB);
     // A folder that exists: one that does not is never proposed.

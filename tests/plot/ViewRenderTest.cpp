@@ -96,7 +96,7 @@ class ViewRenderTest : public QObject {
   void grayscaleHasNoRed() {
     PlotViewFixture f;
     f.settings.grayscale = true;
-    f.view->OnUpdate();
+    f.view->OnUpdate(UpdateHint::ResetAxes);
     const QImage image = Render(*f.view, f.view->size());
     QCOMPARE(CountRed(image, image.rect()), 0);
   }

@@ -56,7 +56,7 @@ bool NotWhite(QRgb pixel) { return (pixel & 0xFFFFFFu) != 0xFFFFFFu; }
 bool Reddish(QRgb pixel) { return qRed(pixel) > 200 && qGreen(pixel) < 120 && qBlue(pixel) < 120; }
 
 // A rectangle of logical units (screen pixels) on the printer: scale, then the viewport's origin.
-QRect OnPrinter(const PageRect& r, const PrintPageGeometry& page) {
+QRect OnPrinter(const PixelRect& r, const PrintPageGeometry& page) {
   const double sx = static_cast<double>(page.viewport.width) / page.windowWidth;
   const double sy = static_cast<double>(page.viewport.height) / page.windowHeight;
   return QRect(qRound(page.viewport.x + r.x * sx), qRound(page.viewport.y + r.y * sy), qRound(r.width * sx),

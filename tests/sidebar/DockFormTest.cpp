@@ -33,14 +33,10 @@ namespace {
 
 AnalysisInputs ModelInputs(const CTessaraDoc& doc) { return InputsOf(doc.model()); }
 
-// Records the hint of every change notice, and the stored hint while it is told.
+// Records the hint of every change notice, as its number.
 struct HintRecorder : IDocumentObserver {
-  void OnDocumentChanged(CTessaraDoc& document, int hint) override {
-    hints.push_back(hint);
-    stored.push_back(document.updateHint());
-  }
+  void OnDocumentChanged(CTessaraDoc&, UpdateHint hint) override { hints.push_back(static_cast<int>(hint)); }
   std::vector<int> hints;
-  std::vector<int> stored;
 };
 
 }  // namespace
@@ -70,7 +66,6 @@ class DockFormTest : public QObject {
     doc_ = std::make_unique<CTessaraDoc>();
     form_ = std::make_unique<CDockForm>(&settings_);
     hints_.clear();
-    recorder_.stored.clear();
     messages_.clear();
     doc_->AddObserver(&recorder_);
     CUserMessages::SetHandler(
@@ -110,7 +105,7 @@ class DockFormTest : public QObject {
 
   void operationsDoNothingWithoutDocument() {
     Type(CDockForm::kGSI, QStringLiteral("abc"));
-    form_->Apply(1);
+    form_->Apply(UpdateHint::KeepAxes);
     form_->ComputeButton()->click();
     QVERIFY(messages_.isEmpty());
     QVERIFY(hints_.empty());
@@ -143,7 +138,7 @@ class DockFormTest : public QObject {
 
   void refreshResetsAxesAndClearsDirty() {
     form_->Attach(nullptr, doc_.get(), true);
-    QCOMPARE(hints_, std::vector<int>{CTessaraDoc::kHintResetAxes});
+    QCOMPARE(hints_, std::vector<int>{int(UpdateHint::ResetAxes)});
     QVERIFY(!doc_->model().IsDirty());
     QVERIFY(!form_->ComputeButton()->isEnabled());
   }
@@ -210,7 +205,7 @@ class DockFormTest : public QObject {
     // Unit weight and depth are not read while General hides them.
     Type(CDockForm::kGamma, QStringLiteral("junk"));
     Type(CDockForm::kGSI, QStringLiteral(" 60 "));
-    form_->Apply(1);
+    form_->Apply(UpdateHint::KeepAxes);
     QVERIFY(messages_.isEmpty());
     QCOMPARE(ModelInputs(*doc_).GSI, 60.0);
     QCOMPARE(Text(CDockForm::kGSI), QStringLiteral("60"));
@@ -236,7 +231,7 @@ class DockFormTest : public QObject {
     form_->Attach(nullptr, doc_.get(), true);
     hints_.clear();
     form_->ApplicationList()->setCurrentIndex(application);
-    if (application != 0) QCOMPARE(hints_, std::vector<int>{CTessaraDoc::kHintResetAxes});
+    if (application != 0) QCOMPARE(hints_, std::vector<int>{int(UpdateHint::ResetAxes)});
     for (CDockForm::Field f : {CDockForm::kGamma, CDockForm::kH}) {
       QCOMPARE(form_->FieldEdit(f)->isVisible(), rowsShown);
       QCOMPARE(form_->FieldLabel(f)->isVisible(), rowsShown);
@@ -306,8 +301,6 @@ class DockFormTest : public QObject {
     hints_.clear();
     form_->Spin(field)->Step(+1);
     QCOMPARE(hints_, std::vector<int>{hint});
-    QCOMPARE(recorder_.stored.back(), hint);  // the views read the hint while told
-    QCOMPARE(doc_->updateHint(), int(CTessaraDoc::kHintResetAxes));
     QCOMPARE(Text(field), text);
     QVERIFY(!doc_->model().IsDirty());
     QVERIFY(!form_->ComputeButton()->isEnabled());
@@ -414,7 +407,7 @@ class DockFormTest : public QObject {
     QVERIFY(form_->document() == nullptr);
     QCOMPARE(Text(CDockForm::kGSI), QStringLiteral("70"));
     hints_.clear();
-    form_->Apply(1);
+    form_->Apply(UpdateHint::KeepAxes);
     QVERIFY(hints_.empty());
   }
 
