@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "document/DocumentFile.h"
+#include "model/AnalysisInputs.h"
 #include "model/CFailureEnvelope.h"
 #include "model/CHoekBrownModel.h"
 #include "model/CNumericLocale.h"
@@ -17,11 +18,12 @@ namespace {
 // a 500-point envelope.
 void ApplyCycle(benchmark::State& state, bool withEnvelope) {
   CHoekBrownModel model;
-  double gsi = 50;
+  quarzel::AnalysisInputs inputs;
+  inputs.application = quarzel::kTunnels;
+  inputs.sig3max = 7.5;
   for (auto _ : state) {
-    gsi = gsi >= 90 ? 50 : gsi + 1;
-    model.SetInputs(30, 10, gsi, 0);
-    model.SetApplication(1, 7.5, 0.026, 50);
+    inputs.GSI = inputs.GSI >= 90 ? 50 : inputs.GSI + 1;
+    quarzel::Apply(inputs, model);
     const MohrCoulombLine line = model.FitMohrCoulomb();
     benchmark::DoNotOptimize(line.cohesion);
     benchmark::DoNotOptimize(line.phiDegrees);

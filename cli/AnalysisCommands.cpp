@@ -1,6 +1,7 @@
 // report, compute and envelope: the numbers of one analysis.
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "cli/CliFiles.h"
 #include "document/CTessaraDoc.h"
 #include "document/DocumentFile.h"
+#include "model/AnalysisInputs.h"
 #include "model/CFailureEnvelope.h"
 #include "model/CNumericLocale.h"
 #include "model/InputRanges.h"
@@ -31,14 +33,18 @@ int PrintReport(const ReportValues& values, ResultFormat format) {
   return 0;
 }
 
-// Checks a given option against the side bar's range of its field; the usage
-// status with the side bar's message when it is outside.
-bool OutsideRange(const CCliArgs& args, const char* option, InputField field, int application, double value,
-                  int& status) {
-  const InputRange& range = RangeOf(field);
-  if (!args.Has(option) || InRange(range, value)) return false;
-  status = UsageError(OutOfRangeText(InputFieldName(field, application), args.Text(option, "")) + " " + RangeRule(range));
-  return true;
+// The option that gives a field's value.
+const char* OptionOf(InputField field) {
+  switch (field) {
+    case InputField::kSigci: return "sigci";
+    case InputField::kGSI: return "gsi";
+    case InputField::kMi: return "mi";
+    case InputField::kD: return "d";
+    case InputField::kSig3max: return "sig3max";
+    case InputField::kUnitWeight: return "gamma";
+    case InputField::kHeight: return "height";
+  }
+  return "";
 }
 
 // One document file, the single positional word.
@@ -101,33 +107,26 @@ int RunCompute(const CliWords& words) {
   if (!args.Integer("units", 0, 2, units, error)) return UsageError(error);
   model.SetUnits(static_cast<int>(units));
 
-  double sigci, mi, GSI, D;
-  model.GetInputs(sigci, mi, GSI, D);
-  int currentApplication;
-  double sig3max, gamma, H;
-  model.GetApplication(currentApplication, sig3max, gamma, H);
-  long application = currentApplication;
-  if (!args.Real("sigci", sigci, error) || !args.Real("gsi", GSI, error) || !args.Real("mi", mi, error) ||
-      !args.Real("d", D, error) || !args.Integer("application", 0, 3, application, error) ||
-      !args.Real("sig3max", sig3max, error) || !args.Real("gamma", gamma, error) || !args.Real("height", H, error))
+  quarzel::AnalysisInputs inputs = quarzel::InputsOf(model);
+  long application = inputs.application;
+  double sig3max = *inputs.sig3max;
+  if (!args.Real("sigci", inputs.sigci, error) || !args.Real("gsi", inputs.GSI, error) ||
+      !args.Real("mi", inputs.mi, error) || !args.Real("d", inputs.D, error) ||
+      !args.Integer("application", 0, 3, application, error) || !args.Real("sig3max", sig3max, error) ||
+      !args.Real("gamma", inputs.unitWeight, error) || !args.Real("height", inputs.height, error))
     return UsageError(error);
+  inputs.application = static_cast<quarzel::Application>(application);
+  // Without --sig3max a Custom analysis keeps the General rule's, as a new
+  // Custom analysis in the side bar does.
+  inputs.sig3max = args.Has("sig3max") ? std::optional<double>(sig3max) : std::nullopt;
 
-  // The side bar's ranges, in the side bar's order.
-  const int app = static_cast<int>(application);
-  if (OutsideRange(args, "sigci", InputField::kSigci, app, sigci, status) ||
-      OutsideRange(args, "gsi", InputField::kGSI, app, GSI, status) ||
-      OutsideRange(args, "mi", InputField::kMi, app, mi, status) ||
-      OutsideRange(args, "d", InputField::kD, app, D, status) ||
-      OutsideRange(args, "sig3max", InputField::kSig3max, app, sig3max, status) ||
-      OutsideRange(args, "gamma", InputField::kUnitWeight, app, gamma, status) ||
-      OutsideRange(args, "height", InputField::kHeight, app, H, status))
-    return status;
-
-  // SetInputs leaves sig3max at sigci/4, which a Custom analysis without
-  // --sig3max keeps, as a new Custom analysis in the side bar does.
-  model.SetInputs(sigci, mi, GSI, D);
-  if (!args.Has("sig3max")) sig3max = model.GetSig3max();
-  model.SetApplication(app, sig3max, gamma, H);
+  // Every value given, in the side bar's ranges and order; the values not
+  // given are the new analysis's, which lie in them.
+  const auto typed = [&args](InputField field, double) { return args.Text(OptionOf(field), ""); };
+  if (const std::optional<quarzel::InputRefusal> refusal =
+          quarzel::CheckInputs(inputs, quarzel::InputScope::kAll, typed))
+    return UsageError(refusal->Text());
+  quarzel::Apply(inputs, model);
   doc.setTitle(args.Text("title", doc.title()));
 
   // Inputs in range can still overflow (a sigci near the largest double):

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "model/AnalysisInputs.h"
 #include "model/UnitFactors.h"
 
 using namespace quarzel;
@@ -137,7 +138,7 @@ void CHoekBrownModel::SetApplication(int application, double sig3max, double gam
   gamma_ = Unsigned0(gamma);
   H_ = Unsigned0(H);
   application_ = application;
-  if (application >= kGeneral && application <= kSlopes)
+  if (!UsesTypedSig3max(static_cast<Application>(application)))
     UpdateSig3max();
   else
     sig3max_ = Unsigned0(sig3max);

@@ -22,8 +22,9 @@ class CHoekBrownModel {
   CHoekBrownModel(double sigci, double mi, double GSI, double D);
 
   // Inputs, in the calling order callers rely on: SetInputs leaves sig3max at
-  // sigci/4, so it is always followed by SetApplication. An input of -0 is
-  // kept as 0 (here and in SetApplication).
+  // sigci/4, so it is always followed by SetApplication (front ends write an
+  // AnalysisInputs with quarzel::Apply, which keeps that order). An input of
+  // -0 is kept as 0 (here and in SetApplication).
   void SetInputs(double sigci, double mi, double GSI, double D);
   void GetInputs(double& sigci, double& mi, double& GSI, double& D) const;
   void GetHoekBrownConstants(double& sigci, double& mb, double& s, double& a) const;

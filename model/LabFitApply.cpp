@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "model/AnalysisInputs.h"
 #include "model/CHoekBrownModel.h"
 #include "model/CNumericLocale.h"
 #include "model/InputRanges.h"
@@ -50,12 +51,8 @@ std::string LabFitRefusal(double mi, double sigci) {
 }
 
 void StoreLabFit(CHoekBrownModel& model, double mi, double sigci) {
-  double oldSigci, oldMi, GSI, D;
-  model.GetInputs(oldSigci, oldMi, GSI, D);
-  int application;
-  double sig3max, gamma, H;
-  model.GetApplication(application, sig3max, gamma, H);
-  // SetInputs leaves sig3max at sigci/4: SetApplication always follows.
-  model.SetInputs(sigci, mi, GSI, D);
-  model.SetApplication(application, sig3max, gamma, H);
+  quarzel::AnalysisInputs inputs = quarzel::InputsOf(model);
+  inputs.mi = mi;
+  inputs.sigci = sigci;
+  quarzel::Apply(inputs, model);
 }

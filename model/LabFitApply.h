@@ -7,8 +7,8 @@
 //      neither negative), mi must lie in the side bar's range 5 to 40 and
 //      sigci must be at least 1e-7; otherwise nothing is stored and the
 //      refusal says why.
-//   3. SetInputs with the fitted values and the other inputs as they are, then
-//      SetApplication with the application as it is.
+//   3. The fitted values are applied with the other inputs and the
+//      application as they are.
 
 #include <string>
 

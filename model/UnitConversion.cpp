@@ -1,5 +1,6 @@
 #include "model/UnitConversion.h"
 
+#include "model/AnalysisInputs.h"
 #include "model/CHoekBrownModel.h"
 #include "model/LabPair.h"
 #include "model/UnitFactors.h"
@@ -46,23 +47,19 @@ void ConvertToUnitSystem(CHoekBrownModel& model, int units) {
   const int from = model.GetUnits();
   if (!IsValidUnitSystem(units) || units == from) return;
   const double stress = StressConversionFactor(from, units);
-  double sigci, mi, GSI, D;
-  model.GetInputs(sigci, mi, GSI, D);
-  int application;
-  double sig3max, gamma, H;
-  model.GetApplication(application, sig3max, gamma, H);
+  AnalysisInputs inputs = InputsOf(model);
   LabPairs pairs = model.GetLabData();
   for (LabPair& pair : pairs) {
     pair.sig3 *= stress;
     pair.sig1 *= stress;
   }
+  inputs.units = units;
+  inputs.sigci *= stress;
   // Only a typed sig3max is the user's: the other applications compute theirs.
-  const bool custom = application != kGeneral && application != kTunnels && application != kSlopes;
-
-  model.SetUnits(units);
-  model.SetInputs(sigci * stress, mi, GSI, D);
-  model.SetApplication(application, custom ? sig3max * stress : sig3max,
-                       gamma * UnitWeightConversionFactor(from, units), H * LengthConversionFactor(from, units));
+  if (UsesTypedSig3max(inputs.application)) *inputs.sig3max *= stress;
+  inputs.unitWeight *= UnitWeightConversionFactor(from, units);
+  inputs.height *= LengthConversionFactor(from, units);
+  Apply(inputs, model);
   model.SetLabData(pairs);
 }
 

@@ -20,12 +20,21 @@
 
 namespace {
 
+using quarzel::Application;
+
+// The dialog shows two pages, tunnels (0) and slopes (1); its tables and
+// buttons are indexed by page. -1 for an application without one.
+int PageOf(Application application) {
+  return application == quarzel::kTunnels ? 0 : application == quarzel::kSlopes ? 1 : -1;
+}
+constexpr Application kPageApplications[2] = {quarzel::kTunnels, quarzel::kSlopes};
+
 struct Case {
   const char* caption;
   double value;
 };
 
-// Cases 1 to 4 of tunnels and of slopes, with the D each one carries.
+// Cases 1 to 4 of tunnels and of slopes (by page), with the D each one carries.
 const Case kCaseTable[2][CDisturbanceDlg::kCases] = {
     {{"D=0", 0}, {"D=0", 0}, {"D=0.5\nNo Invert", 0.5}, {"D=0.8", 0.8}},
     {{"D=0.7\nGood Blasting", 0.7}, {"D=1.0\nPoor Blasting", 1.0}, {"D=1.0\nProduction\nBlasting", 1.0},
@@ -98,7 +107,7 @@ CDisturbanceDlg::CDisturbanceDlg(RunMemory& memory, QWidget* parent)
   const char* const names[2] = {"Tunnels", "Slopes"};
   for (int a = 0; a < 2; ++a) {
     radios_[a] = new QRadioButton(tr(names[a]), this);
-    radioGroup_->addButton(radios_[a], a);
+    radioGroup_->addButton(radios_[a], kPageApplications[a]);
     top->addWidget(radios_[a]);
   }
   top->addStretch(1);
@@ -123,8 +132,8 @@ CDisturbanceDlg::CDisturbanceDlg(RunMemory& memory, QWidget* parent)
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(12);
     grid->setVerticalSpacing(4);
-    const CaseRow* rows = a == kTunnels ? kTunnelRows : kSlopeRows;
-    const int rowCount = a == kTunnels ? 4 : 3;
+    const CaseRow* rows = a == 0 ? kTunnelRows : kSlopeRows;
+    const int rowCount = a == 0 ? 4 : 3;
     for (int r = 0; r < rowCount; ++r) {
       const CaseRow& row = rows[r];
       if (r > 0) grid->addWidget(PickRule(page), 2 * r - 1, 0, 1, 3);
@@ -158,22 +167,23 @@ CDisturbanceDlg::CDisturbanceDlg(RunMemory& memory, QWidget* parent)
   layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void CDisturbanceDlg::PresetApplication(int application) {
-  if (memory_.lastApplication == -1 && (application == kTunnels || application == kSlopes))
-    application_ = application;
+void CDisturbanceDlg::PresetApplication(Application application) {
+  if (memory_.lastApplication == -1 && PageOf(application) >= 0) application_ = application;
 }
 
-double CDisturbanceDlg::CaseValue(int application, int caseNumber) {
-  return kCaseTable[application == kSlopes ? kSlopes : kTunnels][std::clamp(caseNumber, 1, kCases) - 1].value;
+double CDisturbanceDlg::CaseValue(Application application, int caseNumber) {
+  return kCaseTable[PageOf(application) == 1 ? 1 : 0][std::clamp(caseNumber, 1, kCases) - 1].value;
 }
 
-CLatchButton* CDisturbanceDlg::CaseButton(int application, int caseNumber) const {
-  if (application < 0 || application > 1 || caseNumber < 1 || caseNumber > kCases) return nullptr;
-  return cases_[application][caseNumber - 1];
+CLatchButton* CDisturbanceDlg::CaseButton(Application application, int caseNumber) const {
+  const int page = PageOf(application);
+  if (page < 0 || caseNumber < 1 || caseNumber > kCases) return nullptr;
+  return cases_[page][caseNumber - 1];
 }
 
-QRadioButton* CDisturbanceDlg::ApplicationRadio(int application) const {
-  return application >= 0 && application <= 1 ? radios_[application] : nullptr;
+QRadioButton* CDisturbanceDlg::ApplicationRadio(Application application) const {
+  const int page = PageOf(application);
+  return page >= 0 ? radios_[page] : nullptr;
 }
 
 void CDisturbanceDlg::showEvent(QShowEvent* event) {
@@ -187,11 +197,12 @@ void CDisturbanceDlg::showEvent(QShowEvent* event) {
 void CDisturbanceDlg::Open() {
   // The remembered case decides the application, and comes up pressed while the value
   // passed in still equals its own.
-  const int last = memory_.lastApplication;
-  if (last == kTunnels || last == kSlopes) {
+  const Application last = static_cast<Application>(memory_.lastApplication);
+  const int page = memory_.lastApplication == -1 ? -1 : PageOf(last);
+  if (page >= 0) {
     application_ = last;
     const int c = memory_.lastCase;
-    if (c >= 1 && c <= kCases && d_ == CaseValue(last, c)) cases_[last][c - 1]->SetPressed(true);
+    if (c >= 1 && c <= kCases && d_ == CaseValue(last, c)) cases_[page][c - 1]->SetPressed(true);
   }
   field_->SetSpinRangeAndStep(0, 1.0, 0.1);
   field_->SetPos(d_);
@@ -199,15 +210,16 @@ void CDisturbanceDlg::Open() {
 }
 
 void CDisturbanceDlg::ShowApplication() {
-  radios_[application_]->setChecked(true);
-  sets_->setCurrentIndex(application_);
+  const int page = PageOf(application_);
+  radios_[page]->setChecked(true);
+  sets_->setCurrentIndex(page);
 }
 
-void CDisturbanceDlg::OnCaseClicked(int application, int caseNumber) {
-  CLatchButton* button = cases_[application][caseNumber - 1];
+void CDisturbanceDlg::OnCaseClicked(int page, int caseNumber) {
+  CLatchButton* button = cases_[page][caseNumber - 1];
   if (button->IsPressed()) {
-    d_ = CaseValue(application, caseNumber);
-    CLatchButton::ReleaseAllBut(cases_[application], button);
+    d_ = CaseValue(kPageApplications[page], caseNumber);
+    CLatchButton::ReleaseAllBut(cases_[page], button);
   } else {
     d_ = 0;
   }
@@ -216,7 +228,7 @@ void CDisturbanceDlg::OnCaseClicked(int application, int caseNumber) {
 
 void CDisturbanceDlg::OnApplicationClicked(int application) {
   // Choosing an application, even the one shown, starts it afresh.
-  application_ = application;
+  application_ = static_cast<Application>(application);
   ShowApplication();
   for (auto& set : cases_) CLatchButton::ReleaseAllBut(set, nullptr);
   d_ = 0;
@@ -227,7 +239,7 @@ void CDisturbanceDlg::accept() {
   double typed = 0;
   if (!field_->Read(typed)) return;
   d_ = typed;
-  const int pressed = CLatchButton::FirstPressed(cases_[application_]);
+  const int pressed = CLatchButton::FirstPressed(cases_[PageOf(application_)]);
   memory_.lastApplication = pressed > 0 ? application_ : -1;
   memory_.lastCase = pressed;
   QDialog::accept();

@@ -4,11 +4,12 @@
 // D; the value may also be typed or stepped. OK returns it, and a case pressed at OK
 // comes up pressed again at the next opening of this run while D still equals it.
 //
-// Use: construct with the run's memory, SetD, PresetApplication(side bar's application
-// minus 1), exec, and after OK read D().
+// Use: construct with the run's memory, SetD, PresetApplication(the side bar's
+// application), exec, and after OK read D().
 
 #include <QDialog>
 
+#include "model/UnitSystem.h"
 #include "widgets/RunMemory.h"
 
 class CLatchButton;
@@ -21,23 +22,24 @@ class CDisturbanceDlg : public QDialog {
   Q_OBJECT
 
  public:
-  enum Application : int { kTunnels = 0, kSlopes = 1 };
   static constexpr int kCases = 4;
 
   explicit CDisturbanceDlg(RunMemory& memory, QWidget* parent = nullptr);
 
   void SetD(double d) { d_ = d; }
   double D() const { return d_; }
-  // Chooses the application shown when no case is remembered: 0 Tunnels, 1 Slopes;
-  // any other value (General -1, Custom 2) leaves Tunnels.
-  void PresetApplication(int application);
-  int CurrentApplication() const { return application_; }
+  // Chooses the application shown when no case is remembered: Tunnels or Slopes;
+  // any other (General, Custom) leaves Tunnels.
+  void PresetApplication(quarzel::Application application);
+  quarzel::Application CurrentApplication() const { return application_; }
 
-  // The value of case 1 to 4 of an application.
-  static double CaseValue(int application, int caseNumber);
+  // The value of case 1 to 4 of Tunnels or Slopes (any other application counts
+  // as Tunnels).
+  static double CaseValue(quarzel::Application application, int caseNumber);
 
-  CLatchButton* CaseButton(int application, int caseNumber) const;
-  QRadioButton* ApplicationRadio(int application) const;
+  // Null for an application other than Tunnels and Slopes, or a case outside 1..4.
+  CLatchButton* CaseButton(quarzel::Application application, int caseNumber) const;
+  QRadioButton* ApplicationRadio(quarzel::Application application) const;
   CPickField* Field() const { return field_; }
 
   // Reads the typed D (0 to 1; otherwise a message and the dialog stays open) and
@@ -50,13 +52,14 @@ class CDisturbanceDlg : public QDialog {
  private:
   void Open();
   void ShowApplication();
-  void OnCaseClicked(int application, int caseNumber);
+  void OnCaseClicked(int page, int caseNumber);
   void OnApplicationClicked(int application);
 
   RunMemory& memory_;
   double d_ = 0;
-  int application_ = kTunnels;
+  quarzel::Application application_ = quarzel::kTunnels;
   bool opened_ = false;
+  // Indexed by page: 0 Tunnels, 1 Slopes.
   CLatchButton* cases_[2][kCases] = {};
   QRadioButton* radios_[2] = {};
   QButtonGroup* radioGroup_;

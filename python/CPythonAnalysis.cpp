@@ -5,21 +5,12 @@
 
 #include "document/DocumentCheck.h"
 #include "document/DocumentFile.h"
+#include "model/AnalysisInputs.h"
 #include "model/CNumericLocale.h"
 #include "model/InputRanges.h"
 #include "model/UnitSystem.h"
 
 namespace {
-
-// The side bar's refusal of one value, on one line as quarzel-cli gives it.
-bool Refused(InputField field, int application, double value, std::string& error) {
-  const InputRange& range = RangeOf(field);
-  if (InRange(range, value)) return false;
-  const std::string name = InputFieldName(field, application);
-  const std::string text = ShortestText(value);
-  error = (std::isnan(value) ? NotANumberText(name, text) : OutOfRangeText(name, text)) + " " + RangeRule(range);
-  return true;
-}
 
 std::string Joined(const std::vector<std::string>& items) {
   std::string text;
@@ -73,15 +64,27 @@ std::unique_ptr<CPythonAnalysis> CPythonAnalysis::Make(const AnalysisArguments& 
             " is not an application. Please choose 0 (General), 1 (Tunnels), 2 (Slopes) or 3 (Custom).";
     return nullptr;
   }
-  const int application = static_cast<int>(a.application);
-  // The side bar's order; sig3max, unit weight and height only when given.
-  if (Refused(InputField::kSigci, application, a.sigci, error) ||
-      Refused(InputField::kGSI, application, a.GSI, error) || Refused(InputField::kMi, application, a.mi, error) ||
-      Refused(InputField::kD, application, a.D, error) ||
-      (a.sig3max && Refused(InputField::kSig3max, application, *a.sig3max, error)) ||
-      (a.gamma && Refused(InputField::kUnitWeight, application, *a.gamma, error)) ||
-      (a.height && Refused(InputField::kHeight, application, *a.height, error)))
+  // A new unit system brings its own sigci, unit weight and height.
+  CHoekBrownModel defaults;
+  defaults.SetUnits(static_cast<int>(a.units));
+  quarzel::AnalysisInputs inputs = quarzel::InputsOf(defaults);
+  inputs.sigci = a.sigci;
+  inputs.GSI = a.GSI;
+  inputs.mi = a.mi;
+  inputs.D = a.D;
+  inputs.application = static_cast<quarzel::Application>(a.application);
+  // Without one, a Custom analysis keeps the General rule's sig3max.
+  inputs.sig3max = a.sig3max;
+  inputs.unitWeight = a.gamma.value_or(inputs.unitWeight);
+  inputs.height = a.height.value_or(inputs.height);
+  // The side bar's ranges and order, on one line as quarzel-cli gives them; the
+  // values not given are the new analysis's, which lie in them.
+  const auto typed = [](InputField, double value) { return ShortestText(value); };
+  if (const std::optional<quarzel::InputRefusal> refusal =
+          quarzel::CheckInputs(inputs, quarzel::InputScope::kAll, typed)) {
+    error = refusal->Text();
     return nullptr;
+  }
   // The document writes a line break in a title as a blank: a title that would
   // not read back as given is refused instead.
   if (a.title && a.title->find_first_of("\r\n") != std::string::npos) {
@@ -96,15 +99,7 @@ std::unique_ptr<CPythonAnalysis> CPythonAnalysis::Make(const AnalysisArguments& 
 
   std::unique_ptr<CPythonAnalysis> analysis(new CPythonAnalysis);
   CHoekBrownModel& model = analysis->doc_->model();
-  // A new unit system brings its own sigci, unit weight and height.
-  model.SetUnits(static_cast<int>(a.units));
-  int unused = 0;
-  double sig3max = 0, gamma = 0, H = 0;
-  model.GetApplication(unused, sig3max, gamma, H);
-  // SetInputs leaves sig3max at sigci/4, which a Custom analysis without one keeps.
-  model.SetInputs(a.sigci, a.mi, a.GSI, a.D);
-  model.SetApplication(application, a.sig3max.value_or(model.GetSig3max()), a.gamma.value_or(gamma),
-                       a.height.value_or(H));
+  quarzel::Apply(inputs, model);
   model.SetLabData(a.labData);
   if (a.title) analysis->doc_->setTitle(*a.title);
   // Inputs in range can still overflow (a sigci near the largest double).

@@ -293,7 +293,7 @@ std::string Repr(const CPythonAnalysis& analysis) {
   int unused = 0;
   double sig3max = 0, gamma = 0, H = 0;
   defaults.GetApplication(unused, sig3max, gamma, H);
-  const bool usesDepth = a.application == quarzel::kTunnels || a.application == quarzel::kSlopes;
+  const bool usesDepth = quarzel::UsesDepth(static_cast<quarzel::Application>(a.application));
   if (usesDepth || *a.gamma != gamma) text += ", gamma=" + ShortestText(*a.gamma);
   if (usesDepth || *a.height != H) text += ", height=" + ShortestText(*a.height);
   if (*a.title != kDefaultProjectTitle) text += ", title=" + py::repr(TitleOf(*a.title)).cast<std::string>();

@@ -22,6 +22,7 @@
 #include "settings/DisplaySettings.h"
 #include "commands/CommandIds.h"
 #include "document/CTessaraDoc.h"
+#include "model/AnalysisInputs.h"
 #include "model/CNumericLocale.h"
 #include "model/InputRanges.h"
 #include "report/ReportValues.h"
@@ -75,6 +76,18 @@ InputField InputFieldOf(CDockForm::Field field) {
     case CDockForm::kGamma: return InputField::kUnitWeight;
     case CDockForm::kH: return InputField::kHeight;
     default: return InputField::kSigci;
+  }
+}
+
+CDockForm::Field FieldOf(InputField input) {
+  switch (input) {
+    case InputField::kGSI: return CDockForm::kGSI;
+    case InputField::kMi: return CDockForm::kMi;
+    case InputField::kD: return CDockForm::kD;
+    case InputField::kSig3max: return CDockForm::kSig3max;
+    case InputField::kUnitWeight: return CDockForm::kGamma;
+    case InputField::kHeight: return CDockForm::kH;
+    default: return CDockForm::kSigci;
   }
 }
 
@@ -251,7 +264,7 @@ void CDockForm::Pick(Field field) {
   double current = values_[field];
   quarzel::ParseEntryNumber(edits_[field]->text(), current);
   request.value = field == kGSI || field == kMi ? quarzel::TruncateToInt(current) : current;
-  request.application = applicationList_->currentIndex() - 1;
+  request.application = static_cast<quarzel::Application>(applicationList_->currentIndex());
   request.units = document_->model().GetUnits();
   double chosen = 0;
   if (!picks_[field](request, chosen)) return;
@@ -349,8 +362,16 @@ void CDockForm::Apply(UpdateHint hint) {
   if (!document_) return;
   if (!ReadControls()) return;
   CHoekBrownModel& model = document_->model();
-  model.SetInputs(values_[kSigci], values_[kMi], values_[kGSI], values_[kD]);
-  model.SetApplication(application_, values_[kSig3max], values_[kGamma], values_[kH]);
+  quarzel::AnalysisInputs inputs = quarzel::InputsOf(model);
+  inputs.sigci = values_[kSigci];
+  inputs.GSI = values_[kGSI];
+  inputs.mi = values_[kMi];
+  inputs.D = values_[kD];
+  inputs.application = static_cast<quarzel::Application>(application_);
+  inputs.sig3max = values_[kSig3max];
+  inputs.unitWeight = values_[kGamma];
+  inputs.height = values_[kH];
+  quarzel::Apply(inputs, model);
   // The results; unit weight and height stay as typed.
   ReportValues v;
   GatherReportValues(model, 0, v);
@@ -417,16 +438,14 @@ bool CDockForm::CheckFieldText(Field field, const QString& text, double& value) 
 bool CDockForm::ReadControls() {
   std::array<double, kFieldCount> read = values_;
   const int application = applicationList_->currentIndex();
-  if (!ReadField(kSigci, read[kSigci]) || !ReadField(kGSI, read[kGSI]) || !ReadField(kMi, read[kMi]) ||
-      !ReadField(kD, read[kD]))
-    return false;
-  // The rule of General, Tunnels and Slopes replaces sig3max, so only a typed one
-  // (Custom) is read; unit weight and depth count only where they are shown.
-  const bool custom = application != 0 && application != 1 && application != 2;
-  if (custom && !ReadField(kSig3max, read[kSig3max])) return false;
-  const bool withHeight = application == 1 || application == 2;
-  if (withHeight && (!ReadField(kGamma, read[kGamma]) || !ReadField(kH, read[kH])))
-    return false;
+  // The fields the application shows, in the order every front end checks them:
+  // the rule of General, Tunnels and Slopes replaces sig3max, so only a typed one
+  // (Custom) is read, and unit weight and depth count only where they are shown.
+  for (InputField input : quarzel::CheckedFields(static_cast<quarzel::Application>(application),
+                                                 quarzel::InputScope::kShown)) {
+    const Field field = FieldOf(input);
+    if (!ReadField(field, read[field])) return false;
+  }
   values_ = read;
   application_ = application;
   return true;
@@ -462,8 +481,8 @@ void CDockForm::UpdateLabels() {
   const int application = applicationList_->currentIndex();
   const bool knownApplication = application >= 0 && application <= 3;
   if (knownApplication) {
-    const bool custom = application == 3;
-    const bool withHeight = application == 1 || application == 2;
+    const bool custom = quarzel::UsesTypedSig3max(static_cast<quarzel::Application>(application));
+    const bool withHeight = quarzel::UsesDepth(static_cast<quarzel::Application>(application));
     SetReadOnlyLook(edits_[kSig3max], !custom);
     spins_[kSig3max]->setEnabled(custom);
     for (Field f : {kGamma, kH}) {
@@ -472,9 +491,9 @@ void CDockForm::UpdateLabels() {
       units_[f]->setVisible(withHeight);
       spacers_[f]->setVisible(withHeight);  // a visible spacer would keep the hidden row open
     }
-    if (application == 1) labels_[kH]->setText(tr("Tunnel Depth"));
-    if (application == 2) labels_[kH]->setText(tr("Slope Height"));
-    edits_[kH]->setToolTip(application == 2 ? tr("Height of the slope") : tr(kFields[kH].toolTip));
+    if (application == quarzel::kTunnels) labels_[kH]->setText(tr("Tunnel Depth"));
+    if (application == quarzel::kSlopes) labels_[kH]->setText(tr("Slope Height"));
+    edits_[kH]->setToolTip(application == quarzel::kSlopes ? tr("Height of the slope") : tr(kFields[kH].toolTip));
   }
 
   const int units = document_ ? document_->model().GetUnits() : 0;

@@ -6,6 +6,7 @@
 
 #include "commands/ICommandTarget.h"
 #include "document/UpdateHint.h"
+#include "model/UnitSystem.h"
 
 #include <QPointer>
 #include <QString>
@@ -46,9 +47,8 @@ class CDockForm : public QWidget, public ICommandTarget {
   struct PickRequest {
     // The field's value as the dialog takes it: GSI and mi truncated toward zero.
     double value = 0;
-    // The application as the disturbance table counts it: the list index minus 1
-    // (Tunnels 0, Slopes 1; General -1, Custom 2).
-    int application = -1;
+    // The application the list shows.
+    quarzel::Application application = quarzel::kGeneral;
     // The unit system of the shown document.
     int units = 0;
   };

@@ -5,15 +5,20 @@ namespace quarzel {
 // A model of its own with the analysis's unit system; everything else it needs
 // is set on every Run. The laboratory pairs play no part and are not copied.
 CSampleAnalysis::CSampleAnalysis(const CHoekBrownModel& analysis) {
-  model_.SetUnits(analysis.GetUnits());
-  analysis.GetInputs(analysisInputs_[kInputSigci], analysisInputs_[kInputMi], analysisInputs_[kInputGSI],
-                     analysisInputs_[kInputD]);
-  analysis.GetApplication(application_, sig3max_, gamma_, H_);
+  inputs_ = InputsOf(analysis);
+  model_.SetUnits(inputs_.units);
+  analysisInputs_[kInputSigci] = inputs_.sigci;
+  analysisInputs_[kInputMi] = inputs_.mi;
+  analysisInputs_[kInputGSI] = inputs_.GSI;
+  analysisInputs_[kInputD] = inputs_.D;
 }
 
 void CSampleAnalysis::Run(const InputValues& in, OutputValues& out) {
-  model_.SetInputs(in[kInputSigci], in[kInputMi], in[kInputGSI], in[kInputD]);
-  model_.SetApplication(application_, sig3max_, gamma_, H_);
+  inputs_.sigci = in[kInputSigci];
+  inputs_.mi = in[kInputMi];
+  inputs_.GSI = in[kInputGSI];
+  inputs_.D = in[kInputD];
+  Apply(inputs_, model_);
   double sigci = 0;
   model_.GetHoekBrownConstants(sigci, out[kOutputMb], out[kOutputS], out[kOutputA]);
   model_.GetRockMassParameters(out[kOutputSigc], out[kOutputSigt], out[kOutputEm], out[kOutputSigcm]);

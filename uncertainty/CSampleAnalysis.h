@@ -1,13 +1,14 @@
 #pragma once
-// One analysis per sample, run as the side bar's Apply runs it: the inputs,
-// then the application with the document's unit system, sig3max rule (a Custom
-// sig3max stays as the document holds it), unit weight and height, then the
-// Mohr-Coulomb fit. Each thread works on its own copy.
+// One analysis per sample, applied as the side bar applies one: the sampled
+// sigci, GSI, mi and D with the document's unit system, application, sig3max
+// (a Custom one stays as the document holds it), unit weight and height, then
+// the Mohr-Coulomb fit. Each thread works on its own copy.
 //
 // This is the one place a run drives the model.
 
 #include <array>
 
+#include "model/AnalysisInputs.h"
 #include "model/CHoekBrownModel.h"
 #include "uncertainty/UncertainQuantities.h"
 
@@ -29,8 +30,8 @@ class CSampleAnalysis {
  private:
   CHoekBrownModel model_;
   InputValues analysisInputs_{};
-  int application_ = 0;
-  double sig3max_ = 0, gamma_ = 0, H_ = 0;
+  // The analysis's inputs; each run replaces the four sampled ones.
+  ::quarzel::AnalysisInputs inputs_;
 };
 
 }  // namespace quarzel

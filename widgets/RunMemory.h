@@ -8,8 +8,8 @@
 #include <array>
 
 struct RunMemory {
-  // The disturbance-factor dialog: the application (0 Tunnels, 1 Slopes) and case
-  // (1 to 4) of the last OK with a case pressed; -1 when there is none.
+  // The disturbance-factor dialog: the application (quarzel::kTunnels or kSlopes)
+  // and case (1 to 4) of the last OK with a case pressed; -1 when there is none.
   int lastApplication = -1;
   int lastCase = -1;
   // The intact-strength dialog: the grade (1 to 7) pressed at the last OK; -1 for none.

@@ -14,7 +14,7 @@
 #include "document/CTessaraDoc.h"
 #include "model/CNumericLocale.h"
 #include "model/UnitSystem.h"
-#include "tests/AnalysisInputs.h"
+#include "model/AnalysisInputs.h"
 #include "tests/TestSupport.h"
 #include "tests/cli/CliRun.h"
 
@@ -29,8 +29,7 @@ std::string Example(const std::string& name) { return std::string(QUARZEL_EXAMPL
 
 std::string Quoted(const std::string& path) { return "'" + path + "'"; }
 
-struct Analysis : AnalysisInputs {
-  int units;
+struct Analysis : quarzel::AnalysisInputs {
   std::vector<LabPair> pairs;
 };
 
@@ -38,7 +37,7 @@ Analysis Loaded(const std::string& path) {
   CTessaraDoc doc;
   std::string error;
   EXPECT_TRUE(doc.Load(path, error)) << path << ": " << error;
-  return Analysis{InputsOf(doc.model()), doc.model().GetUnits(), doc.model().GetLabData()};
+  return Analysis{quarzel::InputsOf(doc.model()), doc.model().GetLabData()};
 }
 
 std::vector<std::string> PairTexts(const std::vector<LabPair>& pairs) {
@@ -79,8 +78,8 @@ TEST_F(FitInto, EachKindOfFile) {
     EXPECT_EQ(after.D, before.D);
     EXPECT_EQ(after.application, before.application);
     EXPECT_EQ(after.sig3max, before.sig3max);  // a Custom range stays
-    EXPECT_EQ(after.gamma, before.gamma);
-    EXPECT_EQ(after.H, before.H);
+    EXPECT_EQ(after.unitWeight, before.unitWeight);
+    EXPECT_EQ(after.height, before.height);
     EXPECT_EQ(after.units, before.units);
     EXPECT_EQ(after.pairs.size(), std::string(file) == "sandstone-lab.qzl" ? 6u : 7u);
     unlink(Path("out.qzl").c_str());
@@ -103,8 +102,8 @@ TEST_F(FitInto, CorevexUnitsQuestion) {
   EXPECT_EQ(a.units, quarzel::kUnitsKsi);
   EXPECT_EQ(PairTexts(a.pairs), (std::vector<std::string>{"0|14.5", "1|22", "2|27"}));
   // 1 MN/m3 is 6.36587 kip/ft3 (4448.22 N over 0.0283168 m3); 1 m is 1/0.3048 ft.
-  EXPECT_NEAR(a.gamma, Loaded(doc).gamma * 6.36587, 1e-5 * a.gamma);
-  EXPECT_NEAR(a.H, Loaded(doc).H / 0.3048, 1e-5 * a.H);  // the file keeps six digits
+  EXPECT_NEAR(a.unitWeight, Loaded(doc).unitWeight * 6.36587, 1e-5 * a.unitWeight);
+  EXPECT_NEAR(a.height, Loaded(doc).height / 0.3048, 1e-5 * a.height);  // the file keeps six digits
   EXPECT_EQ(a.application, quarzel::kTunnels);
   EXPECT_EQ(a.GSI, Loaded(doc).GSI);
 
@@ -113,8 +112,8 @@ TEST_F(FitInto, CorevexUnitsQuestion) {
   a = Loaded(Path("out.qzl"));
   EXPECT_EQ(a.units, quarzel::kUnitsMPa);
   EXPECT_EQ(PairTexts(a.pairs), (std::vector<std::string>{"0|99.974", "6.89476|151.685", "13.7895|186.158"}));
-  EXPECT_EQ(a.gamma, Loaded(doc).gamma);
-  EXPECT_EQ(a.H, Loaded(doc).H);
+  EXPECT_EQ(a.unitWeight, Loaded(doc).unitWeight);
+  EXPECT_EQ(a.height, Loaded(doc).height);
 }
 
 // Whatever refuses the fit or the files, the status is 1 and OUT.qzl is not

@@ -25,7 +25,7 @@
 #include "model/UnitConversion.h"
 #include "plot/chart/CChart2D.h"
 #include "plot/chart/CChartWidget.h"
-#include "tests/AnalysisInputs.h"
+#include "model/AnalysisInputs.h"
 #include "tests/QtTestSupport.h"
 #include "tests/labdata/LabDataFixture.h"
 
@@ -39,7 +39,8 @@ double Shown(const QLineEdit* edit) {
   return value;
 }
 
-using Inputs = AnalysisInputs;
+using Inputs = quarzel::AnalysisInputs;
+using quarzel::InputsOf;
 
 void WriteFile(const QString& path, const QByteArray& bytes) {
   QFile file(path);
@@ -123,8 +124,8 @@ void LabDataDlgTest::fivePairFitAndApply() {
   QCOMPARE(after.GSI, before.GSI);
   QCOMPARE(after.D, before.D);
   QCOMPARE(after.application, before.application);
-  QCOMPARE(after.gamma, before.gamma);
-  QCOMPARE(after.H, before.H);
+  QCOMPARE(after.unitWeight, before.unitWeight);
+  QCOMPARE(after.height, before.height);
   QCOMPARE(changes, 1);
   QVERIFY(asked.messages.isEmpty());
 
@@ -240,8 +241,8 @@ void LabDataDlgTest::cancelAfterAnImportThatSwitchedToKsi() {
   ksi.SetApplication(quarzel::kTunnels, 0, 0.027, 400);
   quarzel::ConvertToUnitSystem(ksi, quarzel::kUnitsKsi);
   QCOMPARE(InputsOf(doc.model()).sigci, InputsOf(ksi).sigci);
-  QCOMPARE(InputsOf(doc.model()).gamma, InputsOf(ksi).gamma);
-  QCOMPARE(InputsOf(doc.model()).H, InputsOf(ksi).H);
+  QCOMPARE(InputsOf(doc.model()).unitWeight, InputsOf(ksi).unitWeight);
+  QCOMPARE(InputsOf(doc.model()).height, InputsOf(ksi).height);
 
   QTest::mouseClick(dialog->CancelButton(), Qt::LeftButton);
   // The unit system at opening, and with it the sigci, gamma and H typed for
@@ -249,10 +250,10 @@ void LabDataDlgTest::cancelAfterAnImportThatSwitchedToKsi() {
   const Inputs after = InputsOf(doc.model());
   QCOMPARE(doc.model().GetUnits(), int(quarzel::kUnitsMPa));
   QCOMPARE(after.sigci, opening.sigci);
-  QCOMPARE(after.gamma, opening.gamma);
-  QCOMPARE(after.H, opening.H);
+  QCOMPARE(after.unitWeight, opening.unitWeight);
+  QCOMPARE(after.height, opening.height);
   QCOMPARE(after.application, opening.application);
-  QCOMPARE(after.sig3max, opening.sig3max);
+  QCOMPARE(*after.sig3max, *opening.sig3max);
   QCOMPARE(after.mi, 12.0);
   QCOMPARE(after.GSI, 60.0);
   QCOMPARE(Pairs(doc), QStringList({"0|95", "2|130", "5|160", "10|205", "15|240"}));
@@ -274,7 +275,7 @@ void LabDataDlgTest::unitSwitchWithoutDataConvertsTheTests() {
   QCOMPARE(doc.model().GetUnits(), int(quarzel::kUnitsKsi));
   QCOMPARE(Rows(*dialog->Table()), QStringList({"0|13.7786", "0.725189|23.206"}));
   QCOMPARE(Pairs(doc), QStringList({"0|13.7786", "0.725189|23.206"}));
-  QCOMPARE(InputsOf(doc.model()).sig3max, 20 * 0.14503773773);
+  QCOMPARE(*InputsOf(doc.model()).sig3max, 20 * 0.14503773773);
 }
 
 void LabDataDlgTest::cancelAfterAUnitRoundTrip_data() {

@@ -9,7 +9,10 @@
 #include "model/CHoekBrownModel.h"
 #include "model/LabFitApply.h"
 #include "model/UnitSystem.h"
-#include "tests/AnalysisInputs.h"
+#include "model/AnalysisInputs.h"
+
+using quarzel::AnalysisInputs;
+using quarzel::InputsOf;
 
 namespace {
 
@@ -61,8 +64,8 @@ TEST(LabFitApply, StoreKeepsTheOtherInputsAndTheApplication) {
   EXPECT_EQ(in.D, 0.4);
   EXPECT_EQ(in.application, quarzel::kCustom);
   EXPECT_EQ(in.sig3max, 123);  // not sigci/4, which SetInputs alone would leave
-  EXPECT_EQ(in.gamma, 0.15);
-  EXPECT_EQ(in.H, 300);
+  EXPECT_EQ(in.unitWeight, 0.15);
+  EXPECT_EQ(in.height, 300);
   EXPECT_EQ(model.GetUnits(), quarzel::kUnitsKsf);
 }
 

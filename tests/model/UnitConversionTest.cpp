@@ -8,7 +8,7 @@
 
 #include "model/CHoekBrownModel.h"
 #include "model/UnitConversion.h"
-#include "tests/AnalysisInputs.h"
+#include "model/AnalysisInputs.h"
 #include "tests/TestSupport.h"
 
 using namespace quarzel;
@@ -84,11 +84,11 @@ TEST(UnitConversion, EveryValueOfTheUserIsConverted) {
     EXPECT_EQ(after.GSI, before.GSI);
     EXPECT_EQ(after.D, before.D);
     EXPECT_EQ(after.application, before.application);
-    EXPECT_EQ(after.gamma, before.gamma * UnitWeightConversionFactor(c.from, c.to));
-    EXPECT_EQ(after.H, before.H * LengthConversionFactor(c.from, c.to));
+    EXPECT_EQ(after.unitWeight, before.unitWeight * UnitWeightConversionFactor(c.from, c.to));
+    EXPECT_EQ(after.height, before.height * LengthConversionFactor(c.from, c.to));
     // A typed sig3max is converted; the rules of the other applications give
     // theirs from the converted values, which is the old one converted.
-    EXPECT_REL_NEAR(after.sig3max, before.sig3max * stress, kClose);
+    EXPECT_REL_NEAR(*after.sig3max, *before.sig3max * stress, kClose);
     EXPECT_REL_NEAR(Em(m), EmBefore * stress, kClose);
     ASSERT_EQ(m.GetLabCount(), 3);
     EXPECT_EQ(m.LabSig3()[1], 2.5 * stress);
@@ -105,9 +105,9 @@ TEST(UnitConversion, ThereAndBackGivesTheAnalysisBack) {
     const AnalysisInputs back = InputsOf(m);
     EXPECT_EQ(m.GetUnits(), kUnitsMPa);
     EXPECT_REL_NEAR(back.sigci, before.sigci, 1e-15);
-    EXPECT_REL_NEAR(back.sig3max, before.sig3max, 1e-15);
-    EXPECT_REL_NEAR(back.gamma, before.gamma, 1e-15);
-    EXPECT_REL_NEAR(back.H, before.H, 1e-15);
+    EXPECT_REL_NEAR(*back.sig3max, *before.sig3max, 1e-15);
+    EXPECT_REL_NEAR(back.unitWeight, before.unitWeight, 1e-15);
+    EXPECT_REL_NEAR(back.height, before.height, 1e-15);
     EXPECT_REL_NEAR(m.LabSig1()[2], 238.0, 1e-15);
   }
 }

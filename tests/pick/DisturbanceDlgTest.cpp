@@ -11,6 +11,10 @@
 #include "pick/CPickField.h"
 #include "widgets/CLatchButton.h"
 
+using quarzel::Application;
+using quarzel::kSlopes;
+using quarzel::kTunnels;
+
 class DisturbanceDlgTest : public QObject {
   Q_OBJECT
 
@@ -24,21 +28,21 @@ class DisturbanceDlgTest : public QObject {
   void Open(double d, int sideBarApplication) {
     dlg_ = std::make_unique<CDisturbanceDlg>(memory_);
     dlg_->SetD(d);
-    dlg_->PresetApplication(sideBarApplication - 1);
+    dlg_->PresetApplication(static_cast<Application>(sideBarApplication));
     dlg_->show();
     QVERIFY(QTest::qWaitForWindowExposed(dlg_.get()));
   }
   QString Text() const { return dlg_->Field()->Edit()->text(); }
-  CLatchButton* Case(int application, int c) const { return dlg_->CaseButton(application, c); }
-  void Press(int application, int c) { QTest::mouseClick(Case(application, c), Qt::LeftButton); }
-  QList<int> Pressed(int application) const {
+  CLatchButton* Case(Application application, int c) const { return dlg_->CaseButton(application, c); }
+  void Press(Application application, int c) { QTest::mouseClick(Case(application, c), Qt::LeftButton); }
+  QList<int> Pressed(Application application) const {
     QList<int> pressed;
     for (int c = 1; c <= 4; ++c)
       if (Case(application, c)->IsPressed()) pressed << c;
     return pressed;
   }
-  bool SlopesShown() const { return Case(1, 1)->isVisible() && !Case(0, 1)->isVisible(); }
-  bool TunnelsShown() const { return Case(0, 1)->isVisible() && !Case(1, 1)->isVisible(); }
+  bool SlopesShown() const { return Case(kSlopes, 1)->isVisible() && !Case(kTunnels, 1)->isVisible(); }
+  bool TunnelsShown() const { return Case(kTunnels, 1)->isVisible() && !Case(kSlopes, 1)->isVisible(); }
 
  private slots:
   void init() {
@@ -59,18 +63,19 @@ class DisturbanceDlgTest : public QObject {
         {"D=0", "D=0", "D=0.5\nNo Invert", "D=0.8"},
         {"D=0.7\nGood Blasting", "D=1.0\nPoor Blasting", "D=1.0\nProduction\nBlasting", "D=0.7\nMechanical\nExcavation"}};
     const double values[2][4] = {{0, 0, 0.5, 0.8}, {0.7, 1.0, 1.0, 0.7}};
+    const Application applications[2] = {kTunnels, kSlopes};
     for (int a = 0; a < 2; ++a)
       for (int c = 1; c <= 4; ++c) {
-        QCOMPARE(Case(a, c)->text(), QString::fromLatin1(captions[a][c - 1]));
-        QCOMPARE(CDisturbanceDlg::CaseValue(a, c), values[a][c - 1]);
+        QCOMPARE(Case(applications[a], c)->text(), QString::fromLatin1(captions[a][c - 1]));
+        QCOMPARE(CDisturbanceDlg::CaseValue(applications[a], c), values[a][c - 1]);
       }
   }
 
   void firstUseFollowsTheSideBarsApplication() {
     Open(0, 2);  // Slopes
     QVERIFY(SlopesShown());
-    QVERIFY(dlg_->ApplicationRadio(1)->isChecked());
-    QVERIFY(Pressed(1).isEmpty());
+    QVERIFY(dlg_->ApplicationRadio(kSlopes)->isChecked());
+    QVERIFY(Pressed(kSlopes).isEmpty());
     QCOMPARE(Text(), QStringLiteral("0"));
     // General and Custom show Tunnels.
     for (int application : {0, 3}) {
@@ -81,54 +86,54 @@ class DisturbanceDlgTest : public QObject {
 
   void casesLatchOneAtATime() {
     Open(0, 2);
-    Press(1, 3);  // production blasting
+    Press(kSlopes, 3);  // production blasting
     QCOMPARE(Text(), QStringLiteral("1"));
-    QCOMPARE(Pressed(1), QList<int>{3});
-    Press(1, 1);  // good blasting
+    QCOMPARE(Pressed(kSlopes), QList<int>{3});
+    Press(kSlopes, 1);  // good blasting
     QCOMPARE(Text(), QStringLiteral("0.7"));
-    QCOMPARE(Pressed(1), QList<int>{1});
-    Press(1, 1);  // again: it pops out
+    QCOMPARE(Pressed(kSlopes), QList<int>{1});
+    Press(kSlopes, 1);  // again: it pops out
     QCOMPARE(Text(), QStringLiteral("0"));
-    QVERIFY(Pressed(1).isEmpty());
+    QVERIFY(Pressed(kSlopes).isEmpty());
     // A typed value leaves the pressed case alone.
-    Press(1, 4);
+    Press(kSlopes, 4);
     TypeInto(dlg_->Field()->Edit(), QStringLiteral("0.4"));
-    QCOMPARE(Pressed(1), QList<int>{4});
+    QCOMPARE(Pressed(kSlopes), QList<int>{4});
   }
 
   void anApplicationStartsAfresh() {
     Open(0, 1);
-    Press(0, 4);
+    Press(kTunnels, 4);
     QCOMPARE(Text(), QStringLiteral("0.8"));
-    QTest::mouseClick(dlg_->ApplicationRadio(1), Qt::LeftButton);
+    QTest::mouseClick(dlg_->ApplicationRadio(kSlopes), Qt::LeftButton);
     QVERIFY(SlopesShown());
-    QVERIFY(Pressed(0).isEmpty() && Pressed(1).isEmpty());
+    QVERIFY(Pressed(kTunnels).isEmpty() && Pressed(kSlopes).isEmpty());
     QCOMPARE(Text(), QStringLiteral("0"));
     // Clicking the application already shown does the same.
-    Press(1, 2);
-    QTest::mouseClick(dlg_->ApplicationRadio(1), Qt::LeftButton);
-    QVERIFY(Pressed(1).isEmpty());
+    Press(kSlopes, 2);
+    QTest::mouseClick(dlg_->ApplicationRadio(kSlopes), Qt::LeftButton);
+    QVERIFY(Pressed(kSlopes).isEmpty());
     QCOMPARE(Text(), QStringLiteral("0"));
   }
 
   void theCaseIsRememberedWhileTheValueMatches() {
     Open(0, 1);
-    Press(0, 3);  // D=0.5, no invert
+    Press(kTunnels, 3);  // D=0.5, no invert
     dlg_->accept();
     QCOMPARE(dlg_->result(), int(QDialog::Accepted));
     QCOMPARE(dlg_->D(), 0.5);
-    QCOMPARE(memory_.lastApplication, 0);
+    QCOMPARE(memory_.lastApplication, int(kTunnels));
     QCOMPARE(memory_.lastCase, 3);
     // From a Slopes document whose D is still 0.5: Tunnels, the case pressed.
     Open(0.5, 2);
     QVERIFY(TunnelsShown());
-    QCOMPARE(Pressed(0), QList<int>{3});
+    QCOMPARE(Pressed(kTunnels), QList<int>{3});
     QCOMPARE(Text(), QStringLiteral("0.5"));
     dlg_->reject();
     // D has become 0.6 meanwhile: Tunnels, nothing pressed.
     Open(0.6, 2);
     QVERIFY(TunnelsShown());
-    QVERIFY(Pressed(0).isEmpty());
+    QVERIFY(Pressed(kTunnels).isEmpty());
     QCOMPARE(Text(), QStringLiteral("0.6"));
     // Cancel kept the memory; an OK without a pressed case forgets it.
     QCOMPARE(memory_.lastCase, 3);
@@ -144,10 +149,10 @@ class DisturbanceDlgTest : public QObject {
   void equalValuesPressOnlyTheRememberedCase() {
     // Cases 1 and 2 of tunnels both carry 0: only the one chosen comes back.
     Open(0, 1);
-    Press(0, 2);
+    Press(kTunnels, 2);
     dlg_->accept();
     Open(0, 1);
-    QCOMPARE(Pressed(0), QList<int>{2});
+    QCOMPARE(Pressed(kTunnels), QList<int>{2});
   }
 
   void theTypedValueIsChecked() {

@@ -25,13 +25,15 @@
 #include "report/ReportValues.h"
 #include "sidebar/CDockForm.h"
 #include "widgets/CDoubleSpinButton.h"
-#include "tests/AnalysisInputs.h"
+#include "model/AnalysisInputs.h"
 
 Q_DECLARE_METATYPE(CDockForm::Field)
 
 namespace {
 
-AnalysisInputs ModelInputs(const CTessaraDoc& doc) { return InputsOf(doc.model()); }
+using quarzel::AnalysisInputs;
+
+AnalysisInputs ModelInputs(const CTessaraDoc& doc) { return quarzel::InputsOf(doc.model()); }
 
 // Records the hint of every change notice, as its number.
 struct HintRecorder : IDocumentObserver {
@@ -241,7 +243,7 @@ class DockFormTest : public QObject {
     QCOMPARE(form_->FieldEdit(CDockForm::kSig3max)->isReadOnly(), !sig3maxEditable);
     QCOMPARE(form_->Spin(CDockForm::kSig3max)->isEnabled(), sig3maxEditable);
     QCOMPARE(Text(CDockForm::kSig3max), sig3max);
-    QCOMPARE(ModelInputs(*doc_).application, application);
+    QCOMPARE(int(ModelInputs(*doc_).application), application);
   }
 
   void customUsesTypedSig3max() {
@@ -250,7 +252,7 @@ class DockFormTest : public QObject {
     Type(CDockForm::kSig3max, QStringLiteral("12"));
     form_->ComputeButton()->click();
     QVERIFY(messages_.isEmpty());
-    QCOMPARE(ModelInputs(*doc_).sig3max, 12.0);
+    QCOMPARE(*ModelInputs(*doc_).sig3max, 12.0);
     QCOMPARE(Text(CDockForm::kSig3max), QStringLiteral("12.0000"));
   }
 
@@ -472,20 +474,19 @@ class DockFormTest : public QObject {
     QTest::addColumn<int>("units");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<double>("given");
-    QTest::addColumn<int>("givenApplication");
     QTest::addColumn<double>("chosen");
     QTest::addColumn<int>("hint");
     QTest::addColumn<QString>("text");
     // GSI and mi go to their dialogs truncated; the typed text counts before it is computed.
-    QTest::newRow("GSI") << CDockForm::kGSI << 0 << 0 << "37.8" << 37.0 << -1 << 55.0 << 1 << "55";
-    QTest::newRow("mi") << CDockForm::kMi << 3 << 0 << "12.7" << 12.0 << 2 << 32.0 << 1 << "32";
-    QTest::newRow("D, Tunnels") << CDockForm::kD << 1 << 0 << "0" << 0.0 << 0 << 0.8 << 1 << "0.8";
-    QTest::newRow("D, Slopes") << CDockForm::kD << 2 << 0 << "0.5" << 0.5 << 1 << 0.7 << 1 << "0.7";
-    QTest::newRow("sigci, ksi") << CDockForm::kSigci << 0 << 2 << "30" << 30.0 << -1 << 0.08 << 2 << "0.08";
+    QTest::newRow("GSI") << CDockForm::kGSI << 0 << 0 << "37.8" << 37.0 << 55.0 << 1 << "55";
+    QTest::newRow("mi") << CDockForm::kMi << 3 << 0 << "12.7" << 12.0 << 32.0 << 1 << "32";
+    QTest::newRow("D, Tunnels") << CDockForm::kD << 1 << 0 << "0" << 0.0 << 0.8 << 1 << "0.8";
+    QTest::newRow("D, Slopes") << CDockForm::kD << 2 << 0 << "0.5" << 0.5 << 0.7 << 1 << "0.7";
+    QTest::newRow("sigci, ksi") << CDockForm::kSigci << 0 << 2 << "30" << 30.0 << 0.08 << 2 << "0.08";
     // Every digit of a typed strength reaches the model.
-    QTest::newRow("sigci, long") << CDockForm::kSigci << 0 << 0 << "30" << 30.0 << -1 << 123456.7 << 2 << "123456.7";
+    QTest::newRow("sigci, long") << CDockForm::kSigci << 0 << 0 << "30" << 30.0 << 123456.7 << 2 << "123456.7";
     // A field that holds no number gives the value last applied.
-    QTest::newRow("GSI, letters") << CDockForm::kGSI << 0 << 0 << "abc" << 50.0 << -1 << 60.0 << 1 << "60";
+    QTest::newRow("GSI, letters") << CDockForm::kGSI << 0 << 0 << "abc" << 50.0 << 60.0 << 1 << "60";
   }
   void pickButtonsApplyTheChosenValue() {
     QFETCH(CDockForm::Field, field);
@@ -493,7 +494,6 @@ class DockFormTest : public QObject {
     QFETCH(int, units);
     QFETCH(QString, shown);
     QFETCH(double, given);
-    QFETCH(int, givenApplication);
     QFETCH(double, chosen);
     QFETCH(int, hint);
     QFETCH(QString, text);
@@ -513,7 +513,7 @@ class DockFormTest : public QObject {
     form_->PickButton(field)->click();
     QCOMPARE(calls, 1);
     QCOMPARE(request.value, given);
-    QCOMPARE(request.application, givenApplication);
+    QCOMPARE(int(request.application), application);
     QCOMPARE(request.units, units);
     QCOMPARE(hints_, std::vector<int>{hint});
     QCOMPARE(Text(field), text);
