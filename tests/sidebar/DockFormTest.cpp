@@ -21,7 +21,6 @@
 #include "settings/DisplaySettings.h"
 #include "document/CTessaraDoc.h"
 #include "document/IDocumentObserver.h"
-#include "plot/CTessaraView.h"
 #include "report/ReportValues.h"
 #include "sidebar/CDockForm.h"
 #include "widgets/CDoubleSpinButton.h"
@@ -137,12 +136,12 @@ class DockFormTest : public QObject {
   void showsDefaultAnalysisResults() {
     QFETCH(CDockForm::Field, field);
     QFETCH(QString, text);
-    form_->Attach(nullptr, doc_.get(), true);
+    form_->Attach(doc_.get(), true);
     QCOMPARE(Text(field), text);
   }
 
   void refreshResetsAxesAndClearsDirty() {
-    form_->Attach(nullptr, doc_.get(), true);
+    form_->Attach(doc_.get(), true);
     QCOMPARE(hints_, std::vector<int>{CTessaraDoc::kHintResetAxes});
     QVERIFY(!doc_->model().IsDirty());
     QVERIFY(!form_->ComputeButton()->isEnabled());
@@ -187,7 +186,7 @@ class DockFormTest : public QObject {
     QFETCH(CDockForm::Field, field);
     QFETCH(QString, text);
     QFETCH(QString, message);
-    form_->Attach(nullptr, doc_.get(), true);
+    form_->Attach(doc_.get(), true);
     form_->ApplicationList()->setCurrentIndex(application);
     QVERIFY(messages_.isEmpty());
     const AnalysisInputs before = ModelInputs(*doc_);
@@ -206,7 +205,7 @@ class DockFormTest : public QObject {
   }
 
   void acceptsWhatIsHiddenOrBlankPadded() {
-    form_->Attach(nullptr, doc_.get(), true);
+    form_->Attach(doc_.get(), true);
     // Unit weight and depth are not read while General hides them.
     Type(CDockForm::kGamma, QStringLiteral("junk"));
     Type(CDockForm::kGSI, QStringLiteral(" 60 "));
@@ -233,7 +232,7 @@ class DockFormTest : public QObject {
     QFETCH(bool, sig3maxEditable);
     QFETCH(QString, heightLabel);
     QFETCH(QString, sig3max);
-    form_->Attach(nullptr, doc_.get(), true);
+    form_->Attach(doc_.get(), true);
     hints_.clear();
     form_->ApplicationList()->setCurrentIndex(application);
     if (application != 0) QCOMPARE(hints_, std::vector<int>{CTessaraDoc::kHintResetAxes});
@@ -250,7 +249,7 @@ class DockFormTest : public QObject {
   }
 
   void customUsesTypedSig3max() {
-    form_->Attach(nullptr, doc_.get(), true);
+    form_->Attach(doc_.get(), true);
     form_->ApplicationList()->setCurrentIndex(3);
     Type(CDockForm::kSig3max, QStringLiteral("12"));
     form_->ComputeButton()->click();
@@ -269,7 +268,7 @@ class DockFormTest : public QObject {
   void longNumbersShowTheirStart() {
     QFETCH(CDockForm::Field, field);
     QFETCH(QString, sigci);
-    form_->Attach(nullptr, doc_.get(), true);
+    form_->Attach(doc_.get(), true);
     form_->ApplicationList()->setCurrentIndex(3);
     Type(CDockForm::kSigci, sigci);
     // Below 1e15, where results are still shown in fixed form.
@@ -301,7 +300,7 @@ class DockFormTest : public QObject {
     QFETCH(CDockForm::Field, field);
     QFETCH(int, hint);
     QFETCH(QString, text);
-    form_->Attach(nullptr, doc_.get(), true);
+    form_->Attach(doc_.get(), true);
     form_->ApplicationList()->setCurrentIndex(application);
     hints_.clear();
     form_->Spin(field)->Step(+1);
@@ -314,7 +313,7 @@ class DockFormTest : public QObject {
   }
 
   void steppingDStartsFromTheText() {
-    form_->Attach(nullptr, doc_.get(), true);
+    form_->Attach(doc_.get(), true);
     for (int i = 0; i < 5; ++i) form_->Spin(CDockForm::kD)->Step(+1);
     QCOMPARE(Text(CDockForm::kD), QStringLiteral("0.5"));
     QCOMPARE(ModelInputs(*doc_).D, 0.5);
@@ -327,7 +326,7 @@ class DockFormTest : public QObject {
   }
 
   void typingMarksDirtyAndShowResultsKeepsTheFlag() {
-    form_->Attach(nullptr, doc_.get(), true);
+    form_->Attach(doc_.get(), true);
     form_->ShowResults();
     QVERIFY(!doc_->model().IsDirty());
     Type(CDockForm::kMi, QStringLiteral("12"));
@@ -359,7 +358,7 @@ class DockFormTest : public QObject {
     QFETCH(double, sigciMinimum);
     QFETCH(double, sigciStep);
     doc_->model().SetUnits(units);
-    form_->Attach(nullptr, doc_.get(), true);
+    form_->Attach(doc_.get(), true);
     for (CDockForm::Field f : {CDockForm::kSigci, CDockForm::kSig3max, CDockForm::kC, CDockForm::kSigt,
                                CDockForm::kSigc, CDockForm::kSigcm, CDockForm::kEm})
       QCOMPARE(form_->UnitLabel(f)->text(), stress);
@@ -388,7 +387,7 @@ class DockFormTest : public QObject {
     QFETCH(QString, s);
     QFETCH(QString, Em);
     QFETCH(QString, sig3max);
-    form_->Attach(nullptr, doc_.get(), true);
+    form_->Attach(doc_.get(), true);
     hints_.clear();
     settings_.num_decimal_places = dp;
     form_->ShowResults();
@@ -404,13 +403,13 @@ class DockFormTest : public QObject {
     CTessaraDoc other;
     other.model().SetInputs(80, 25, 70, 0);
     other.model().SetApplication(0, 0, 0.026, 50);
-    form_->Attach(nullptr, doc_.get(), true);
-    form_->Attach(nullptr, &other, false);  // another document's view: ignored
+    form_->Attach(doc_.get(), true);
+    form_->Attach(&other, false);  // another document's view: ignored
     QCOMPARE(form_->document(), doc_.get());
-    form_->Attach(nullptr, &other, true);
+    form_->Attach(&other, true);
     QCOMPARE(form_->document(), &other);
     QCOMPARE(Text(CDockForm::kGSI), QStringLiteral("70"));
-    form_->Attach(nullptr, &other, false);
+    form_->Attach(&other, false);
     QVERIFY(form_->document() == nullptr);
     QCOMPARE(Text(CDockForm::kGSI), QStringLiteral("70"));
     hints_.clear();
@@ -418,33 +417,28 @@ class DockFormTest : public QObject {
     QVERIFY(hints_.empty());
   }
 
-  void copyDataGoesThroughTheAttachedView() {
+  void copyDataCopiesTheShownDocument() {
     QClipboard* clipboard = QApplication::clipboard();
     clipboard->setText(QStringLiteral("before"));
-    form_->Attach(nullptr, doc_.get(), true);
     form_->CopyDataButton()->click();
-    QCOMPARE(clipboard->text(), QStringLiteral("before"));
+    QCOMPARE(clipboard->text(), QStringLiteral("before"));  // no document shown
 
-    CTessaraView view(doc_.get(), &settings_);
-    form_->Attach(nullptr, doc_.get(), false);
-    form_->Attach(&view, doc_.get(), true);
+    form_->Attach(doc_.get(), true);
     form_->CopyDataButton()->click();
-    const std::string expected = CopyDataText(doc_->model(), view.scene().PlotPointCount());
+    const std::string expected = CopyDataText(doc_->model(), settings_.PointCount());
     QCOMPARE(clipboard->text(), QString::fromStdString(expected));
     QVERIFY(clipboard->text().startsWith(QStringLiteral("Hoek Brown Classification\r\n")));
   }
 
   void anotherViewOfTheShownDocumentChangesNothing() {
-    CTessaraView view(doc_.get(), &settings_);
-    form_->Attach(nullptr, doc_.get(), true);
+    form_->Attach(doc_.get(), true);
     hints_.clear();
-    form_->Attach(&view, doc_.get(), true);
-    QVERIFY(form_->view() == nullptr);
-    QVERIFY(hints_.empty());  // no Refresh either
-    form_->Attach(&view, doc_.get(), false);
+    form_->Attach(doc_.get(), true);
+    QVERIFY(hints_.empty());  // no Refresh
+    form_->Attach(doc_.get(), false);
     QVERIFY(form_->document() == nullptr);
-    form_->Attach(&view, doc_.get(), true);
-    QCOMPARE(form_->view(), &view);
+    form_->Attach(doc_.get(), true);
+    QCOMPARE(form_->document(), doc_.get());
   }
 
   void pickButtonsLookAndSay() {
@@ -469,7 +463,7 @@ class DockFormTest : public QObject {
       QVERIFY(!button->isEnabled());
     }
     for (CDockForm::Field f : {CDockForm::kMb, CDockForm::kSig3max, CDockForm::kEm}) QVERIFY(!form_->PickButton(f));
-    form_->Attach(nullptr, doc_.get(), true);
+    form_->Attach(doc_.get(), true);
     for (const auto& b : buttons) QVERIFY(form_->PickButton(b.field)->isEnabled());
   }
 
@@ -505,7 +499,7 @@ class DockFormTest : public QObject {
     QFETCH(int, hint);
     QFETCH(QString, text);
     doc_->model().SetUnits(units);
-    form_->Attach(nullptr, doc_.get(), true);
+    form_->Attach(doc_.get(), true);
     form_->ApplicationList()->setCurrentIndex(application);
     Type(field, shown);
     CDockForm::PickRequest request;
@@ -546,7 +540,7 @@ class DockFormTest : public QObject {
     form_->Pick(CDockForm::kMi);
     QCOMPARE(calls, 0);
 
-    form_->Attach(nullptr, doc_.get(), true);
+    form_->Attach(doc_.get(), true);
     const AnalysisInputs before = ModelInputs(*doc_);
     hints_.clear();
     chosen = 30;
