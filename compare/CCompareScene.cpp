@@ -26,7 +26,7 @@ const char* const kUnitNames[3] = {"MPa", "ksf", "ksi"};
 QString Tr(const char* text) { return QCoreApplication::translate("CCompareScene", text); }
 
 // The table's number columns, in their order.
-constexpr Result kColumns[] = {Result::kMb, Result::kS,     Result::kA, Result::kC,
+constexpr Result kColumns[] = {Result::kMb,  Result::kS,     Result::kA,  Result::kC,
                                Result::kPhi, Result::kSigcm, Result::kEm};
 constexpr int kColumnCount = static_cast<int>(sizeof kColumns / sizeof kColumns[0]);
 
