@@ -6,7 +6,6 @@
 #include <QMenu>
 
 #include "commands/ICommandTarget.h"
-#include "plot/PlotResources.h"
 #include "resources/AppResources.h"
 
 namespace {
@@ -26,7 +25,6 @@ QKeySequence::StandardKey StandardKeyOf(CommandShortcut shortcut) {
 
 CCommandActions::CCommandActions(QObject* parent) : QObject(parent) {
   InitAppResources();
-  InitPlotResources();
   for (const CommandRow& row : CommandRows()) {
     QAction* action = MakeAction(row, tr(row.menuText));
     if (row.shortcut != CommandShortcut::kNone) action->setShortcut(StandardKeyOf(row.shortcut));

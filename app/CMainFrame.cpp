@@ -535,9 +535,9 @@ void CMainFrame::onSubWindowActivated(QMdiSubWindow*) {
   // current window keeps the side bar.
   CChildFrame* frame = activeChild();
   if (frame && frame != attached_) {
-    if (attached_) dockForm_->Attach(attached_->view(), &attached_->openDocument()->doc(), false);
+    if (attached_) dockForm_->Attach(&attached_->openDocument()->doc(), false);
     attached_ = frame;
-    dockForm_->Attach(frame->view(), &frame->openDocument()->doc(), true);
+    dockForm_->Attach(&frame->openDocument()->doc(), true);
   }
   updateMainCaption();
   UpdateCommandStates();
@@ -545,7 +545,7 @@ void CMainFrame::onSubWindowActivated(QMdiSubWindow*) {
 
 void CMainFrame::onFrameClosing(CChildFrame* frame) {
   if (frame == attached_) {
-    dockForm_->Attach(frame->view(), &frame->openDocument()->doc(), false);
+    dockForm_->Attach(&frame->openDocument()->doc(), false);
     attached_ = nullptr;
   }
   updateCaptions(frame->openDocument(), frame);

@@ -16,7 +16,7 @@
 #include "plot/chart/CChartDevice.h"
 #include "plot/chart/CChartRenderer.h"
 #include "report/AxisTitles.h"
-#include "report/FormatResult.h"
+#include "report/ResultFormats.h"
 #include "settings/DisplaySettings.h"
 
 namespace {
@@ -25,19 +25,9 @@ const char* const kUnitNames[3] = {"MPa", "ksf", "ksi"};
 
 QString Tr(const char* text) { return QCoreApplication::translate("CCompareScene", text); }
 
-// The table's number columns: header, the side bar's format, whether a stress.
-struct Column {
-  const char* header;
-  const char* format;
-  bool stress;
-  double ReportValues::*value;
-};
-const Column kColumns[] = {
-    {"mb", "%.3f", false, &ReportValues::mb},       {"s", "%.4f", false, &ReportValues::s},
-    {"a", "%.3f", false, &ReportValues::a},         {"c", "%.3f", true, &ReportValues::c},
-    {"phi", "%.2f", false, &ReportValues::phi},     {"sigcm", "%.3f", true, &ReportValues::sigcm},
-    {"Em", "%.2f", true, &ReportValues::Em},
-};
+// The table's number columns, in their order.
+constexpr Result kColumns[] = {Result::kMb,  Result::kS,     Result::kA,  Result::kC,
+                               Result::kPhi, Result::kSigcm, Result::kEm};
 constexpr int kColumnCount = static_cast<int>(sizeof kColumns / sizeof kColumns[0]);
 
 ChartDataStyle LineStyle(const ComparisonStyle& s) {
@@ -219,14 +209,18 @@ void CCompareScene::DrawTable(QPainter& painter) {
   double widths[kColumnCount];
   const double pad = 10 * unit;
   for (int c = 0; c < kColumnCount; ++c) {
-    const Column& column = kColumns[c];
-    headers[c] = column.stress ? QStringLiteral("%1 (%2)").arg(QLatin1String(column.header), stress)
-                 : c == 4    ? QStringLiteral("phi (deg)")
-                             : QLatin1String(column.header);
+    const Result column = kColumns[c];
+    const QLatin1String header(ResultName(column));
+    switch (ResultUnitKind(column)) {
+      case UnitKind::kStress:
+      case UnitKind::kModulus: headers[c] = QStringLiteral("%1 (%2)").arg(header, stress); break;
+      case UnitKind::kAngle: headers[c] = QStringLiteral("%1 (deg)").arg(header); break;
+      case UnitKind::kNone: headers[c] = header; break;
+    }
     widths[c] = QFontMetricsF(bold).horizontalAdvance(headers[c]);
     for (std::size_t r = 0; r < rows_.size(); ++r) {
       cells[r][static_cast<std::size_t>(c)] =
-          QString::fromStdString(FormatResult(column.format, rows_[r].values.*column.value, dp));
+          QString::fromStdString(FormatShownResult(column, ResultValue(rows_[r].values, column), dp));
       widths[c] = std::max(widths[c], metrics.horizontalAdvance(cells[r][static_cast<std::size_t>(c)]));
     }
     widths[c] += pad;

@@ -1,6 +1,6 @@
 #include "plot/CGraphIcons.h"
 
-#include "plot/PlotResources.h"
+#include "resources/AppResources.h"
 
 #include <QFile>
 #include <QPainter>
@@ -38,7 +38,7 @@ const CGraphIcons& CGraphIcons::Instance() {
 }
 
 CGraphIcons::CGraphIcons() {
-  InitPlotResources();
+  InitAppResources();
   const QByteArray principal = Load(":/plot/icons/graph-principal.svg");
   const QByteArray shear = Load(":/plot/icons/graph-shear.svg");
   const QByteArray artwork[kCount] = {principal, shear, BlueToBlack(principal), BlueToBlack(shear)};

@@ -6,6 +6,7 @@
 #include "report/ReportValues.h"
 #include "plot/CGraphIcons.h"
 #include "report/FormatResult.h"
+#include "report/ResultFormats.h"
 #include "plot/TitleText.h"
 #include "plot/chart/CChart2D.h"
 
@@ -55,27 +56,26 @@ int LineHeight(const QFontMetricsF& fm) {
 }  // namespace
 
 std::vector<CProjectDataPainter::Line> CProjectDataPainter::BoxLines(const ReportValues& r, int d, int cy) {
-  const double sigci = r.sigci, mi = r.mi, GSI = r.GSI, D = r.D, mb = r.mb, s = r.s, a = r.a, c = r.c, phi = r.phi;
-  const double sigc = r.sigc, sigt = r.sigt, Em = r.Em, sigcm = r.sigcm;
+  const double sigci = r.sigci, mi = r.mi, GSI = r.GSI, D = r.D;
   const std::string& u = r.stressUnit;
   // The inputs always in their own form; the results follow the decimal places.
   auto in = [](double v) { return FormatResult("%g", v, -1); };
-  auto out = [d](const char* format, double v) { return FormatResult(format, v, d); };
+  auto out = [&r, d](Result result) { return FormatShownResult(result, ResultValue(r, result), d); };
   const int g = cy / 3;
   return {
       {QStringLiteral("Hoek-Brown Classification"), true, 3 * cy},
       {Q("intact uniaxial compressive strength = " + in(sigci) + " " + u), false, 4 * cy},
       {Q("GSI = " + in(GSI) + "    mi = " + in(mi) + "    Disturbance factor = " + in(D)), false, 5 * cy},
       {QStringLiteral("Hoek-Brown Criterion"), true, 6 * cy + g},
-      {Q("mb = " + out("%.3f", mb) + "    s = " + out("%.4f", s) + "    a = " + out("%.3f", a)), false, 7 * cy + g},
+      {Q("mb = " + out(Result::kMb) + "    s = " + out(Result::kS) + "    a = " + out(Result::kA)), false, 7 * cy + g},
       {QStringLiteral("Mohr-Coulomb Fit"), true, 8 * cy + 2 * g},
-      {Q("cohesion = " + out("%.3f", c) + " " + u + "    friction angle = " + out("%.2f", phi) + " deg"), false,
+      {Q("cohesion = " + out(Result::kC) + " " + u + "    friction angle = " + out(Result::kPhi) + " deg"), false,
        9 * cy + 2 * g},
       {QStringLiteral("Rock Mass Parameters"), true, 10 * cy + 3 * g},
-      {Q("tensile strength = " + out("%.3f", sigt) + " " + u), false, 11 * cy + 3 * g},
-      {Q("uniaxial compressive strength = " + out("%.3f", sigc) + " " + u), false, 12 * cy + 3 * g},
-      {Q("global strength = " + out("%.3f", sigcm) + " " + u), false, 13 * cy + 3 * g},
-      {Q("modulus of deformation = " + out("%.2f", Em) + " " + u), false, 14 * cy + 3 * g},
+      {Q("tensile strength = " + out(Result::kSigt) + " " + u), false, 11 * cy + 3 * g},
+      {Q("uniaxial compressive strength = " + out(Result::kSigc) + " " + u), false, 12 * cy + 3 * g},
+      {Q("global strength = " + out(Result::kSigcm) + " " + u), false, 13 * cy + 3 * g},
+      {Q("modulus of deformation = " + out(Result::kEm) + " " + u), false, 14 * cy + 3 * g},
   };
 }
 

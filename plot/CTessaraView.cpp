@@ -5,9 +5,8 @@
 #include "picture/CImageExporter.h"
 #include "plot/CWorkbookExport.h"
 #include "plot/ScenePicture.h"
+#include "widgets/ClipboardText.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -137,9 +136,3 @@ void CTessaraView::CopyData() {
   if (!text.empty()) CopyTextToClipboard(text);
 }
 
-bool CTessaraView::CopyTextToClipboard(const std::string& text) {
-  QClipboard* clipboard = QGuiApplication::clipboard();
-  if (!clipboard) return false;
-  clipboard->setText(QString::fromLatin1(text.data(), static_cast<int>(text.size())), QClipboard::Clipboard);
-  return true;
-}

@@ -49,8 +49,6 @@ class CTessaraView : public QWidget, public ICommandTarget, private IDocumentObs
   // The document's file, or its name while it has none ("Quarzel1"): the
   // workbook's proposed name comes from it.
   void SetDocumentFileSource(std::function<QString()> source) { documentFile_ = std::move(source); }
-  // Plain text from Latin-1 bytes; false when there is no clipboard.
-  static bool CopyTextToClipboard(const std::string& text);
 
   // --- Commands ------------------------------------------------------------------
   // The scene's commands, Copy, Export Image File, Copy Data and Excel, by id from commands/CommandIds.h.

@@ -8,6 +8,7 @@
 #include "report/AxisTitles.h"
 #include "report/CExcelReport.h"
 #include "report/CXlsxReport.h"
+#include "report/ResultFormats.h"
 
 namespace {
 
@@ -50,6 +51,10 @@ class CWorkbookWriter {
     Number(row, D, value);
     if (!unit.empty()) Text(row, E, unit);
   }
+  // A result's row, named and with its unit as the table of results gives them.
+  void Value(int row, Result result) {
+    Value(row, ResultName(result), ResultValue(v_, result), ResultUnit(result, v_.stressUnit));
+  }
 
   void WriteFixedPart() {
     const std::string& su = v_.stressUnit;
@@ -59,13 +64,13 @@ class CWorkbookWriter {
     Value(5, "mi", v_.mi);
     Value(6, "D", v_.D);
     Text(7, B, "Hoek Brown Criterion");
-    Value(8, "mb", v_.mb);
-    Value(9, "s", v_.s);
-    Value(10, "a", v_.a);
+    Value(8, Result::kMb);
+    Value(9, Result::kS);
+    Value(10, Result::kA);
     Text(11, B, "Failure Envelope Range");
     Text(12, C, "Application");
     Text(12, D, v_.applicationName);
-    Value(13, "sig3max", v_.sig3max, su);
+    Value(13, Result::kSig3max);
     int b = 14;
     if (!v_.heightLabel.empty()) {
       Value(14, "Unit Weight", v_.gamma, v_.unitWeightUnit);
@@ -73,13 +78,13 @@ class CWorkbookWriter {
       b = 16;
     }
     Text(b, B, "Mohr-Coulomb Fit");
-    Value(b + 1, "c", v_.c, su);
-    Value(b + 2, "phi", v_.phi, "degrees");
+    Value(b + 1, Result::kC);
+    Value(b + 2, Result::kPhi);
     Text(b + 3, B, "Rock Mass Parameters");
-    Value(b + 4, "sigt", v_.sigt, su);
-    Value(b + 5, "sigc", v_.sigc, su);
-    Value(b + 6, "sigcm", v_.sigcm, su);
-    Value(b + 7, "Em", v_.Em, su);
+    Value(b + 4, Result::kSigt);
+    Value(b + 5, Result::kSigc);
+    Value(b + 6, Result::kSigcm);
+    Value(b + 7, Result::kEm);
     row_ = b + 8;
   }
 

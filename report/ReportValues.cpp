@@ -5,6 +5,7 @@
 
 #include "model/CHoekBrownModel.h"
 #include "model/CNumericLocale.h"
+#include "report/ResultFormats.h"
 
 bool GatherReportValues(const CHoekBrownModel& model, int plotPointCount, ReportValues& v) {
   model.GetInputs(v.sigci, v.mi, v.GSI, v.D);
@@ -34,15 +35,15 @@ std::vector<std::string> NonFiniteValues(const ReportValues& v) {
     const char* name;
     double value;
   };
-  std::vector<Shown> shown = {{"sigci", v.sigci}, {"GSI", v.GSI}, {"mi", v.mi}, {"D", v.D},
-                              {"mb", v.mb},       {"s", v.s},     {"a", v.a},   {"sig3max", v.sig3max}};
+  std::vector<Shown> shown = {{"sigci", v.sigci}, {"GSI", v.GSI}, {"mi", v.mi}, {"D", v.D}};
+  for (Result r : {Result::kMb, Result::kS, Result::kA, Result::kSig3max})
+    shown.push_back({ResultName(r), ResultValue(v, r)});
   if (!v.heightLabel.empty()) {
     shown.push_back({"Unit Weight", v.gamma});
     shown.push_back({v.heightLabel.c_str(), v.H});
   }
-  for (const Shown& s : std::initializer_list<Shown>{
-           {"c", v.c}, {"phi", v.phi}, {"sigt", v.sigt}, {"sigc", v.sigc}, {"sigcm", v.sigcm}, {"Em", v.Em}})
-    shown.push_back(s);
+  for (Result r : {Result::kC, Result::kPhi, Result::kSigt, Result::kSigc, Result::kSigcm, Result::kEm})
+    shown.push_back({ResultName(r), ResultValue(v, r)});
   std::vector<std::string> bad;
   for (const Shown& s : shown)
     if (!std::isfinite(s.value)) bad.push_back(FormatC("%s %g", s.name, s.value));
@@ -51,6 +52,12 @@ std::vector<std::string> NonFiniteValues(const ReportValues& v) {
 
 std::string CopyDataText(const ReportValues& v) {
   const char* su = v.stressUnit.c_str();
+  // A result's line: its name, value and unit, the unit (and its tab) left out when it has none.
+  auto line = [&v](Result r) {
+    const std::string unit = ResultUnit(r, v.stressUnit);
+    return unit.empty() ? FormatC("\t%s\t%g\r\n", ResultName(r), ResultValue(v, r))
+                        : FormatC("\t%s\t%g\t%s\r\n", ResultName(r), ResultValue(v, r), unit.c_str());
+  };
   std::string t;
   t += "Hoek Brown Classification\r\n";
   t += FormatC("\tsigci\t%g\t%s\r\n", v.sigci, su);
@@ -58,24 +65,18 @@ std::string CopyDataText(const ReportValues& v) {
   t += FormatC("\tmi\t%g\r\n", v.mi);
   t += FormatC("\tD\t%g\r\n", v.D);
   t += "Hoek Brown Criterion\r\n";
-  t += FormatC("\tmb\t%g\r\n", v.mb);
-  t += FormatC("\ts\t%g\r\n", v.s);
-  t += FormatC("\ta\t%g\r\n", v.a);
+  for (Result r : {Result::kMb, Result::kS, Result::kA}) t += line(r);
   t += "Failure Envelope Range\r\n";
   t += FormatC("\tApplication\t%s\r\n", v.applicationName.c_str());
-  t += FormatC("\tsig3max\t%g\t%s\r\n", v.sig3max, su);
+  t += line(Result::kSig3max);
   if (!v.heightLabel.empty()) {
     t += FormatC("\tUnit Weight\t%g\t%s\r\n", v.gamma, v.unitWeightUnit.c_str());
     t += FormatC("\t%s\t%g\t%s\r\n", v.heightLabel.c_str(), v.H, v.lengthUnit.c_str());
   }
   t += "Mohr-Coulomb Fit\r\n";
-  t += FormatC("\tc\t%g\t%s\r\n", v.c, su);
-  t += FormatC("\tphi\t%g\tdegrees\r\n", v.phi);
+  for (Result r : {Result::kC, Result::kPhi}) t += line(r);
   t += "Rock Mass Parameters\r\n";
-  t += FormatC("\tsigt\t%g\t%s\r\n", v.sigt, su);
-  t += FormatC("\tsigc\t%g\t%s\r\n", v.sigc, su);
-  t += FormatC("\tsigcm\t%g\t%s\r\n", v.sigcm, su);
-  t += FormatC("\tEm\t%g\t%s\r\n", v.Em, su);
+  for (Result r : {Result::kSigt, Result::kSigc, Result::kSigcm, Result::kEm}) t += line(r);
   return t;
 }
 

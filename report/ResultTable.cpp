@@ -4,6 +4,7 @@
 
 #include "model/CNumericLocale.h"
 #include "report/ReportValues.h"
+#include "report/ResultFormats.h"
 
 bool ResultFormatNamed(const std::string& name, ResultFormat& format) {
   if (name == "text") format = ResultFormat::kText;
@@ -137,24 +138,18 @@ std::string NumberColumnsEnd(ResultFormat format) { return format == ResultForma
 
 ValueTable ReportValueTable(const ReportValues& v) {
   ValueTable table;
+  auto add = [&](Result r) { table.Add(ResultName(r), ResultValue(v, r), ResultUnit(r, v.stressUnit)); };
   table.Add("sigci", v.sigci, v.stressUnit);
   table.Add("GSI", v.GSI, "");
   table.Add("mi", v.mi, "");
   table.Add("D", v.D, "");
-  table.Add("mb", v.mb, "");
-  table.Add("s", v.s, "");
-  table.Add("a", v.a, "");
+  for (Result r : {Result::kMb, Result::kS, Result::kA}) add(r);
   table.AddText("application", v.applicationName);
-  table.Add("sig3max", v.sig3max, v.stressUnit);
+  add(Result::kSig3max);
   if (!v.heightLabel.empty()) {
     table.Add("gamma", v.gamma, v.unitWeightUnit);
     table.Add("H", v.H, v.lengthUnit);
   }
-  table.Add("c", v.c, v.stressUnit);
-  table.Add("phi", v.phi, "degrees");
-  table.Add("sigt", v.sigt, v.stressUnit);
-  table.Add("sigc", v.sigc, v.stressUnit);
-  table.Add("sigcm", v.sigcm, v.stressUnit);
-  table.Add("Em", v.Em, v.stressUnit);
+  for (Result r : {Result::kC, Result::kPhi, Result::kSigt, Result::kSigc, Result::kSigcm, Result::kEm}) add(r);
   return table;
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The shell's compiled resources (artwork, desktop files) live in a static library,
-// whose resource initialiser the linker may drop: call this before using ":/icons/..."
-// or ":/desktop/...". Safe to call any number of times.
+// Our compiled resources (the artwork of the shell and the plot, the desktop files)
+// live in a static library, whose resource initialiser the linker may drop: call
+// this before using ":/icons/...", ":/plot/icons/..." or ":/desktop/...". Safe to
+// call any number of times.
 void InitAppResources();

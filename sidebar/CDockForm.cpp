@@ -26,10 +26,9 @@
 #include "model/CNumericLocale.h"
 #include "model/InputRanges.h"
 #include "report/ReportValues.h"
-#include "plot/CTessaraView.h"
-#include "report/FormatResult.h"
-#include "plot/PlotResources.h"
+#include "report/ResultFormats.h"
 #include "widgets/CDoubleSpinButton.h"
+#include "widgets/ClipboardText.h"
 #include "widgets/NumberEntry.h"
 
 namespace {
@@ -61,6 +60,19 @@ const FieldInfo kFields[CDockForm::kFieldCount] = {
     {"sigc", "Uniaxial compressive strength of the rock mass", true, 0},
     {"sigcm", "Global strength of the rock mass", true, 0},
     {"Em", "Deformation modulus of the rock mass", true, 0},
+};
+
+// The fields that show a result, with the result they show.
+struct ResultField {
+  CDockForm::Field field;
+  Result result;
+};
+const ResultField kResultFields[] = {
+    {CDockForm::kMb, Result::kMb},       {CDockForm::kS, Result::kS},
+    {CDockForm::kA, Result::kA},         {CDockForm::kSigt, Result::kSigt},
+    {CDockForm::kSigc, Result::kSigc},   {CDockForm::kSigcm, Result::kSigcm},
+    {CDockForm::kEm, Result::kEm},       {CDockForm::kC, Result::kC},
+    {CDockForm::kPhi, Result::kPhi},     {CDockForm::kSig3max, Result::kSig3max},
 };
 
 // The data-exchange form of a double: the general format with 15 significant digits.
@@ -95,7 +107,6 @@ CDockForm::Field FieldOf(InputField input) {
 
 CDockForm::CDockForm(const DisplaySettings* settings, QWidget* parent) : QWidget(parent), settings_(settings) {
   InitAppResources();
-  InitPlotResources();
   setObjectName(QStringLiteral("CDockForm"));
   for (int f = 0; f < kFieldCount; ++f) {
     const FieldInfo& info = kFields[f];
@@ -214,8 +225,6 @@ void CDockForm::AlignColumns() {
 
 CDockForm::~CDockForm() = default;
 
-CTessaraView* CDockForm::view() const { return view_.data(); }
-
 QGroupBox* CDockForm::BuildGroup(const QString& title, std::initializer_list<Field> fields) {
   auto* group = new QGroupBox(title, this);
   auto* grid = new QGridLayout(group);
@@ -301,17 +310,14 @@ void CDockForm::SetReadOnlyLook(QLineEdit* edit, bool readOnly) {
   edit->setFocusPolicy(readOnly ? Qt::ClickFocus : Qt::StrongFocus);
 }
 
-void CDockForm::Attach(CTessaraView* view, CTessaraDoc* document, bool activate) {
+void CDockForm::Attach(CTessaraDoc* document, bool activate) {
   if (activate) {
-    // Another view of the shown document changes nothing: the form keeps the view it
-    // was activated with.
+    // Another view of the shown document changes nothing.
     if (document != document_) {
-      view_ = view;
       document_ = document;
       if (document_) Refresh();
     }
   } else if (document == document_) {
-    view_ = nullptr;
     document_ = nullptr;
   }
   for (QToolButton* pick : pickButtons_)
@@ -460,19 +466,10 @@ void CDockForm::ShowResults() {
   int application = 0;
   double sig3max = 0, gamma = 0, H = 0;
   model.GetApplication(application, sig3max, gamma, H);
-  struct Result {
-    Field field;
-    const char* format;
-    double value;
-  };
-  const Result results[] = {
-      {kMb, "%.3f", values_[kMb]},     {kS, "%.4f", values_[kS]},       {kA, "%.3f", values_[kA]},
-      {kSigt, "%.3f", values_[kSigt]}, {kSigc, "%.3f", values_[kSigc]}, {kSigcm, "%.3f", values_[kSigcm]},
-      {kEm, "%.2f", values_[kEm]},     {kC, "%.3f", values_[kC]},       {kPhi, "%.2f", values_[kPhi]},
-      {kSig3max, "%.4f", sig3max},
-  };
-  for (const Result& r : results)
-    SetFieldText(r.field, QString::fromStdString(FormatResult(r.format, r.value, dp)));
+  for (const ResultField& r : kResultFields) {
+    const double value = r.field == kSig3max ? sig3max : values_[r.field];
+    SetFieldText(r.field, QString::fromStdString(FormatShownResult(r.result, value, dp)));
+  }
   model.SetDirty(dirty);
   UpdateComputeButton();
 }
@@ -518,13 +515,21 @@ void CDockForm::UpdateLabels() {
       document_ ? QString::fromStdString(document_->model().UnitWeightLabel(false)) : QStringLiteral("MN/m3");
   const QString length =
       document_ ? QString::fromStdString(document_->model().LengthUnitLabel(false)) : QStringLiteral("m");
-  for (Field f : {kSigci, kSig3max, kC, kSigt, kSigc, kSigcm, kEm}) units_[f]->setText(stress);
+  units_[kSigci]->setText(stress);
+  for (const ResultField& r : kResultFields) {
+    const UnitKind kind = ResultUnitKind(r.result);
+    if (kind == UnitKind::kStress || kind == UnitKind::kModulus) units_[r.field]->setText(stress);
+  }
   units_[kGamma]->setText(weight);
   units_[kH]->setText(length);
 }
 
 void CDockForm::CopyData() {
-  if (view_) view_->CopyData();
+  if (!document_) return;
+  // The text of the document's views: the report at the plots' point count.
+  const int pointCount = settings_ ? settings_->PointCount() : DisplaySettings().PointCount();
+  const std::string text = CopyDataText(document_->model(), pointCount);
+  if (!text.empty()) CopyTextToClipboard(text);
 }
 
 void CDockForm::OnTextEdited() {

@@ -2,13 +2,12 @@
 // The side bar form: every input and result of the analysis whose plot view was
 // activated last. It writes the inputs into the document's model, reads the
 // results back, formats them and asks the document's views to redraw. It points
-// at that document and view without owning them.
+// at that document without owning it.
 
 #include "commands/ICommandTarget.h"
 #include "document/UpdateHint.h"
 #include "model/UnitSystem.h"
 
-#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -19,7 +18,6 @@
 
 class CDoubleSpinButton;
 class CTessaraDoc;
-class CTessaraView;
 class DisplaySettings;
 class QComboBox;
 class QGridLayout;
@@ -59,8 +57,8 @@ class CDockForm : public QWidget, public ICommandTarget {
   explicit CDockForm(const DisplaySettings* settings, QWidget* parent = nullptr);
   ~CDockForm() override;
 
-  // A view was activated (activate) or deactivated with its document.
-  void Attach(CTessaraView* view, CTessaraDoc* document, bool activate);
+  // A view of `document` was activated (activate) or deactivated.
+  void Attach(CTessaraDoc* document, bool activate);
   // Shows the document's model; the document tells its views, axes reset.
   void Refresh();
   // Validates the form, writes it into the model and shows the results; the
@@ -84,7 +82,8 @@ class CDockForm : public QWidget, public ICommandTarget {
   void ShowResults();
   // Visibility, labels and spin ranges for the application and the unit system.
   void UpdateLabels();
-  // The Copy Data report of the attached view; nothing without one.
+  // The Copy Data report of the shown document, as its views give it; nothing
+  // without a document.
   void CopyData();
   // The dialog a pick button runs (sigci, GSI, mi and D have one).
   void SetPickFunction(Field field, PickFunction pick);
@@ -94,7 +93,6 @@ class CDockForm : public QWidget, public ICommandTarget {
   void Pick(Field field);
 
   CTessaraDoc* document() const { return document_; }
-  CTessaraView* view() const;
 
   QLineEdit* FieldEdit(Field field) const { return edits_[field]; }
   QLabel* FieldLabel(Field field) const { return labels_[field]; }
@@ -136,7 +134,6 @@ class CDockForm : public QWidget, public ICommandTarget {
 
   const DisplaySettings* settings_;
   CTessaraDoc* document_ = nullptr;
-  QPointer<CTessaraView> view_;
 
   std::array<double, kFieldCount> values_{};
   int application_ = 0;

@@ -29,16 +29,7 @@ std::string ResultsCsvText(const UncertaintyResult& result, const std::string& s
 }
 
 std::string OutputUnit(UncertainOutput output, const std::string& stressUnit) {
-  switch (output) {
-    case kOutputMb:
-    case kOutputS:
-    case kOutputA:
-      return std::string();
-    case kOutputPhi:
-      return "degrees";
-    default:
-      return stressUnit;
-  }
+  return ResultUnit(ResultOf(output), stressUnit);
 }
 
 std::string ResultsTableText(const UncertaintyResult& result, const std::string& stressUnit) {

@@ -5,6 +5,8 @@
 
 #include <limits>
 
+#include "report/ResultFormats.h"
+
 namespace quarzel {
 
 enum UncertainInput : int { kInputSigci = 0, kInputGSI = 1, kInputMi = 2, kInputD = 3, kInputCount = 4 };
@@ -35,7 +37,10 @@ constexpr const char* kInputNames[kInputCount] = {"sigci", "GSI", "mi", "D"};
 // table (sigci at least 1e-7 in any unit system, GSI 5 to 100, mi 5 to 40, D 0 to 1).
 InputInterval ValidRange(UncertainInput input);
 
-constexpr const char* kOutputNames[kOutputCount] = {"mb",   "s",    "a",     "c",  "phi",
-                                                    "sigt", "sigc", "sigcm", "Em", "sig3max"};
+// The outputs are the results of the table of results, in its order.
+static_assert(kOutputCount == kResultCount && kOutputSig3max == static_cast<int>(Result::kSig3max),
+              "one output per result, in the order of Result");
+constexpr Result ResultOf(UncertainOutput output) { return static_cast<Result>(output); }
+inline constexpr const auto& kOutputNames = kResultNames;
 
 }  // namespace quarzel

@@ -1,15 +1,11 @@
 #include "uncertaintyui/CUncertaintyTableModel.h"
 
-#include "report/FormatResult.h"
+#include "report/ResultFormats.h"
 #include "uncertaintyui/UncertaintyPlotStyle.h"
 
 using namespace quarzel;
 
 namespace {
-
-// The side bar's automatic format of each result, by output.
-constexpr const char* kFormats[kOutputCount] = {"%.3f", "%.4f", "%.3f", "%.3f", "%.2f",
-                                                "%.3f", "%.3f", "%.3f", "%.2f", "%.4f"};
 
 const char* const kColumnTitles[CUncertaintyTableModel::kColumns] = {"Mean", "SD",   "Minimum", "5 %",
                                                                      "50 %", "95 %", "Maximum"};
@@ -43,7 +39,8 @@ QString CUncertaintyTableModel::CellText(int row, int column) const {
 
 QString CUncertaintyTableModel::FigureText(int row, double value, int decimalPlaces) const {
   if (row < 0 || row >= kOutputCount) return QString();
-  return QString::fromStdString(FormatResult(kFormats[row], value, decimalPlaces));
+  const Result result = ResultOf(static_cast<UncertainOutput>(row));
+  return QString::fromStdString(FormatShownResult(result, value, decimalPlaces));
 }
 
 int CUncertaintyTableModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kOutputCount; }

@@ -321,7 +321,7 @@ class MainFrameTest : public ShellTestBase {
     CChildFrame* first = frame->activeChild();
     std::weak_ptr<COpenDocument> document = first->sharedDocument();
     CChildFrame* second = frame->NewWindow(first);
-    QCOMPARE(Form()->view(), second->view());
+    QCOMPARE(Form()->document(), &second->openDocument()->doc());
     first->close();
     QTRY_COMPARE(frame->childFrames().size(), 1);
     QVERIFY(!document.expired());
@@ -1038,7 +1038,7 @@ class MainFrameTest : public ShellTestBase {
     CMainFrame* frame = Start();
     CChildFrame* first = frame->activeChild();
     CChildFrame* other = frame->NewDocument();
-    QCOMPARE(&Form()->view()->scene(), &other->view()->scene());
+    QCOMPARE(Form()->document(), &other->openDocument()->doc());
     CTessaraDoc& hidden = first->openDocument()->doc();
     // The window system gives the view its size.
     frame->resize(1600, 1000);

@@ -21,7 +21,6 @@
 #include "settings/DisplaySettings.h"
 #include "document/CTessaraDoc.h"
 #include "document/IDocumentObserver.h"
-#include "plot/CTessaraView.h"
 #include "report/ReportValues.h"
 #include "sidebar/CDockForm.h"
 #include "widgets/CDoubleSpinButton.h"
@@ -134,12 +133,12 @@ class DockFormTest : public QObject {
   void showsDefaultAnalysisResults() {
     QFETCH(CDockForm::Field, field);
     QFETCH(QString, text);
-    form_->Attach(nullptr, doc_.get(), true);
+    form_->Attach(doc_.get(), true);
     QCOMPARE(Text(field), text);
   }
 
   void refreshResetsAxesAndClearsDirty() {
-    form_->Attach(nullptr, doc_.get(), true);
+    form_->Attach(doc_.get(), true);
     QCOMPARE(hints_, std::vector<int>{int(UpdateHint::ResetAxes)});
     QVERIFY(!doc_->model().IsDirty());
     QVERIFY(!form_->ComputeButton()->isEnabled());
@@ -184,7 +183,7 @@ class DockFormTest : public QObject {
     QFETCH(CDockForm::Field, field);
     QFETCH(QString, text);
     QFETCH(QString, message);
-    form_->Attach(nullptr, doc_.get(), true);
+    form_->Attach(doc_.get(), true);
     form_->ApplicationList()->setCurrentIndex(application);
     QVERIFY(messages_.isEmpty());
     const AnalysisInputs before = ModelInputs(*doc_);
@@ -203,7 +202,7 @@ class DockFormTest : public QObject {
   }
 
   void acceptsWhatIsHiddenOrBlankPadded() {
-    form_->Attach(nullptr, doc_.get(), true);
+    form_->Attach(doc_.get(), true);
     // Unit weight and depth are not read while General hides them.
     Type(CDockForm::kGamma, QStringLiteral("junk"));
     Type(CDockForm::kGSI, QStringLiteral(" 60 "));
@@ -230,7 +229,7 @@ class DockFormTest : public QObject {
     QFETCH(bool, sig3maxEditable);
     QFETCH(QString, heightLabel);
     QFETCH(QString, sig3max);
-    form_->Attach(nullptr, doc_.get(), true);
+    form_->Attach(doc_.get(), true);
     hints_.clear();
     form_->ApplicationList()->setCurrentIndex(application);
     if (application != 0) QCOMPARE(hints_, std::vector<int>{int(UpdateHint::ResetAxes)});
@@ -247,7 +246,7 @@ class DockFormTest : public QObject {
   }
 
   void customUsesTypedSig3max() {
-    form_->Attach(nullptr, doc_.get(), true);
+    form_->Attach(doc_.get(), true);
     form_->ApplicationList()->setCurrentIndex(3);
     Type(CDockForm::kSig3max, QStringLiteral("12"));
     form_->ComputeButton()->click();
@@ -266,7 +265,7 @@ class DockFormTest : public QObject {
   void longNumbersShowTheirStart() {
     QFETCH(CDockForm::Field, field);
     QFETCH(QString, sigci);
-    form_->Attach(nullptr, doc_.get(), true);
+    form_->Attach(doc_.get(), true);
     form_->ApplicationList()->setCurrentIndex(3);
     Type(CDockForm::kSigci, sigci);
     // Below 1e15, where results are still shown in fixed form.
@@ -298,7 +297,7 @@ class DockFormTest : public QObject {
     QFETCH(CDockForm::Field, field);
     QFETCH(int, hint);
     QFETCH(QString, text);
-    form_->Attach(nullptr, doc_.get(), true);
+    form_->Attach(doc_.get(), true);
     form_->ApplicationList()->setCurrentIndex(application);
     hints_.clear();
     form_->Spin(field)->Step(+1);
@@ -309,7 +308,7 @@ class DockFormTest : public QObject {
   }
 
   void steppingDStartsFromTheText() {
-    form_->Attach(nullptr, doc_.get(), true);
+    form_->Attach(doc_.get(), true);
     for (int i = 0; i < 5; ++i) form_->Spin(CDockForm::kD)->Step(+1);
     QCOMPARE(Text(CDockForm::kD), QStringLiteral("0.5"));
     QCOMPARE(ModelInputs(*doc_).D, 0.5);
@@ -322,7 +321,7 @@ class DockFormTest : public QObject {
   }
 
   void typingMarksDirtyAndShowResultsKeepsTheFlag() {
-    form_->Attach(nullptr, doc_.get(), true);
+    form_->Attach(doc_.get(), true);
     form_->ShowResults();
     QVERIFY(!doc_->model().IsDirty());
     Type(CDockForm::kMi, QStringLiteral("12"));
@@ -354,7 +353,7 @@ class DockFormTest : public QObject {
     QFETCH(double, sigciMinimum);
     QFETCH(double, sigciStep);
     doc_->model().SetUnits(units);
-    form_->Attach(nullptr, doc_.get(), true);
+    form_->Attach(doc_.get(), true);
     for (CDockForm::Field f : {CDockForm::kSigci, CDockForm::kSig3max, CDockForm::kC, CDockForm::kSigt,
                                CDockForm::kSigc, CDockForm::kSigcm, CDockForm::kEm})
       QCOMPARE(form_->UnitLabel(f)->text(), stress);
@@ -383,7 +382,7 @@ class DockFormTest : public QObject {
     QFETCH(QString, s);
     QFETCH(QString, Em);
     QFETCH(QString, sig3max);
-    form_->Attach(nullptr, doc_.get(), true);
+    form_->Attach(doc_.get(), true);
     hints_.clear();
     settings_.num_decimal_places = dp;
     form_->ShowResults();
@@ -399,13 +398,13 @@ class DockFormTest : public QObject {
     CTessaraDoc other;
     other.model().SetInputs(80, 25, 70, 0);
     other.model().SetApplication(0, 0, 0.026, 50);
-    form_->Attach(nullptr, doc_.get(), true);
-    form_->Attach(nullptr, &other, false);  // another document's view: ignored
+    form_->Attach(doc_.get(), true);
+    form_->Attach(&other, false);  // another document's view: ignored
     QCOMPARE(form_->document(), doc_.get());
-    form_->Attach(nullptr, &other, true);
+    form_->Attach(&other, true);
     QCOMPARE(form_->document(), &other);
     QCOMPARE(Text(CDockForm::kGSI), QStringLiteral("70"));
-    form_->Attach(nullptr, &other, false);
+    form_->Attach(&other, false);
     QVERIFY(form_->document() == nullptr);
     QCOMPARE(Text(CDockForm::kGSI), QStringLiteral("70"));
     hints_.clear();
@@ -413,33 +412,28 @@ class DockFormTest : public QObject {
     QVERIFY(hints_.empty());
   }
 
-  void copyDataGoesThroughTheAttachedView() {
+  void copyDataCopiesTheShownDocument() {
     QClipboard* clipboard = QApplication::clipboard();
     clipboard->setText(QStringLiteral("before"));
-    form_->Attach(nullptr, doc_.get(), true);
     form_->CopyDataButton()->click();
-    QCOMPARE(clipboard->text(), QStringLiteral("before"));
+    QCOMPARE(clipboard->text(), QStringLiteral("before"));  // no document shown
 
-    CTessaraView view(doc_.get(), &settings_);
-    form_->Attach(nullptr, doc_.get(), false);
-    form_->Attach(&view, doc_.get(), true);
+    form_->Attach(doc_.get(), true);
     form_->CopyDataButton()->click();
-    const std::string expected = CopyDataText(doc_->model(), view.scene().PlotPointCount());
+    const std::string expected = CopyDataText(doc_->model(), settings_.PointCount());
     QCOMPARE(clipboard->text(), QString::fromStdString(expected));
     QVERIFY(clipboard->text().startsWith(QStringLiteral("Hoek Brown Classification\r\n")));
   }
 
   void anotherViewOfTheShownDocumentChangesNothing() {
-    CTessaraView view(doc_.get(), &settings_);
-    form_->Attach(nullptr, doc_.get(), true);
+    form_->Attach(doc_.get(), true);
     hints_.clear();
-    form_->Attach(&view, doc_.get(), true);
-    QVERIFY(form_->view() == nullptr);
-    QVERIFY(hints_.empty());  // no Refresh either
-    form_->Attach(&view, doc_.get(), false);
+    form_->Attach(doc_.get(), true);
+    QVERIFY(hints_.empty());  // no Refresh
+    form_->Attach(doc_.get(), false);
     QVERIFY(form_->document() == nullptr);
-    form_->Attach(&view, doc_.get(), true);
-    QCOMPARE(form_->view(), &view);
+    form_->Attach(doc_.get(), true);
+    QCOMPARE(form_->document(), doc_.get());
   }
 
   void pickButtonsLookAndSay() {
@@ -464,7 +458,7 @@ class DockFormTest : public QObject {
       QVERIFY(!button->isEnabled());
     }
     for (CDockForm::Field f : {CDockForm::kMb, CDockForm::kSig3max, CDockForm::kEm}) QVERIFY(!form_->PickButton(f));
-    form_->Attach(nullptr, doc_.get(), true);
+    form_->Attach(doc_.get(), true);
     for (const auto& b : buttons) QVERIFY(form_->PickButton(b.field)->isEnabled());
   }
 
@@ -498,7 +492,7 @@ class DockFormTest : public QObject {
     QFETCH(int, hint);
     QFETCH(QString, text);
     doc_->model().SetUnits(units);
-    form_->Attach(nullptr, doc_.get(), true);
+    form_->Attach(doc_.get(), true);
     form_->ApplicationList()->setCurrentIndex(application);
     Type(field, shown);
     CDockForm::PickRequest request;
@@ -539,7 +533,7 @@ class DockFormTest : public QObject {
     form_->Pick(CDockForm::kMi);
     QCOMPARE(calls, 0);
 
-    form_->Attach(nullptr, doc_.get(), true);
+    form_->Attach(doc_.get(), true);
     const AnalysisInputs before = ModelInputs(*doc_);
     hints_.clear();
     chosen = 30;
