@@ -111,7 +111,7 @@ CManualViewer::CManualViewer(const QString& filePath, QWidget* parent, const CRe
   splitter->addWidget(view_);
   splitter->setStretchFactor(0, 0);
   splitter->setStretchFactor(1, 1);
-  splitter->setSizes({fontMetrics().averageCharWidth() * 36, fontMetrics().averageCharWidth() * 120});
+  splitter->setSizes({fontMetrics().averageCharWidth() * 44, fontMetrics().averageCharWidth() * 120});
   setCentralWidget(splitter);
 
   BuildActions();
