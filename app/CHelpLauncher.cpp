@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "manualviewer/CManualViewer.h"
 #include "settings/BuildSettings.h"
 #include "widgets/CShellOpen.h"
 #include "widgets/CUserMessages.h"
@@ -43,12 +44,14 @@ QUrl CHelpLauncher::ManualUrl(const QString& fileName) const {
   return QUrl(base).resolved(QUrl(QString::fromLatin1(QUrl::toPercentEncoding(fileName))));
 }
 
-bool CHelpLauncher::Open(int commandId, QWidget* parent) const {
+bool CHelpLauncher::Open(int commandId, QWidget* parent, const CRegistryKey* store) const {
   const QString fileName = ManualFileName(commandId);
   if (fileName.isEmpty()) return false;
   if (executableDir_.isEmpty())
     CUserMessages::Show(parent, CUserMessages::Kind::Warning,
                         QStringLiteral("Unable to find the executable file!\nIt should be in the same directory as "
                                        "the application"));
-  return CShellOpen::OpenOrTell(parent, ManualUrl(fileName), QStringLiteral("The manual \"%1\"").arg(fileName));
+  const QUrl url = ManualUrl(fileName);
+  if (url.isLocalFile() && CManualViewer::Show(url.toLocalFile(), parent, store)) return true;
+  return CShellOpen::OpenOrTell(parent, url, QStringLiteral("The manual \"%1\"").arg(fileName));
 }

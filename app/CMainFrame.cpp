@@ -341,7 +341,7 @@ bool CMainFrame::ExecuteCommand(int id) {
     case ID_WINDOW_TILE_VERT: TileWindows(true); return true;
     case ID_HELP_USERS_GUIDE:
     case ID_HELP_HOEK_BROWN_2002:
-    case ID_HELP_HISTORY: CHelpLauncher().Open(id, this); return true;
+    case ID_HELP_HISTORY: CHelpLauncher().Open(id, this, &store_); return true;
     case ID_APP_ABOUT: onAbout(); return true;
     case ID_FILE_PAGE_SETUP: printing_->PageSetup(this); return true;
     case ID_DISPLAY_OPTIONS:

@@ -1,7 +1,7 @@
 #include "app/CStartupCheck.h"
 
 #include <QAction>
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -14,6 +14,7 @@
 #include "app/COpenDocument.h"
 #include "app/CTessaraApp.h"
 #include "commands/CommandIds.h"
+#include "manualviewer/CManualViewer.h"
 #include "widgets/CShellOpen.h"
 #include "widgets/CUserMessages.h"
 
@@ -60,6 +61,12 @@ int CStartupCheck::Run(const QString& file) {
     PrintLine(stdout, QStringLiteral("working folder: ") + QDir::currentPath());
 
     if (QAction* guide = frame->action(ID_HELP_USERS_GUIDE)) guide->trigger();
+    // A local guide shows in the program's manual viewer; only a guide it
+    // could not show goes to the shell.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (const auto* viewer = qobject_cast<CManualViewer*>(window); viewer && viewer->isVisible())
+        opened = QUrl::fromLocalFile(viewer->FilePath());
+    }
     PrintLine(stdout, QStringLiteral("user's guide: ") + opened.toString());
     const bool localGuide = opened.isLocalFile() && QFileInfo(opened.toLocalFile()).isFile();
     ok = !documents.isEmpty() && messages == 0 && localGuide;

@@ -1,9 +1,9 @@
 #pragma once
 // A check of an installation: starts the program as a user would (the settings
 // of a first run, in a scratch store), opens a file or a new analysis, runs
-// Help > "Quarzel User's Guide" without launching anything and reports on
-// standard output what it found. Used by the package test; the window needs a
-// display or QT_QPA_PLATFORM=offscreen.
+// Help > "Quarzel User's Guide" (in the manual viewer, launching nothing) and
+// reports on standard output what it found. Used by the package test; the
+// window needs a display or QT_QPA_PLATFORM=offscreen.
 
 #include <QString>
 

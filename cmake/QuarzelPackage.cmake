@@ -1,7 +1,7 @@
 # The Debian package: `cmake --build <build dir> --target package` (or cpack in
 # the build dir) turns what `cmake --install` installs, under /usr, into
 # quarzel_<version>_<arch>.deb. dpkg-shlibdeps (dpkg-dev) finds the libraries
-# the programs and the Python module need.
+# the programs and the Python module need (Qt PDF for the manual viewer among them).
 set(CPACK_GENERATOR DEB)
 set(quarzel_maker "Brenvik")
 if(QUARZEL_COMPANY_NAME)

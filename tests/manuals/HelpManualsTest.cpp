@@ -1,11 +1,15 @@
 // The build's manuals are where the Help menu looks: each help command finds
-// its PDF beside the program, never the on-line copy.
+// its PDF beside the program, never the on-line copy, and shows it in the
+// program's own viewer, one window per manual.
 
 #include <QFile>
+#include <QPointer>
 #include <QtTest>
 
 #include "app/CHelpLauncher.h"
 #include "commands/CommandIds.h"
+#include "manualviewer/CManualViewer.h"
+#include "widgets/CShellOpen.h"
 
 class HelpManualsTest : public QObject {
   Q_OBJECT
@@ -27,6 +31,31 @@ class HelpManualsTest : public QObject {
     QVERIFY(pdf.open(QIODevice::ReadOnly));
     QCOMPARE(pdf.read(5), QByteArray("%PDF-"));
     QVERIFY(pdf.size() > 10000);
+  }
+
+  void everyHelpCommandShowsItsManualInOneViewer_data() { everyHelpCommandOpensItsLocalManual_data(); }
+
+  void everyHelpCommandShowsItsManualInOneViewer() {
+    QFETCH(int, command);
+    int shellOpens = 0;
+    CShellOpen::SetHandler([&shellOpens](const QUrl&) { return ++shellOpens, true; });
+    const CHelpLauncher launcher(QStringLiteral(QUARZEL_PROGRAM_DIR), QStringLiteral("https://example.invalid/"));
+    const QString file = launcher.ManualUrl(CHelpLauncher::ManualFileName(command)).toLocalFile();
+    QVERIFY(launcher.Open(command));
+    QPointer<CManualViewer> viewer = CManualViewer::Find(file);
+    QVERIFY(viewer);
+    QVERIFY(viewer->isVisible());
+    // Asked again, the same window comes up.
+    QVERIFY(launcher.Open(command));
+    QCOMPARE(CManualViewer::Find(file), viewer.data());
+    int viewers = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets()) viewers += qobject_cast<CManualViewer*>(widget) ? 1 : 0;
+    QCOMPARE(viewers, 1);
+    QCOMPARE(shellOpens, 0);
+    viewer->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(viewer.isNull());
+    CShellOpen::SetHandler({});
   }
 };
 

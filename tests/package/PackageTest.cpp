@@ -144,7 +144,8 @@ TEST_F(InstalledPackageTest, ControlFieldsNameTheProgramItsVersionAndTheLibrarie
   // Found by dpkg-shlibdeps from the programs, not written by hand.
   const QString depends = Field(QStringLiteral("Depends"));
   for (const char* library :
-       {"libc6", "libqt6widgets6", "libqt6svg6", "libqt6printsupport6", "libjpeg62-turbo", "libxlsxwriter"})
+       {"libc6", "libqt6widgets6", "libqt6svg6", "libqt6printsupport6", "libqt6pdfwidgets6", "libjpeg62-turbo",
+        "libxlsxwriter"})
     EXPECT_TRUE(depends.contains(QString::fromLatin1(library)))
         << library << " missing from: " << depends.toStdString();
 }
