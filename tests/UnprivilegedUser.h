@@ -21,23 +21,25 @@ inline gid_t UnprivilegedGid() {
   return pw ? pw->pw_gid : 65534;
 }
 
-// Runs `work` in a child process, as the unprivileged user when the test runs
-// as root, and returns its answer. The child talks only through a pipe and
-// _exit, so no test assertion runs there; a child that cannot drop its
-// privileges or gives no answer says so in the answer.
-inline std::string AnswerFromUnprivilegedChild(const std::function<std::string()>& work) {
+// Drops the calling process to the unprivileged user when it runs as root;
+// false when that fails.
+inline bool DropToUnprivilegedUser() {
+  if (geteuid() != 0) return true;
+  const gid_t gid = UnprivilegedGid();
+  return setgroups(1, &gid) == 0 && setgid(gid) == 0 && setuid(UnprivilegedUid()) == 0;
+}
+
+// Runs `work` in a child process and returns its answer. The child talks only
+// through a pipe and _exit, so no test assertion runs there; a child that
+// fails says so in the answer.
+inline std::string AnswerFromChild(const std::function<std::string()>& work) {
   int fds[2];
   if (pipe(fds) != 0) return "(pipe failed)";
   const pid_t pid = fork();
   if (pid < 0) return "(fork failed)";
   if (pid == 0) {
     close(fds[0]);
-    std::string reply;
-    const gid_t gid = UnprivilegedGid();
-    if (geteuid() == 0 && (setgroups(1, &gid) != 0 || setgid(gid) != 0 || setuid(UnprivilegedUid()) != 0))
-      reply = "(cannot drop privileges)";
-    else
-      reply = work();
+    const std::string reply = work();
     if (::write(fds[1], reply.data(), reply.size()) < 0) _exit(3);
     _exit(0);
   }
@@ -51,6 +53,12 @@ inline std::string AnswerFromUnprivilegedChild(const std::function<std::string()
   waitpid(pid, &status, 0);
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "(child failed)" + reply;
   return reply;
+}
+
+// AnswerFromChild as the unprivileged user when the test runs as root; a child
+// that cannot drop its privileges says so in the answer.
+inline std::string AnswerFromUnprivilegedChild(const std::function<std::string()>& work) {
+  return AnswerFromChild([&work] { return DropToUnprivilegedUser() ? work() : std::string("(cannot drop privileges)"); });
 }
 
 }  // namespace quarzel_test

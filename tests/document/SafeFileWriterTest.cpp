@@ -51,12 +51,7 @@ using quarzel_test::UnprivilegedUid;
 // Runs `write` in a child process and returns what it answered. The child
 // talks only through a pipe and _exit: no test assertion runs there.
 ChildResult InChild(const ChildOptions& options, const std::function<bool(std::string&)>& write) {
-  int fds[2];
-  if (pipe(fds) != 0) return {false, "pipe failed"};
-  const pid_t pid = fork();
-  if (pid < 0) return {false, "fork failed"};
-  if (pid == 0) {
-    close(fds[0]);
+  const std::string reply = quarzel_test::AnswerFromChild([&] {
     std::string error;
     bool ok = true;
     if (options.fileSizeLimit != RLIM_INFINITY) {
@@ -65,25 +60,12 @@ ChildResult InChild(const ChildOptions& options, const std::function<bool(std::s
       const rlimit limit{options.fileSizeLimit, options.fileSizeLimit};
       if (setrlimit(RLIMIT_FSIZE, &limit) != 0) ok = false, error = "setrlimit failed";
     }
-    if (ok && options.unprivileged && geteuid() == 0) {
-      const gid_t gid = UnprivilegedGid();
-      if (setgroups(1, &gid) != 0 || setgid(gid) != 0 || setuid(UnprivilegedUid()) != 0)
-        ok = false, error = "cannot drop privileges";
-    }
+    if (ok && options.unprivileged && !quarzel_test::DropToUnprivilegedUser())
+      ok = false, error = "cannot drop privileges";
     if (ok) ok = write(error);
-    const std::string reply = (ok ? "1" : "0") + error;
-    if (::write(fds[1], reply.data(), reply.size()) < 0) _exit(3);
-    _exit(0);
-  }
-  close(fds[1]);
-  std::string reply;
-  char buf[256];
-  ssize_t got;
-  while ((got = read(fds[0], buf, sizeof buf)) > 0) reply.append(buf, static_cast<size_t>(got));
-  close(fds[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  if (reply.empty()) return {false, "child gave no answer"};
+    return (ok ? "1" : "0") + error;
+  });
+  if (reply.empty() || (reply[0] != '0' && reply[0] != '1')) return {false, "child gave no answer " + reply};
   return {reply[0] == '1', reply.substr(1)};
 }
 
