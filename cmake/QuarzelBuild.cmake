@@ -9,22 +9,74 @@ function(quarzel_exact_math target)
   target_compile_options(${target} PRIVATE -ffp-contract=off)
 endfunction()
 
-# quarzel_layer(target folder): the folder's headers are seen by the target and by
-# whatever links it, and no others. Each library's include path is a directory in
-# the build tree holding one link to its own source folder, so a source file sees
-# its own folder and the folders of the libraries it links, never one above it:
-# an upward include does not compile.
-function(quarzel_layer target folder)
-  set(view ${CMAKE_BINARY_DIR}/layers/${target})
+# Every header of a library is compiled on its own, with only what the library
+# offers those that link it (its PUBLIC include path, definitions and links), in
+# the normal build: a header that no source includes is still checked, and one
+# that needs a PRIVATE link of its library does not build.
+set(CMAKE_VERIFY_INTERFACE_HEADER_SETS ON)
+
+# quarzel_view(var name folder): the directory ${CMAKE_BINARY_DIR}/layers/<name>
+# holding one link, <folder>, to the source folder of that name.
+function(quarzel_view var name folder)
+  set(view ${CMAKE_BINARY_DIR}/layers/${name})
   get_filename_component(parent ${view}/${folder} DIRECTORY)
   file(MAKE_DIRECTORY ${parent})
   if(NOT IS_SYMLINK ${view}/${folder})
     file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${view}/${folder} SYMBOLIC)
   endif()
+  set(${var} ${view} PARENT_SCOPE)
+endfunction()
+
+# quarzel_test_support(target): the tests' shared headers ("tests/TestSupport.h",
+# "tests/plot/PlotViewFixture.h"), for the tests, the benchmarks and the fuzzers.
+function(quarzel_test_support target)
+  quarzel_view(view quarzel_tests tests)
+  target_include_directories(${target} PRIVATE ${view})
+endfunction()
+
+# quarzel_layer(target folder): the folder's headers are seen by the target and by
+# whatever links it, and no others. Each library's include path is a directory in
+# the build tree holding one link to its own source folder, so a source file sees
+# its own folder (by its path, "plot/CPlotScene.h") and the folders of the
+# libraries it links, never one above it: an upward include does not compile.
+# A library's headers, every *.h of the folder (new ones are picked up when the
+# build runs), are its PUBLIC header set, reached through that link. An
+# executable's folder is seen by the executable alone.
+function(quarzel_layer target folder)
+  quarzel_view(view ${target} ${folder})
   get_target_property(type ${target} TYPE)
   if(type STREQUAL "INTERFACE_LIBRARY")
-    target_include_directories(${target} INTERFACE ${view})
+    set(scope INTERFACE)
+  elseif(type STREQUAL "EXECUTABLE" OR type STREQUAL "MODULE_LIBRARY")
+    set(scope PRIVATE)
   else()
-    target_include_directories(${target} PUBLIC ${view})
+    set(scope PUBLIC)
   endif()
+  file(GLOB headers CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/${folder} ${PROJECT_SOURCE_DIR}/${folder}/*.h)
+  list(TRANSFORM headers PREPEND ${view}/${folder}/)
+  # The same files are listed by their source path for moc; through the link
+  # they are only compiled on their own.
+  set_source_files_properties(${headers} PROPERTIES SKIP_AUTOGEN ON)
+  target_sources(${target} ${scope} FILE_SET HEADERS BASE_DIRS ${view} FILES ${headers})
+  add_dependencies(${target} quarzel_include_wall)
+endfunction()
+
+# The wall has no door at the side: a quoted include is searched in the
+# including file's own folder before the include path, so "../sidebar/CDockForm.h"
+# from plot/ would compile. Every quoted include names its header by its folder's
+# path from the source root ("plot/CPlotScene.h"), never with "..", never by a
+# bare name (only moc's "*.moc"); run by the build before anything is compiled
+# (cmake/CheckIncludes.cmake).
+function(quarzel_include_wall)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS LIST_DIRECTORIES false
+       ${PROJECT_SOURCE_DIR}/*.h ${PROJECT_SOURCE_DIR}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/(build|\\.)")
+  set(stamp ${CMAKE_BINARY_DIR}/include-wall.stamp)
+  add_custom_command(OUTPUT ${stamp}
+    COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DSTAMP=${stamp}
+            -P ${PROJECT_SOURCE_DIR}/cmake/CheckIncludes.cmake
+    DEPENDS ${sources} ${PROJECT_SOURCE_DIR}/cmake/CheckIncludes.cmake
+    COMMENT "Checking the include lines"
+    VERBATIM)
+  add_custom_target(quarzel_include_wall ALL DEPENDS ${stamp})
 endfunction()

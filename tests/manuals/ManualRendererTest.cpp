@@ -25,10 +25,10 @@
 #include <functional>
 #include <map>
 
-#include "CManualRenderer.h"
-#include "CManualTypography.h"
-#include "ManualMarkup.h"
-#include "PdfNormaliser.h"
+#include "tools/quarzel-manual/CManualRenderer.h"
+#include "tools/quarzel-manual/CManualTypography.h"
+#include "tools/quarzel-manual/ManualMarkup.h"
+#include "tools/quarzel-manual/PdfNormaliser.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "PickTestSupport.h"
+#include "tests/pick/PickTestSupport.h"
 #include "pick/CDisturbanceDlg.h"
 #include "pick/CPickField.h"
 #include "widgets/CLatchButton.h"

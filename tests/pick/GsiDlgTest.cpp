@@ -10,7 +10,7 @@
 
 #include <memory>
 
-#include "PickTestSupport.h"
+#include "tests/pick/PickTestSupport.h"
 #include "pick/CGsiDlg.h"
 #include "pick/CGsiPlacer.h"
 

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "PickTestSupport.h"
+#include "tests/pick/PickTestSupport.h"
 #include "pick/CIntactStrengthDlg.h"
 #include "pick/CPickField.h"
 #include "widgets/CLatchButton.h"

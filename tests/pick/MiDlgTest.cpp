@@ -9,7 +9,7 @@
 
 #include <memory>
 
-#include "PickTestSupport.h"
+#include "tests/pick/PickTestSupport.h"
 #include "pick/CMiDlg.h"
 
 class MiDlgTest : public QObject {

@@ -1,7 +1,7 @@
 // A copy of the view's scene laid out for a printed page: what the view shows
 // (charts, overlay, zoom, samplers) at the page's own size and point count,
 // with the axes fitted anew and the view left exactly as it was.
-#include "PlotViewFixture.h"
+#include "tests/plot/PlotViewFixture.h"
 
 #include "commands/CommandIds.h"
 #include "plot/CStressSampler.h"

@@ -1,6 +1,6 @@
 // The plot view's layout, envelope data, axis rules (update hint, zoom, lock,
 // resize), equal scale, crop and shared tick steps.
-#include "PlotViewFixture.h"
+#include "tests/plot/PlotViewFixture.h"
 
 #include "commands/CommandIds.h"
 #include "plot/chart/CTickEngine.h"

@@ -1,6 +1,6 @@
 // The project title, the project-data box (texts, numbers, position) and the graph
 // icons with their grey copies.
-#include "PlotViewFixture.h"
+#include "tests/plot/PlotViewFixture.h"
 
 #include "plot/CGraphIcons.h"
 #include "plot/CProjectDataPainter.h"

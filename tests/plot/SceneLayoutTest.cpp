@@ -4,7 +4,7 @@
 // the title, the project-data box, each chart's axes, its icon and its readout
 // stay inside the picture and apart (an icon and a readout lie on their own
 // chart, apart from each other), and every envelope lies within its axes.
-#include "PlotViewFixture.h"
+#include "tests/plot/PlotViewFixture.h"
 
 #include <QImage>
 #include <QMouseEvent>

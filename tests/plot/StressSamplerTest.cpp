@@ -1,6 +1,6 @@
 // The stress samplers: the command state machine, the drag on either chart with
 // the other following, clamping, the tangent line and the readout texts.
-#include "PlotViewFixture.h"
+#include "tests/plot/PlotViewFixture.h"
 
 #include "commands/CommandIds.h"
 #include "model/CNumericLocale.h"

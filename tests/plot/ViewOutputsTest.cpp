@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "PlotViewFixture.h"
+#include "tests/plot/PlotViewFixture.h"
 #include "commands/CommandIds.h"
 #include "plot/CWorkbookExport.h"
 #include "plot/ScenePicture.h"

@@ -1,6 +1,6 @@
 // The drawn picture: the red envelopes lie where the charts map the model's
 // points, in every plot mode, on a QImage of the view's size and scaled.
-#include "PlotViewFixture.h"
+#include "tests/plot/PlotViewFixture.h"
 
 #include "model/CFailureEnvelope.h"
 

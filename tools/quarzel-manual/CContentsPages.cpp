@@ -1,10 +1,10 @@
-#include "CContentsPages.h"
+#include "tools/quarzel-manual/CContentsPages.h"
 
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
 
-#include "CManualTypography.h"
+#include "tools/quarzel-manual/CManualTypography.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <QRectF>
 #include <vector>
 
-#include "ManualHeading.h"
+#include "tools/quarzel-manual/ManualHeading.h"
 
 class QPainter;
 class QPaintDevice;

@@ -1,4 +1,4 @@
-#include "CManualRenderer.h"
+#include "tools/quarzel-manual/CManualRenderer.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
@@ -12,13 +12,13 @@
 #include <QTextDocument>
 #include <cmath>
 
-#include "CContentsPages.h"
-#include "CManualTypography.h"
-#include "CPageFlow.h"
-#include "CrossReferences.h"
-#include "ManualMarkup.h"
-#include "PdfNavigation.h"
-#include "PdfNormaliser.h"
+#include "tools/quarzel-manual/CContentsPages.h"
+#include "tools/quarzel-manual/CManualTypography.h"
+#include "tools/quarzel-manual/CPageFlow.h"
+#include "tools/quarzel-manual/CrossReferences.h"
+#include "tools/quarzel-manual/ManualMarkup.h"
+#include "tools/quarzel-manual/PdfNavigation.h"
+#include "tools/quarzel-manual/PdfNormaliser.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <QStringList>
 #include <vector>
 
-#include "ManualHeading.h"
-#include "PdfNavigation.h"
+#include "tools/quarzel-manual/ManualHeading.h"
+#include "tools/quarzel-manual/PdfNavigation.h"
 
 class CContentsPages;
 class CPageFlow;

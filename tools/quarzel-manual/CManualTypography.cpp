@@ -1,4 +1,4 @@
-#include "CManualTypography.h"
+#include "tools/quarzel-manual/CManualTypography.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -14,8 +14,8 @@
 #include <QTextTable>
 #include <QUrl>
 
-#include "ManualBlocks.h"
-#include "ManualMarkup.h"
+#include "tools/quarzel-manual/ManualBlocks.h"
+#include "tools/quarzel-manual/ManualMarkup.h"
 
 namespace {
 

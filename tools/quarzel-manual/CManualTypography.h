@@ -15,7 +15,7 @@
 #include <QTextFormat>
 #include <vector>
 
-#include "ManualHeading.h"
+#include "tools/quarzel-manual/ManualHeading.h"
 
 class QPaintDevice;
 class QTextDocument;

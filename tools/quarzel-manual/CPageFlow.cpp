@@ -1,4 +1,4 @@
-#include "CPageFlow.h"
+#include "tools/quarzel-manual/CPageFlow.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPaintDevice>
@@ -11,7 +11,7 @@
 #include <cmath>
 #include <vector>
 
-#include "ManualBlocks.h"
+#include "tools/quarzel-manual/ManualBlocks.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "CrossReferences.h"
+#include "tools/quarzel-manual/CrossReferences.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -7,7 +7,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
-#include "ManualBlocks.h"
+#include "tools/quarzel-manual/ManualBlocks.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <QString>
 #include <vector>
 
-#include "ManualHeading.h"
+#include "tools/quarzel-manual/ManualHeading.h"
 
 class QTextDocument;
 

@@ -5,7 +5,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 
-#include "ManualMarkup.h"
+#include "tools/quarzel-manual/ManualMarkup.h"
 
 namespace ManualBlocks {
 

@@ -1,4 +1,4 @@
-#include "ManualMarkup.h"
+#include "tools/quarzel-manual/ManualMarkup.h"
 
 #include <QRegularExpression>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "PdfNavigation.h"
+#include "tools/quarzel-manual/PdfNavigation.h"
 
 #include <QUrl>
 

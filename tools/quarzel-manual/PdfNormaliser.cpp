@@ -1,4 +1,4 @@
-#include "PdfNormaliser.h"
+#include "tools/quarzel-manual/PdfNormaliser.h"
 
 QByteArray NormalisePdf(const QByteArray& pdf, const QDateTime& stamp) {
   static const QByteArray key("/CreationDate (");

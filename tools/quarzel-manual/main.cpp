@@ -20,7 +20,7 @@
 #include <string>
 #include <sys/stat.h>
 
-#include "CManualRenderer.h"
+#include "tools/quarzel-manual/CManualRenderer.h"
 #include "document/CInputFile.h"
 #include "document/CSafeFileWriter.h"
 
