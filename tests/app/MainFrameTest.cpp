@@ -39,7 +39,6 @@
 #include "app/CProjectSettingsDialog.h"
 #include "app/CRecentFileList.h"
 #include "app/CUnitsChangeDlg.h"
-#include "widgets/CShellOpen.h"
 #include "app/CSplashWindow.h"
 #include "app/CTessaraApp.h"
 #include "widgets/CUserMessages.h"
@@ -127,8 +126,6 @@ class MainFrameTest : public ShellTestBase {
   void cleanup() {
     TearDownShell();
     QDir::setCurrent(startDir_);
-    CShellOpen::SetHandler({});
-    CShellOpen::SetProgramQuery({});
   }
 
   void startsWithNewAnalysisAndSplash() {
@@ -734,11 +731,7 @@ class MainFrameTest : public ShellTestBase {
 
   void helpFallsBackToTheOnlineManual() {
     Start();
-    QList<QUrl> opened;
-    CShellOpen::SetHandler([&opened](const QUrl& url) {
-      opened.append(url);
-      return true;
-    });
+    const QList<QUrl>& opened = interaction_.opened;
     Trigger(ID_HELP_HISTORY);
     QCOMPARE(opened.size(), 1);
     QVERIFY(opened.front().scheme().startsWith(QStringLiteral("http")));
@@ -761,12 +754,8 @@ class MainFrameTest : public ShellTestBase {
       QFile file(guide);
       QVERIFY(file.open(QIODevice::WriteOnly));
     }
-    QStringList asked;
-    CShellOpen::SetProgramQuery([&asked](const QString& type) {
-      asked << type;
-      return false;
-    });
-    CShellOpen::SetHandler({});
+    const QStringList& asked = interaction_.askedTypes;
+    interaction_.programThere = false;
     Start();
     messages_.clear();
     CHelpLauncher launcher(files_->path(), QStringLiteral("https://example.com/manuals"));
