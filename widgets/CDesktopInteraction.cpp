@@ -86,6 +86,18 @@ QString CDesktopInteraction::ChooseSaveFile(QWidget* parent, const SaveFileReque
   return dialog.selectedFiles().value(0);
 }
 
+QString CDesktopInteraction::ChooseOpenFile(QWidget* parent, const QString& caption, const QString& where,
+                                            const QString& filter) {
+  return QFileDialog::getOpenFileName(parent, caption, where, filter);
+}
+
+QString CDesktopInteraction::ChooseDocumentSaveFile(QWidget* parent, const QString& caption, const QString& where,
+                                                    const QString& filter) {
+  return QFileDialog::getSaveFileName(parent, caption, where, filter);
+}
+
+int CDesktopInteraction::RunDialog(QDialog& dialog) { return dialog.exec(); }
+
 bool CDesktopInteraction::HasProgramFor(const QString& mimeType) {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS) && !defined(Q_OS_ANDROID)
   // In a sandbox the portal chooses the program, and says nothing beforehand.

@@ -14,6 +14,11 @@ class CDesktopInteraction : public IUserInteraction {
   // `xdg-mime query default` on a freedesktop desktop. True where the desktop
   // cannot be asked (no xdg-mime, a sandbox's portal, other systems): the
   // opener's own answer is all there is then.
+  QString ChooseOpenFile(QWidget* parent, const QString& caption, const QString& where,
+                         const QString& filter) override;
+  QString ChooseDocumentSaveFile(QWidget* parent, const QString& caption, const QString& where,
+                                 const QString& filter) override;
+  int RunDialog(QDialog& dialog) override;
   bool HasProgramFor(const QString& mimeType) override;
   bool Launch(const QUrl& url) override;
 };

@@ -1,15 +1,18 @@
 #pragma once
 // Everything the program asks of the user or of the desktop outside its own
 // windows: a message, the question whether to save a change, where to write a
-// file, and opening a file or an address with another program. The
+// file or which one to open, a modal dialog, and opening a file or an address
+// with another program. The
 // application owns the one that answers (the desktop's dialogs, or a test's
 // answers) and installs it for its run; CUserMessages, CSaveFileDialog and
 // CShellOpen put every question of the shell, the side bar and the dialogs to
-// the installed one.
+// the installed one; the main window runs its dialogs and file choosers
+// through it.
 
 #include <QString>
 #include <QStringList>
 
+class QDialog;
 class QUrl;
 class QWidget;
 
@@ -34,6 +37,14 @@ class IUserInteraction {
   virtual SaveAnswer AskSaveChanges(QWidget* parent, const QString& text) = 0;
   // The chosen path to write, or empty for Cancel.
   virtual QString ChooseSaveFile(QWidget* parent, const SaveFileRequest& request) = 0;
+  // The analysis to open or the file to save it to: (caption, folder or
+  // proposed path, filter); empty for Cancel.
+  virtual QString ChooseOpenFile(QWidget* parent, const QString& caption, const QString& where,
+                                 const QString& filter) = 0;
+  virtual QString ChooseDocumentSaveFile(QWidget* parent, const QString& caption, const QString& where,
+                                         const QString& filter) = 0;
+  // Runs a modal dialog and returns its result code.
+  virtual int RunDialog(QDialog& dialog) = 0;
   // Whether the desktop names a program for a MIME type.
   virtual bool HasProgramFor(const QString& mimeType) = 0;
   // Starts the desktop's opener for `url`; false when it does not start.

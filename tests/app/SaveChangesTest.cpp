@@ -153,7 +153,7 @@ class SaveChangesTest : public ShellTestBase {
       QVERIFY(plain.open(QIODevice::WriteOnly));
     }
     if (target == kFolderInItsPlace) QVERIFY(QFile::remove(path) && QDir().mkdir(path));
-    frame->SetSaveFileChooser([&](QWidget*, const QString&, const QString&, const QString&) { return chosen; });
+    interaction_.SetSaveFileChooser([&](QWidget*, const QString&, const QString&, const QString&) { return chosen; });
 
     switch (change) {
       case kInput:
