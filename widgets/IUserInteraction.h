@@ -37,8 +37,9 @@ class IUserInteraction {
   virtual SaveAnswer AskSaveChanges(QWidget* parent, const QString& text) = 0;
   // The chosen path to write, or empty for Cancel.
   virtual QString ChooseSaveFile(QWidget* parent, const SaveFileRequest& request) = 0;
-  // The analysis to open or the file to save it to: (caption, folder or
-  // proposed path, filter); empty for Cancel.
+  // A file to open, or one to write (an analysis, the uncertainty table), in
+  // the platform's file dialog: (caption, folder or proposed path, filter);
+  // empty for Cancel.
   virtual QString ChooseOpenFile(QWidget* parent, const QString& caption, const QString& where,
                                  const QString& filter) = 0;
   virtual QString ChooseDocumentSaveFile(QWidget* parent, const QString& caption, const QString& where,

@@ -396,7 +396,7 @@ class UncertaintyDialogTest : public QObject {
     QTemporaryDir dir;
     QString chosen = dir.filePath(QStringLiteral("out.csv"));
     QString proposed;
-    dialog.SetSaveFileChooser([&](QWidget*, const QString&, const QString& offer, const QString&) {
+    interaction_.SetSaveFileChooser([&](QWidget*, const QString&, const QString& offer, const QString&) {
       proposed = offer;
       return chosen;
     });
