@@ -7,7 +7,6 @@
 #include <QDockWidget>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QIcon>
@@ -41,6 +40,7 @@
 #include "app/CUncertaintyCommand.h"
 #include "app/CRecentFileList.h"
 #include "widgets/CUserMessages.h"
+#include "widgets/IUserInteraction.h"
 #include "commands/CommandIds.h"
 #include "settings/DisplaySettings.h"
 #include "document/CTessaraDoc.h"
@@ -52,12 +52,6 @@ namespace {
 const QString kAppTitle = QStringLiteral("Quarzel");
 const QString kExtension = QStringLiteral(".qzl");
 const QString kAppKeyPath = QString::fromLatin1(CRegistryKey::kAppKeyPath);
-
-QString DefaultChooser(bool save, QWidget* parent, const QString& caption, const QString& where,
-                       const QString& filter) {
-  return save ? QFileDialog::getSaveFileName(parent, caption, where, filter)
-              : QFileDialog::getOpenFileName(parent, caption, where, filter);
-}
 
 }  // namespace
 
@@ -78,14 +72,6 @@ CMainFrame::CMainFrame(DisplaySettings* settings, IUnitsStore* unitsStore, const
   setCentralWidget(mdiArea_);
   connect(mdiArea_, &QMdiArea::subWindowActivated, this, &CMainFrame::onSubWindowActivated);
 
-  openChooser_ = [](QWidget* p, const QString& c, const QString& w, const QString& f) {
-    return DefaultChooser(false, p, c, w, f);
-  };
-  saveChooser_ = [](QWidget* p, const QString& c, const QString& w, const QString& f) {
-    return DefaultChooser(true, p, c, w, f);
-  };
-  runDialog_ = [](QDialog& dialog) { return dialog.exec(); };
-
   documents_ = new CDocumentManager(unitsStore, store_, this);
   compare_ = std::make_unique<CCompareCommand>(settings_, *documents_, this);
   connect(recentFiles(), &CRecentFileList::openRequested, this, [this](const QString& path) { OpenDocumentFile(path); });
@@ -93,7 +79,7 @@ CMainFrame::CMainFrame(DisplaySettings* settings, IUnitsStore* unitsStore, const
     if (!destroying_) compare_->Feed();
   });
 
-  printing_ = new CPrintCommands(printer, this, [this](QDialog& dialog) { return runDialog_(dialog); });
+  printing_ = new CPrintCommands(printer, this, [this](QDialog& dialog) { return RunDialog(dialog); });
   connect(printing_, &CPrintCommands::pageLayoutChanged, this, &CMainFrame::PageLayoutChanged);
 
   createActions();
@@ -345,7 +331,8 @@ bool CMainFrame::ExecuteCommand(int id) {
     case ID_APP_ABOUT: onAbout(); return true;
     case ID_FILE_PAGE_SETUP: printing_->PageSetup(this); return true;
     case ID_DISPLAY_OPTIONS:
-      CDisplayOptionsDlg::Run(*settings_, this, [this] { RefreshAllViews(); }, runDialog_);
+      CDisplayOptionsDlg::Run(*settings_, this, [this] { RefreshAllViews(); },
+                              [this](QDialog& dialog) { return RunDialog(dialog); });
       return true;
     case ID_GRAYSCALE:
       // For the run only: grayscale starts off at every start and is never stored.
@@ -419,8 +406,10 @@ CChildFrame* CMainFrame::OpenDocumentFile(const QString& path) {
 // The document shell
 
 QString CMainFrame::ChooseSaveFile(const QString& caption, const QString& proposed, const QString& filter) {
-  return saveChooser_(this, caption, proposed, filter);
+  return IUserInteraction::Current().ChooseDocumentSaveFile(this, caption, proposed, filter);
 }
+
+int CMainFrame::RunDialog(QDialog& dialog) { return IUserInteraction::Current().RunDialog(dialog); }
 
 void CMainFrame::DocumentSaved(const COpenDocument& document) { updateCaptions(&document); }
 
@@ -465,7 +454,7 @@ bool CMainFrame::askOpenAnyway(const QString& path, const std::vector<std::strin
   QMessageBox box(QMessageBox::Warning, QStringLiteral("Quarzel"), text, QMessageBox::Yes | QMessageBox::No, this);
   box.setDefaultButton(QMessageBox::No);
   box.setEscapeButton(QMessageBox::No);
-  return runDialog_(box) == QMessageBox::Yes;
+  return RunDialog(box) == QMessageBox::Yes;
 }
 
 CChildFrame* CMainFrame::NewWindow(CChildFrame* frame) {
@@ -669,7 +658,7 @@ void CMainFrame::dropEvent(QDropEvent* event) {
 
 void CMainFrame::onFileOpen() {
   const QString filter = tr(CDocumentCommands::kFileFilter) + QStringLiteral(";;") + tr("All Files (*)");
-  const QString path = openChooser_(this, tr("Open"), QDir::currentPath(), filter);
+  const QString path = IUserInteraction::Current().ChooseOpenFile(this, tr("Open"), QDir::currentPath(), filter);
   if (path.isEmpty()) return;
   if (OpenDocumentFile(path)) QDir::setCurrent(QFileInfo(path).absolutePath());
 }
@@ -681,7 +670,7 @@ void CMainFrame::onSideBar() {
 
 void CMainFrame::onAbout() {
   CAboutDialog dialog(this);
-  runDialog_(dialog);
+  RunDialog(dialog);
 }
 
 CCompareWindow* CMainFrame::compareWindow() const { return compare_->window(); }

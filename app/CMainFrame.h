@@ -15,7 +15,6 @@
 #include <QPointer>
 #include <QString>
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,11 +51,6 @@ class CMainFrame : public QMainWindow, public ICommandTarget, public IDocumentSh
   Q_OBJECT
 
  public:
-  // Asks for a file name: (parent, caption, directory or proposed path, filter); empty for Cancel.
-  using FileChooser = std::function<QString(QWidget*, const QString&, const QString&, const QString&)>;
-  // Runs a modal dialog and returns its result code.
-  using DialogRunner = std::function<int(QDialog&)>;
-
   static constexpr const char* kBarStateName = "Tessara.BarState";
 
   // `store` is the settings store (the user's own unless a test passes another);
@@ -117,13 +111,11 @@ class CMainFrame : public QMainWindow, public ICommandTarget, public IDocumentSh
   // The menus on the menu bar now (the default menu without documents).
   QList<QMenu*> visibleMenus() const;
 
-  void SetOpenFileChooser(FileChooser chooser) { openChooser_ = std::move(chooser); }
-  void SetSaveFileChooser(FileChooser chooser) { saveChooser_ = std::move(chooser); }
-  void SetDialogRunner(DialogRunner runner) { runDialog_ = std::move(runner); }
-  // The document shell: the dialogs open over this window through the runner
-  // (modal unless a test says otherwise), files are chosen with the save chooser.
+  // The document shell: the dialogs open over this window and run, and files
+  // are chosen, through the installed IUserInteraction (modal unless a test
+  // answers instead).
   QWidget* DialogParent() override { return this; }
-  int RunDialog(QDialog& dialog) override { return runDialog_(dialog); }
+  int RunDialog(QDialog& dialog) override;
   QString ChooseSaveFile(const QString& caption, const QString& proposed, const QString& filter) override;
   void DocumentSaved(const COpenDocument& document) override;
   void CloseWindowsOf(const COpenDocument& document) override;
@@ -192,7 +184,4 @@ class CMainFrame : public QMainWindow, public ICommandTarget, public IDocumentSh
   // Set while File > Close or the exit closes windows it has asked about.
   bool closeDecided_ = false;
 
-  FileChooser openChooser_;
-  FileChooser saveChooser_;
-  DialogRunner runDialog_;
 };

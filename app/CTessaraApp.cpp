@@ -20,6 +20,7 @@ CTessaraApp::CTessaraApp() : CTessaraApp(Options()) {}
 
 CTessaraApp::CTessaraApp(const Options& options)
     : options_(options), store_(StoreFor(options.settingsRoot)), unitsStore_(store_) {
+  previousInteraction_ = IUserInteraction::Install(options.interaction ? options.interaction : &desktop_);
   settings_.LoadSettings(store_);
   // The auto-formats get a key of their own: the writes held at exit on the
   // settings key and its copies must never hold a format the user saves.
@@ -34,6 +35,7 @@ CTessaraApp::~CTessaraApp() {
   const bool saved = frame_ && frame_->SavedAtExit();
   frame_.reset();
   if (!saved) settings_.SaveSettings(store_);
+  IUserInteraction::Install(previousInteraction_);
 }
 
 CSplashWindow* CTessaraApp::splash() const { return splash_.data(); }

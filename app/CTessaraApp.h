@@ -12,6 +12,7 @@
 #include "settings/CRegistryKey.h"
 #include "settings/CSettingsUnitsStore.h"
 #include "settings/DisplaySettings.h"
+#include "widgets/CDesktopInteraction.h"
 #include "widgets/RunMemory.h"
 
 class CApplicationPrinter;
@@ -30,6 +31,9 @@ class CTessaraApp {
     bool registerDesktop = true;
     // Show the main window maximised (a test may prefer a plain show).
     bool maximise = true;
+    // Who answers the user's questions for the run; null for the desktop's
+    // dialogs, which the application then owns.
+    IUserInteraction* interaction = nullptr;
   };
 
   // Loads the display settings before anything reads them.
@@ -64,6 +68,9 @@ class CTessaraApp {
   DisplaySettings settings_;
   CSettingsUnitsStore unitsStore_;
   RunMemory runMemory_;
+  CDesktopInteraction desktop_;
+  // Installed for the application's lifetime; the one before comes back after it.
+  IUserInteraction* previousInteraction_ = nullptr;
   // The printer, its page layout and the user's margin auto-formats, for the run.
   std::unique_ptr<CApplicationPrinter> printer_;
   std::unique_ptr<CMainFrame> frame_;

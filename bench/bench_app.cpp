@@ -19,10 +19,21 @@
 #include "app/CTessaraApp.h"
 #include "plot/CTessaraView.h"
 #include "sidebar/CDockForm.h"
+#include "widgets/CDesktopInteraction.h"
 #include "widgets/CDoubleSpinButton.h"
-#include "widgets/CUserMessages.h"
 
 namespace {
+
+// Nobody is there to answer a message box: a message goes to the error
+// output, and the question whether to save a changed analysis at exit (the
+// spin clicks leave one) is answered Discard.
+class CBenchInteraction : public CDesktopInteraction {
+ public:
+  void ShowMessage(QWidget*, MessageKind, const QString& text) override {
+    std::fprintf(stderr, "message: %s\n", qPrintable(text));
+  }
+  SaveAnswer AskSaveChanges(QWidget*, const QString&) override { return SaveAnswer::Discard; }
+};
 
 CTessaraApp::Options BenchOptions(const QTemporaryDir& settings) {
   CTessaraApp::Options options;
@@ -30,6 +41,8 @@ CTessaraApp::Options BenchOptions(const QTemporaryDir& settings) {
   options.showSplash = false;
   options.registerDesktop = false;
   options.maximise = false;
+  static CBenchInteraction interaction;
+  options.interaction = &interaction;
   return options;
 }
 
@@ -118,12 +131,5 @@ BENCHMARK(BM_SpinClickTwoViews)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Nobody is there to answer a message box: a message goes to the error
-  // output, and the question whether to save a changed analysis at exit (the
-  // spin clicks leave one) is answered Discard.
-  CUserMessages::SetHandler([](QWidget*, CUserMessages::Kind, const QString& text) {
-    std::fprintf(stderr, "message: %s\n", qPrintable(text));
-  });
-  CUserMessages::SetQuestionHandler([](QWidget*, const QString&) { return CUserMessages::Answer::Discard; });
   return RunQtBenchmarks<QApplication>(argc, argv);
 }

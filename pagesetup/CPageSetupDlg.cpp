@@ -16,9 +16,11 @@
 
 #include <cstring>
 
-#include "pagesetup/CPageSetupPrompts.h"
+#include "pagesetup/CAutoFormatNameDlg.h"
 #include "pagesetup/PageSetupResources.h"
 #include "widgets/CDoubleSpinButton.h"
+#include "widgets/CUserMessages.h"
+#include "widgets/IUserInteraction.h"
 
 namespace {
 
@@ -38,14 +40,8 @@ QIcon PageIcon(bool portrait) {
 
 }  // namespace
 
-CPageSetupDlg::CPageSetupDlg(CPageSetup& setup, const CAutoFormatStore& store, QWidget* parent,
-                             IPageSetupPrompts* prompts)
+CPageSetupDlg::CPageSetupDlg(CPageSetup& setup, const CAutoFormatStore& store, QWidget* parent)
     : QDialog(parent), setup_(setup), store_(store), working_(setup.Layout()), saved_(setup.Layout()) {
-  if (prompts == nullptr) {
-    ownPrompts_ = std::make_unique<CPageSetupPrompts>();
-    prompts = ownPrompts_.get();
-  }
-  prompts_ = prompts;
   lookup_ = [this](int index) { return UserFormat(index); };
 
   InitPageSetupResources();
@@ -317,11 +313,13 @@ void CPageSetupDlg::OnUnits(bool checked) {
 }
 
 void CPageSetupDlg::OnSave() {
-  const std::optional<QString> name = prompts_->AskAutoFormatName(this);
-  if (!name || name->isEmpty()) return;
+  CAutoFormatNameDlg ask(this);
+  if (IUserInteraction::Current().RunDialog(ask) != QDialog::Accepted) return;
+  const QString name = ask.Name();
+  if (name.isEmpty()) return;
   ReadControls();
-  const std::optional<QString> key = store_.Save(*name, working_);
-  if (!key) prompts_->ShowMessage(this, tr(kSaveFailed));
+  const std::optional<QString> key = store_.Save(name, working_);
+  if (!key) CUserMessages::Show(this, CUserMessages::Kind::Warning, tr(kSaveFailed));
   FillList();
   // The format just written is selected, whatever other names share its beginning.
   for (int i = 0; key && i < userFormats_.size(); ++i) {
@@ -338,13 +336,13 @@ void CPageSetupDlg::OnDelete() {
   const int selected = list_->currentIndex();
   if (selected < 0) return;
   if (IsBuiltInAutoFormat(selected)) {
-    prompts_->ShowMessage(this, tr(kBuiltInNotDeleted));
+    CUserMessages::Show(this, CUserMessages::Kind::Warning, tr(kBuiltInNotDeleted));
     return;
   }
   const int position = selected - kBuiltInAutoFormatCount;
   if (position >= userFormats_.size()) return;
   if (store_.Delete(userFormats_[position].key) != CAutoFormatStore::DeleteResult::Deleted)
-    prompts_->ShowMessage(this, tr(kRemoveFailed));
+    CUserMessages::Show(this, CUserMessages::Kind::Warning, tr(kRemoveFailed));
   FillList();
   // The list now has no selection, and the record's index would name another format.
   working_.autoFormat = -1;

@@ -19,7 +19,6 @@
 #include "pagesetup/PageLayout.h"
 
 class CDoubleSpinButton;
-class IPageSetupPrompts;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -33,10 +32,9 @@ class CPageSetupDlg : public QDialog {
   // Typing in a margin is applied once the user pauses this long.
   static constexpr int kTypingDelayMs = 500;
 
-  // Works on a copy of the application's record in `setup`; `prompts` (not owned)
-  // answers the dialog's questions, the user's own message boxes when null.
-  CPageSetupDlg(CPageSetup& setup, const CAutoFormatStore& store, QWidget* parent = nullptr,
-                IPageSetupPrompts* prompts = nullptr);
+  // Works on a copy of the application's record in `setup`. Its messages and
+  // the "New Auto-Format Name" dialog go through the installed IUserInteraction.
+  CPageSetupDlg(CPageSetup& setup, const CAutoFormatStore& store, QWidget* parent = nullptr);
   ~CPageSetupDlg() override;
 
   const PageLayout& WorkingLayout() const { return working_; }
@@ -79,8 +77,6 @@ class CPageSetupDlg : public QDialog {
 
   CPageSetup& setup_;
   CAutoFormatStore store_;
-  std::unique_ptr<IPageSetupPrompts> ownPrompts_;
-  IPageSetupPrompts* prompts_;
   CPageSetup::UserFormatLookup lookup_;
 
   PageLayout working_;

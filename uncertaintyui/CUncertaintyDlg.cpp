@@ -4,7 +4,6 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -41,6 +40,7 @@
 #include "uncertaintyui/UncertaintyPlotStyle.h"
 #include "widgets/CUserFolder.h"
 #include "widgets/CUserMessages.h"
+#include "widgets/IUserInteraction.h"
 
 using namespace quarzel;
 
@@ -67,9 +67,6 @@ CUncertaintyDlg::CUncertaintyDlg(const CHoekBrownModel& analysis, const QString&
       decimalPlaces_(decimalPlaces) {
   setWindowTitle(tr("Uncertainty - %1").arg(documentName));
   setSizeGripEnabled(true);
-  saveChooser_ = [](QWidget* owner, const QString& caption, const QString& proposed, const QString& filter) {
-    return QFileDialog::getSaveFileName(owner, caption, proposed, filter);
-  };
 
   auto* inputsBox = new QGroupBox(tr("Inputs"));
   InputValues values{};
@@ -485,8 +482,8 @@ void CUncertaintyDlg::ExportCsv() {
   if (!shown_) return;
   const QString proposed = CUserFolder::WritableProposal(QFileInfo(documentName_).completeBaseName() +
                                                         QStringLiteral("-uncertainty.csv"));
-  const QString path = saveChooser_(this, tr("Export CSV"), proposed,
-                                    tr("CSV Files (*.csv)") + QStringLiteral(";;") + tr("All Files (*)"));
+  const QString path = IUserInteraction::Current().ChooseDocumentSaveFile(
+      this, tr("Export CSV"), proposed, tr("CSV Files (*.csv)") + QStringLiteral(";;") + tr("All Files (*)"));
   if (path.isEmpty()) return;
   std::string error;
   if (!WriteFileAtomically(path.toStdString(), CsvText(), error))

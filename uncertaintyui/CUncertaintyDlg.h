@@ -46,7 +46,6 @@ class CUncertaintyDlg : public QDialog {
  public:
   enum PlotPage { kHistogramPage, kBandPage, kTornadoPage, kPlotPages };
   // Asks for a file to write: (parent, caption, proposed path, filter); empty for Cancel.
-  using FileChooser = std::function<QString(QWidget*, const QString&, const QString&, const QString&)>;
   using PlotDrawFunction = std::function<void(QPainter& painter, const QRect& area)>;
 
   // Grid points of the envelope band, and bars of the histogram.
@@ -86,7 +85,6 @@ class CUncertaintyDlg : public QDialog {
   // screen (JPEG, BMP, PNG, SVG or PDF), through the program's image export.
   void ExportPlot();
   PictureSource ShownPlotPicture() const;
-  void SetSaveFileChooser(FileChooser chooser) { saveChooser_ = std::move(chooser); }
 
   // The chosen output of the histogram and the tornado.
   void SetOutput(quarzel::UncertainOutput output);
@@ -180,5 +178,4 @@ class CUncertaintyDlg : public QDialog {
   QPointer<CUncertaintyJob> job_;
   quarzel::UncertaintySettings lastSettings_;
   std::unique_ptr<UncertaintyOutcome> shown_;
-  FileChooser saveChooser_;
 };

@@ -22,6 +22,7 @@
 #include "plot/ColorRef.h"
 #include "sidebar/CDockForm.h"
 #include "widgets/CColourPicker.h"
+#include "tests/AnsweringInteraction.h"
 #include "tests/app/ShellTestOptions.h"
 #include "tests/settings/TempSettingsStore.h"
 
@@ -73,10 +74,13 @@ class DisplayOptionsTest : public QObject {
 
  private:
   std::unique_ptr<TempSettingsStore> store_;
+  AnsweringInteraction interaction_;
   std::unique_ptr<CTessaraApp> app_;
 
   CMainFrame* Start() {
-    app_ = std::make_unique<CTessaraApp>(ShellTestOptions(store_->Root()));
+    CTessaraApp::Options options = ShellTestOptions(store_->Root());
+    options.interaction = &interaction_;
+    app_ = std::make_unique<CTessaraApp>(options);
     app_->Start({});
     return app_->mainFrame();
   }
@@ -90,12 +94,15 @@ class DisplayOptionsTest : public QObject {
   QString Mb() const { return Frame()->dockForm()->FieldEdit(CDockForm::kMb)->text(); }
   // Display Options through its command; `inside` works the open dialog and returns its end.
   void RunDialog(const std::function<int(CDisplayOptionsDlg&)>& inside) {
-    Frame()->SetDialogRunner([&inside](QDialog& dialog) { return inside(dynamic_cast<CDisplayOptionsDlg&>(dialog)); });
+    interaction_.SetDialogRunner([&inside](QDialog& dialog) { return inside(dynamic_cast<CDisplayOptionsDlg&>(dialog)); });
     Frame()->action(ID_DISPLAY_OPTIONS)->trigger();
   }
 
  private slots:
-  void init() { store_ = std::make_unique<TempSettingsStore>(); }
+  void init() {
+    store_ = std::make_unique<TempSettingsStore>();
+    interaction_.Reset();
+  }
   void cleanup() { app_.reset(); }
 
   void changesShowEverywhereAndCancelPutsThemBack() {

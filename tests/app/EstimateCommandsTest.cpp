@@ -59,7 +59,7 @@ class EstimateCommandsTest : public ShellTestBase {
     HintRecorder recorder;
     ActiveDoc().AddObserver(&recorder);
     bool accept = true;
-    frame->SetDialogRunner([&accept](QDialog& dialog) {
+    interaction_.SetDialogRunner([&accept](QDialog& dialog) {
       auto& gsi = dynamic_cast<CQuantifiedGsiDlg&>(dialog);
       Type(gsi.JCond89Edit(), QStringLiteral("21"));
       Type(gsi.RqdEdit(), QStringLiteral("75"));
@@ -83,9 +83,9 @@ class EstimateCommandsTest : public ShellTestBase {
   }
 
   void rockMassModulusReadsTheActiveAnalysis() {
-    CMainFrame* frame = Start();
+    Start();
     double Em = -1;
-    frame->SetDialogRunner([&Em](QDialog& dialog) {
+    interaction_.SetDialogRunner([&Em](QDialog& dialog) {
       auto& modulus = dynamic_cast<CRockMassModulusDlg&>(dialog);
       Em = modulus.Estimates().program.value;
       return int(QDialog::Rejected);

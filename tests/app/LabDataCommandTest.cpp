@@ -71,7 +71,7 @@ class LabDataCommandTest : public ShellTestBase {
     QTRY_VERIFY(frame->childFrames().isEmpty());
     QTRY_VERIFY(!action->isEnabled());
     bool ran = false;
-    frame->SetDialogRunner([&ran](QDialog&) {
+    interaction_.SetDialogRunner([&ran](QDialog&) {
       ran = true;
       return int(QDialog::Rejected);
     });
@@ -92,7 +92,7 @@ class LabDataCommandTest : public ShellTestBase {
     const double topBefore = view->scene().PrincipalChart().AxisMax(ChartAxisId::Y);
 
     double fittedMi = 0, fittedSigci = 0;
-    frame->SetDialogRunner([&](QDialog& base) {
+    interaction_.SetDialogRunner([&](QDialog& base) {
       auto& dialog = dynamic_cast<CLabDataDlg&>(base);
       // The document's own six tests, fitted at once.
       if (dialog.TestCount() != 6 || dialog.FittedMi() <= 0) return int(QDialog::Rejected);
@@ -135,7 +135,7 @@ class LabDataCommandTest : public ShellTestBase {
     double appliedMi = 0;
     double appliedSigci = 0;
     LabPairs appliedPairs;
-    frame->SetDialogRunner([&](QDialog& base) {
+    interaction_.SetDialogRunner([&](QDialog& base) {
       auto& dialog = dynamic_cast<CLabDataDlg&>(base);
       dialog.SetPrompts(std::make_unique<FakePrompts>(&asked));
       asked.file = DataFile("lab-psi.cvx");

@@ -39,7 +39,6 @@
 #include "app/CProjectSettingsDialog.h"
 #include "app/CRecentFileList.h"
 #include "app/CUnitsChangeDlg.h"
-#include "widgets/CShellOpen.h"
 #include "app/CSplashWindow.h"
 #include "app/CTessaraApp.h"
 #include "widgets/CUserMessages.h"
@@ -87,7 +86,7 @@ QStringList MenuEntries(const QMenu* menu) {
 
 // Runs Project Settings through `settings`; the units question, when it comes,
 // is answered with `choice`, or cancelled when `choice` is negative.
-CMainFrame::DialogRunner SettingsRunner(std::function<int(CProjectSettingsDialog&)> settings,
+AnsweringInteraction::DialogRunner SettingsRunner(std::function<int(CProjectSettingsDialog&)> settings,
                                         int choice = CUnitsChangeDlg::kTakeDefaults) {
   return [settings, choice](QDialog& dialog) {
     if (auto* question = dynamic_cast<CUnitsChangeDlg*>(&dialog)) {
@@ -101,7 +100,7 @@ CMainFrame::DialogRunner SettingsRunner(std::function<int(CProjectSettingsDialog
 }
 
 // Project Settings choosing `units`, the question answered with `choice`.
-CMainFrame::DialogRunner UnitsRunner(int units, int choice = CUnitsChangeDlg::kTakeDefaults) {
+AnsweringInteraction::DialogRunner UnitsRunner(int units, int choice = CUnitsChangeDlg::kTakeDefaults) {
   return SettingsRunner(
       [units](CProjectSettingsDialog& settings) {
         settings.UnitsList()->setCurrentIndex(units);
@@ -127,8 +126,6 @@ class MainFrameTest : public ShellTestBase {
   void cleanup() {
     TearDownShell();
     QDir::setCurrent(startDir_);
-    CShellOpen::SetHandler({});
-    CShellOpen::SetProgramQuery({});
   }
 
   void startsWithNewAnalysisAndSplash() {
@@ -191,7 +188,7 @@ class MainFrameTest : public ShellTestBase {
 
   void newAnalysisTakesTheUnitsOfTheLastClosedOne() {
     CMainFrame* frame = Start();
-    frame->SetDialogRunner(UnitsRunner(2));
+    interaction_.SetDialogRunner(UnitsRunner(2));
     Trigger(ID_PROJECT_SETTINGS);
     std::weak_ptr<COpenDocument> closed = frame->activeChild()->sharedDocument();
     Trigger(ID_FILE_CLOSE);
@@ -276,7 +273,7 @@ class MainFrameTest : public ShellTestBase {
     store_->Plant(QStringLiteral("other"), QByteArray(100000, 'x'));
     CMainFrame* frame = Start();
     frame->NewDocument();
-    frame->SetDialogRunner(UnitsRunner(1));
+    interaction_.SetDialogRunner(UnitsRunner(1));
     Trigger(ID_PROJECT_SETTINGS);
     app_->settings().line_width = 6;
     QDir::setCurrent(files_->path());
@@ -346,7 +343,7 @@ class MainFrameTest : public ShellTestBase {
     CMainFrame* frame = Start();
     const QString base = files_->filePath(QStringLiteral("first"));
     QString proposed, saveFilter;
-    frame->SetSaveFileChooser([&](QWidget*, const QString&, const QString& where, const QString& filter) {
+    interaction_.SetSaveFileChooser([&](QWidget*, const QString&, const QString& where, const QString& filter) {
       proposed = where;
       saveFilter = filter;
       return base;
@@ -371,7 +368,7 @@ class MainFrameTest : public ShellTestBase {
     Trigger(ID_FILE_CLOSE);
     QTRY_VERIFY(frame->childFrames().isEmpty());
     QString openFilter;
-    frame->SetOpenFileChooser([&](QWidget*, const QString&, const QString&, const QString& filter) {
+    interaction_.SetOpenFileChooser([&](QWidget*, const QString&, const QString&, const QString& filter) {
       openFilter = filter;
       return path;
     });
@@ -395,12 +392,12 @@ class MainFrameTest : public ShellTestBase {
     const QByteArray oldHome = qgetenv("HOME"), oldConfig = qgetenv("XDG_CONFIG_HOME");
     qputenv("HOME", QFile::encodeName(home));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home + QStringLiteral("/.config")));
-    CMainFrame* frame = Start();
+    Start();
     const QString work = files_->filePath(QStringLiteral("work"));
     QVERIFY(QDir().mkpath(work));
     QString proposed;
     QString answer = QDir(work).filePath(QStringLiteral("tunnel.qzl"));
-    frame->SetSaveFileChooser([&](QWidget*, const QString&, const QString& where, const QString&) {
+    interaction_.SetSaveFileChooser([&](QWidget*, const QString&, const QString& where, const QString&) {
       proposed = where;
       return answer;
     });
@@ -429,7 +426,7 @@ class MainFrameTest : public ShellTestBase {
     const QString good = files_->filePath(QStringLiteral("good.qzl"));
     const QString bad = files_->filePath(QStringLiteral("good.qzl/inside.qzl"));  // a file is no folder
     QString answer = good;
-    frame->SetSaveFileChooser([&](QWidget*, const QString&, const QString&, const QString&) { return answer; });
+    interaction_.SetSaveFileChooser([&](QWidget*, const QString&, const QString&, const QString&) { return answer; });
     Trigger(ID_FILE_SAVE_AS);
     const QByteArray saved = ReadAll(good);
     QVERIFY(!saved.isEmpty());
@@ -445,7 +442,7 @@ class MainFrameTest : public ShellTestBase {
   void saveAsOntoAnotherOpenDocumentIsRefused() {
     CMainFrame* frame = Start();
     const QString path = files_->filePath(QStringLiteral("shared.qzl"));
-    frame->SetSaveFileChooser([&](QWidget*, const QString&, const QString&, const QString&) { return path; });
+    interaction_.SetSaveFileChooser([&](QWidget*, const QString&, const QString&, const QString&) { return path; });
     Trigger(ID_FILE_SAVE_AS);
     const QByteArray saved = ReadAll(path);
     Trigger(ID_FILE_NEW);
@@ -556,9 +553,9 @@ class MainFrameTest : public ShellTestBase {
     QFETCH(QString, sigci);
     QFETCH(QString, stressUnit);
     QFETCH(QString, GSI);
-    CMainFrame* frame = Start();
+    Start();
     Type(CDockForm::kGSI, QStringLiteral("55"));
-    frame->SetDialogRunner(SettingsRunner([&](CProjectSettingsDialog& settings) {
+    interaction_.SetDialogRunner(SettingsRunner([&](CProjectSettingsDialog& settings) {
       if (settings.windowTitle() != QStringLiteral("Project Settings")) return int(QDialog::Rejected);
       settings.TitleEdit()->setText(title);
       settings.UnitsList()->setCurrentIndex(units);
@@ -586,12 +583,12 @@ class MainFrameTest : public ShellTestBase {
     QFETCH(QString, sigci);
     QFETCH(QString, sig3max);
     QFETCH(QString, stressUnit);
-    CMainFrame* frame = Start({Example("limestone-custom.qzl")});
+    Start({Example("limestone-custom.qzl")});
     CHoekBrownModel& model = ActiveDoc().model();
     model.SetLabData({{0, 58}, {4, 97}});
     double sigcBefore, sigt, EmBefore, sigcm;
     model.GetRockMassParameters(sigcBefore, sigt, EmBefore, sigcm);
-    frame->SetDialogRunner(UnitsRunner(units, CUnitsChangeDlg::kConvertAnalysis));
+    interaction_.SetDialogRunner(UnitsRunner(units, CUnitsChangeDlg::kConvertAnalysis));
     Trigger(ID_PROJECT_SETTINGS);
     QCOMPARE(model.GetUnits(), units);
     QCOMPARE(Form()->FieldEdit(CDockForm::kSigci)->text(), sigci);
@@ -608,13 +605,13 @@ class MainFrameTest : public ShellTestBase {
   // Cancel in the units question goes back to Project Settings as it was left;
   // its Cancel then changes nothing.
   void projectSettingsUnitsQuestionCancelled() {
-    CMainFrame* frame = Start();
+    Start();
     Type(CDockForm::kGSI, QStringLiteral("55"));
     const std::string title = ActiveDoc().title();
     int settingsRuns = 0;
     QString titleShownAgain;
     int unitsShownAgain = -1;
-    frame->SetDialogRunner(SettingsRunner(
+    interaction_.SetDialogRunner(SettingsRunner(
         [&](CProjectSettingsDialog& settings) {
           if (++settingsRuns == 1) {
             settings.TitleEdit()->setText(QStringLiteral("Bench 4"));
@@ -680,7 +677,7 @@ class MainFrameTest : public ShellTestBase {
     QVERIFY(QFile::copy(Example("sandstone-triaxial.csv"), path));
     const QByteArray bytes = ReadAll(path);
     QStringList asked;
-    frame->SetDialogRunner([&](QDialog& dialog) {
+    interaction_.SetDialogRunner([&](QDialog& dialog) {
       auto& box = dynamic_cast<QMessageBox&>(dialog);
       asked.append(box.text());
       if (box.defaultButton() != box.button(QMessageBox::No)) return int(QMessageBox::Cancel);
@@ -703,7 +700,7 @@ class MainFrameTest : public ShellTestBase {
       QCOMPARE(Form()->FieldEdit(CDockForm::kD)->text(), QStringLiteral("15"));
       // Save asks for a name instead of writing an analysis over the table.
       QString proposed;
-      frame->SetSaveFileChooser([&](QWidget*, const QString&, const QString& start, const QString&) {
+      interaction_.SetSaveFileChooser([&](QWidget*, const QString&, const QString& start, const QString&) {
         proposed = start;
         return QString();
       });
@@ -733,11 +730,7 @@ class MainFrameTest : public ShellTestBase {
 
   void helpFallsBackToTheOnlineManual() {
     Start();
-    QList<QUrl> opened;
-    CShellOpen::SetHandler([&opened](const QUrl& url) {
-      opened.append(url);
-      return true;
-    });
+    const QList<QUrl>& opened = interaction_.opened;
     Trigger(ID_HELP_HISTORY);
     QCOMPARE(opened.size(), 1);
     QVERIFY(opened.front().scheme().startsWith(QStringLiteral("http")));
@@ -760,12 +753,8 @@ class MainFrameTest : public ShellTestBase {
       QFile file(guide);
       QVERIFY(file.open(QIODevice::WriteOnly));
     }
-    QStringList asked;
-    CShellOpen::SetProgramQuery([&asked](const QString& type) {
-      asked << type;
-      return false;
-    });
-    CShellOpen::SetHandler({});
+    const QStringList& asked = interaction_.askedTypes;
+    interaction_.programThere = false;
     Start();
     messages_.clear();
     CHelpLauncher launcher(files_->path(), QStringLiteral("https://example.com/manuals"));
@@ -786,9 +775,9 @@ class MainFrameTest : public ShellTestBase {
   }
 
   void aboutShowsVersionAndBuildDate() {
-    CMainFrame* frame = Start();
+    Start();
     QString caption, version, build;
-    frame->SetDialogRunner([&](QDialog& dialog) {
+    interaction_.SetDialogRunner([&](QDialog& dialog) {
       caption = dialog.windowTitle();
       version = dialog.findChild<QLabel*>(QStringLiteral("versionLine"))->text();
       build = dialog.findChild<QLabel*>(QStringLiteral("buildLine"))->text();
@@ -948,11 +937,11 @@ class MainFrameTest : public ShellTestBase {
     QFETCH(int, units);
     QFETCH(QString, sigci);
     QFETCH(QString, GSI);
-    CMainFrame* frame = Start();
+    Start();
     ActiveDoc().setTitle(title.toStdString());
     Type(CDockForm::kGSI, QStringLiteral("55"));
     QString edited;
-    frame->SetDialogRunner(SettingsRunner([&](CProjectSettingsDialog& settings) {
+    interaction_.SetDialogRunner(SettingsRunner([&](CProjectSettingsDialog& settings) {
       edited = settings.TitleEdit()->text();
       settings.UnitsList()->setCurrentIndex(units);
       return int(QDialog::Accepted);
@@ -980,7 +969,7 @@ class MainFrameTest : public ShellTestBase {
     CMainFrame* frame = Start({path});
     QCOMPARE(frame->windowTitle(), QStringLiteral("Quarzel - old.qzl"));
     QString edited;
-    frame->SetDialogRunner([&](QDialog& dialog) {
+    interaction_.SetDialogRunner([&](QDialog& dialog) {
       edited = dynamic_cast<CProjectSettingsDialog&>(dialog).TitleEdit()->text();
       return int(QDialog::Accepted);
     });
@@ -1003,9 +992,9 @@ class MainFrameTest : public ShellTestBase {
   }
 
   void aboutBoxShowsNoIcon() {
-    CMainFrame* frame = Start();
+    Start();
     int pictures = -1;
-    frame->SetDialogRunner([&](QDialog& dialog) {
+    interaction_.SetDialogRunner([&](QDialog& dialog) {
       pictures = 0;
       for (const QLabel* label : dialog.findChildren<QLabel*>())
         if (!label->pixmap().isNull()) ++pictures;

@@ -9,8 +9,8 @@
 #include "app/CMainFrame.h"
 #include "app/CTessaraApp.h"
 #include "commands/CommandIds.h"
-#include "widgets/CUserMessages.h"
 #include "plot/CTessaraView.h"
+#include "tests/AnsweringInteraction.h"
 #include "tests/app/ShellTestOptions.h"
 #include "tests/settings/TempSettingsStore.h"
 
@@ -32,10 +32,14 @@ class MdiWindowsTest : public QObject {
 
  private:
   std::unique_ptr<TempSettingsStore> store_;
+  // The messages are dropped; a question whether to save is answered Discard.
+  AnsweringInteraction interaction_;
   std::unique_ptr<CTessaraApp> app_;
 
   CMainFrame* Start(const QStringList& arguments = {}) {
-    app_ = std::make_unique<CTessaraApp>(ShellTestOptions(store_->Root()));
+    CTessaraApp::Options options = ShellTestOptions(store_->Root());
+    options.interaction = &interaction_;
+    app_ = std::make_unique<CTessaraApp>(options);
     app_->Start(arguments);
     CMainFrame* frame = app_->mainFrame();
     frame->resize(1600, 1000);
@@ -52,12 +56,8 @@ class MdiWindowsTest : public QObject {
  private slots:
   void init() {
     store_ = std::make_unique<TempSettingsStore>();
-    CUserMessages::SetHandler([](QWidget*, CUserMessages::Kind, const QString&) {});
   }
-  void cleanup() {
-    app_.reset();
-    CUserMessages::SetHandler({});
-  }
+  void cleanup() { app_.reset(); }
 
   void arrangedWindowsShowTheirPlots_data() {
     QTest::addColumn<int>("command");

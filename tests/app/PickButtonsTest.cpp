@@ -43,7 +43,7 @@ class PickButtonsTest : public ShellTestBase {
   // (which clicks OK or Cancel, or leaves it open), and its result returned.
   template <class Dialog>
   void Drive(std::function<void(Dialog&)> drive) {
-    Frame()->SetDialogRunner([this, drive](QDialog& dialog) {
+    interaction_.SetDialogRunner([this, drive](QDialog& dialog) {
       ++dialogs_;
       auto* typed = dynamic_cast<Dialog*>(&dialog);
       if (!typed) return int(QDialog::Rejected);

@@ -91,7 +91,7 @@ class PrintCommandsTest : public ShellTestBase {
     Start({QStringLiteral(QUARZEL_EXAMPLES_DIR "/granite-tunnel.qzl")});
     Frame()->resize(1200, 800);
     Frame()->activeChild()->showMaximized();
-    Frame()->SetDialogRunner([this](QDialog& dialog) {
+    interaction_.SetDialogRunner([this](QDialog& dialog) {
       if (auto* pageSetup = dynamic_cast<CPageSetupDlg*>(&dialog)) return onPageSetup_ ? onPageSetup_(*pageSetup) : 0;
       if (auto* print = dynamic_cast<QPrintDialog*>(&dialog)) return onPrint_ ? onPrint_(*print) : 0;
       return 0;

@@ -50,8 +50,8 @@ class SaveChangesTest : public ShellTestBase {
   Q_OBJECT
 
  private:
-  QStringList questions_;
-  QList<Answer> answers_;
+  QStringList& questions_ = interaction_.questions;
+  QList<Answer>& answers_ = interaction_.answers;
   QString startDir_;
 
   // A copy of an example the test may change.
@@ -65,17 +65,12 @@ class SaveChangesTest : public ShellTestBase {
   void init() {
     startDir_ = QDir::currentPath();
     SetUpShell();
-    questions_.clear();
-    answers_.clear();
-    CUserMessages::SetQuestionHandler([this](QWidget*, const QString& text) {
-      questions_.append(text);
-      return answers_.isEmpty() ? Answer::Cancel : answers_.takeFirst();
-    });
+    interaction_.answersToQuestions = true;
   }
 
   void cleanup() {
     // A test that kept a changed analysis open ends without another question.
-    CUserMessages::SetQuestionHandler({});
+    interaction_.answersToQuestions = false;
     TearDownShell();
     QDir::setCurrent(startDir_);
   }
@@ -158,7 +153,7 @@ class SaveChangesTest : public ShellTestBase {
       QVERIFY(plain.open(QIODevice::WriteOnly));
     }
     if (target == kFolderInItsPlace) QVERIFY(QFile::remove(path) && QDir().mkdir(path));
-    frame->SetSaveFileChooser([&](QWidget*, const QString&, const QString&, const QString&) { return chosen; });
+    interaction_.SetSaveFileChooser([&](QWidget*, const QString&, const QString&, const QString&) { return chosen; });
 
     switch (change) {
       case kInput:

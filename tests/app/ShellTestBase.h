@@ -1,6 +1,7 @@
 #pragma once
 // What a shell test starts from: a settings store and a folder of its own,
-// the messages the program would show collected instead, and the
+// the user's questions answered and the messages the program would show
+// collected instead (AnsweringInteraction), and the
 // application, started when the test asks, as ShellTestOptions gives it.
 #include <QAction>
 #include <QLineEdit>
@@ -17,32 +18,31 @@
 #include "app/CTessaraApp.h"
 #include "document/CTessaraDoc.h"
 #include "sidebar/CDockForm.h"
+#include "tests/AnsweringInteraction.h"
 #include "tests/app/ShellTestOptions.h"
 #include "tests/settings/TempSettingsStore.h"
-#include "widgets/CUserMessages.h"
 
 class ShellTestBase : public QObject {
  protected:
   std::unique_ptr<TempSettingsStore> store_;
   std::unique_ptr<QTemporaryDir> files_;
   std::unique_ptr<CTessaraApp> app_;
-  QStringList messages_;
+  AnsweringInteraction interaction_;
+  QStringList& messages_ = interaction_.messages;
 
   // For init(): a new store and folder; messages are collected.
   void SetUpShell() {
     store_ = std::make_unique<TempSettingsStore>();
     files_ = std::make_unique<QTemporaryDir>();
-    messages_.clear();
-    CUserMessages::SetHandler([this](QWidget*, CUserMessages::Kind, const QString& text) { messages_.append(text); });
+    interaction_.Reset();
   }
-  // For cleanup(): the application ends while the handler still collects.
-  void TearDownShell() {
-    app_.reset();
-    CUserMessages::SetHandler({});
-  }
+  // For cleanup(): the application ends while the messages are still collected.
+  void TearDownShell() { app_.reset(); }
 
   CMainFrame* Start(const QStringList& arguments = {}, bool splash = false) {
-    app_ = std::make_unique<CTessaraApp>(ShellTestOptions(store_->Root(), files_->path(), splash));
+    CTessaraApp::Options options = ShellTestOptions(store_->Root(), files_->path(), splash);
+    options.interaction = &interaction_;
+    app_ = std::make_unique<CTessaraApp>(options);
     app_->Start(arguments);
     return app_->mainFrame();
   }

@@ -15,6 +15,7 @@
 #include "app/CTessaraApp.h"
 #include "app/CUncertaintyCommand.h"
 #include "commands/CommandIds.h"
+#include "tests/AnsweringInteraction.h"
 #include "tests/settings/TempSettingsStore.h"
 #include "uncertaintyui/CDistributionInputs.h"
 #include "uncertaintyui/CUncertaintyDlg.h"
@@ -25,6 +26,7 @@ class UncertaintyCommandTest : public QObject {
  private:
   std::unique_ptr<TempSettingsStore> store_;
   std::unique_ptr<QTemporaryDir> files_;
+  AnsweringInteraction interaction_;
   std::unique_ptr<CTessaraApp> app_;
 
   CMainFrame* Start() {
@@ -34,6 +36,7 @@ class UncertaintyCommandTest : public QObject {
     options.showSplash = false;
     options.registerDesktop = false;
     options.maximise = false;
+    options.interaction = &interaction_;
     app_ = std::make_unique<CTessaraApp>(options);
     app_->Start({});
     return app_->mainFrame();
@@ -43,6 +46,7 @@ class UncertaintyCommandTest : public QObject {
   void init() {
     store_ = std::make_unique<TempSettingsStore>();
     files_ = std::make_unique<QTemporaryDir>();
+    interaction_.Reset();
   }
   void cleanup() { app_.reset(); }
 
@@ -56,7 +60,7 @@ class UncertaintyCommandTest : public QObject {
     QVERIFY(granite);
     QString shownMean;
     int shownSamples = 0;
-    frame->SetDialogRunner([&](QDialog& dialog) {
+    interaction_.SetDialogRunner([&](QDialog& dialog) {
       auto& uncertainty = dynamic_cast<CUncertaintyDlg&>(dialog);
       shownMean = uncertainty.Inputs()->Field(quarzel::kInputSigci, CDistributionInputs::kMean)->text();
       shownSamples = uncertainty.SamplesBox()->value();

@@ -16,8 +16,8 @@
 #include "estimatedialogs/CRockMassModulusDlg.h"
 #include "estimates/EstimatesText.h"
 #include "model/CHoekBrownModel.h"
+#include "tests/AnsweringInteraction.h"
 #include "tests/QtTestSupport.h"
-#include "widgets/CUserMessages.h"
 #include "widgets/RunMemory.h"
 
 using namespace quarzel;
@@ -57,17 +57,16 @@ class EstimateDialogsTest : public QObject {
   Q_OBJECT
 
  private:
-  QStringList messages_;
+  AnsweringInteraction interaction_;
+  QStringList& messages_ = interaction_.messages;
   // What the dialogs remember, for one test.
   RunMemory memory_;
 
  private slots:
   void init() {
     messages_.clear();
-    CUserMessages::SetHandler([this](QWidget*, CUserMessages::Kind, const QString& text) { messages_.append(text); });
     memory_ = RunMemory();
   }
-  void cleanup() { CUserMessages::SetHandler({}); }
 
   void modulusForEachSourceOfEi() {
     // GSI 60, D 0: the generalised factor is exactly 0.02 + 1/2.

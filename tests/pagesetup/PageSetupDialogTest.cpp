@@ -16,8 +16,8 @@
 
 #include "pagesetup/CAutoFormatNameDlg.h"
 #include "pagesetup/CPageSetupDlg.h"
-#include "pagesetup/IPageSetupPrompts.h"
 #include "widgets/CDoubleSpinButton.h"
+#include "tests/AnsweringInteraction.h"
 #include "tests/pagesetup/FakePrinter.h"
 #include "tests/pagesetup/TempSharedSettings.h"
 
@@ -25,14 +25,20 @@ Q_DECLARE_METATYPE(PageLayout)
 
 namespace {
 
-class FakePrompts : public IPageSetupPrompts {
- public:
-  QStringList messages;
-  QList<std::optional<QString>> names;  // answers, first first
+// The dialog's messages, and the names typed into "New Auto-Format Name"
+// (first first; none, or nothing, is Cancel).
+struct FakePrompts {
+  AnsweringInteraction interaction;
+  QStringList& messages = interaction.messages;
+  QList<std::optional<QString>> names;
 
-  void ShowMessage(QWidget*, const QString& text) override { messages << text; }
-  std::optional<QString> AskAutoFormatName(QWidget*) override {
-    return names.isEmpty() ? std::nullopt : names.takeFirst();
+  FakePrompts() {
+    interaction.SetDialogRunner([this](QDialog& dialog) {
+      const std::optional<QString> name = names.isEmpty() ? std::nullopt : names.takeFirst();
+      if (!name) return int(QDialog::Rejected);
+      dialog.findChild<QLineEdit*>()->setText(*name);
+      return int(QDialog::Accepted);
+    });
   }
 };
 
@@ -54,7 +60,7 @@ struct PageSetupRun {
 
   void Open() {
     setup.PreparePageLayout();
-    dialog = std::make_unique<CPageSetupDlg>(setup, settings.Store(), nullptr, &prompts);
+    dialog = std::make_unique<CPageSetupDlg>(setup, settings.Store(), nullptr);
     QObject::connect(dialog.get(), &CPageSetupDlg::PageLayoutChanged,
                      [this](const PageLayout& layout) { notices << layout; });
     dialog->show();

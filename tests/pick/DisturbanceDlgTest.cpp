@@ -21,7 +21,7 @@ class DisturbanceDlgTest : public QObject {
  private:
   RunMemory memory_;
   std::unique_ptr<CDisturbanceDlg> dlg_;
-  std::unique_ptr<MessageCatcher> catcher_;
+  std::unique_ptr<AnsweringInteraction> catcher_;
 
   // Opens the dialog as the side bar does: its D and its application (0 General,
   // 1 Tunnels, 2 Slopes, 3 Custom).
@@ -47,7 +47,7 @@ class DisturbanceDlgTest : public QObject {
  private slots:
   void init() {
     memory_ = RunMemory();
-    catcher_ = std::make_unique<MessageCatcher>();
+    catcher_ = std::make_unique<AnsweringInteraction>();
   }
   void cleanup() {
     dlg_.reset();

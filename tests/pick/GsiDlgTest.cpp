@@ -19,14 +19,14 @@ class GsiDlgTest : public QObject {
 
  private:
   std::unique_ptr<CGsiDlg> dlg_;
-  std::unique_ptr<MessageCatcher> catcher_;
+  std::unique_ptr<AnsweringInteraction> catcher_;
   CGsiPlacer* placer() const { return dlg_->Placer(); }
   QString editText() const { return placer()->Edit()->text(); }
   void click(int x, int y) { QTest::mouseClick(placer(), Qt::LeftButton, {}, QPoint(x, y)); }
 
  private slots:
   void init() {
-    catcher_ = std::make_unique<MessageCatcher>();
+    catcher_ = std::make_unique<AnsweringInteraction>();
     dlg_ = std::make_unique<CGsiDlg>();
     dlg_->show();
     QVERIFY(QTest::qWaitForWindowExposed(dlg_.get()));

@@ -18,7 +18,7 @@ class IntactStrengthDlgTest : public QObject {
  private:
   RunMemory memory_;
   std::unique_ptr<CIntactStrengthDlg> dlg_;
-  std::unique_ptr<MessageCatcher> catcher_;
+  std::unique_ptr<AnsweringInteraction> catcher_;
 
   void Open(double sigci, int units) {
     dlg_ = std::make_unique<CIntactStrengthDlg>(memory_);
@@ -39,7 +39,7 @@ class IntactStrengthDlgTest : public QObject {
  private slots:
   void init() {
     memory_ = RunMemory();
-    catcher_ = std::make_unique<MessageCatcher>();
+    catcher_ = std::make_unique<AnsweringInteraction>();
   }
   void cleanup() {
     dlg_.reset();

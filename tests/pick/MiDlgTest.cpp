@@ -17,7 +17,7 @@ class MiDlgTest : public QObject {
 
  private:
   std::unique_ptr<CMiDlg> dlg_;
-  std::unique_ptr<MessageCatcher> catcher_;
+  std::unique_ptr<AnsweringInteraction> catcher_;
 
   QStringList Rows() const {
     QStringList rows;
@@ -36,7 +36,7 @@ class MiDlgTest : public QObject {
 
  private slots:
   void init() {
-    catcher_ = std::make_unique<MessageCatcher>();
+    catcher_ = std::make_unique<AnsweringInteraction>();
     dlg_ = std::make_unique<CMiDlg>();
     dlg_->SetMi(12);
     dlg_->show();

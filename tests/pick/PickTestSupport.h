@@ -1,6 +1,6 @@
 #pragma once
 // Shared pieces of the pick dialogs' tests: the messages the dialogs show, taken
-// instead of modal boxes, and typing into an edit.
+// instead of modal boxes (AnsweringInteraction), and typing into an edit.
 
 #include <QLabel>
 #include <QLineEdit>
@@ -8,23 +8,7 @@
 #include <QStringList>
 #include <QTest>
 
-#include "widgets/CUserMessages.h"
-
-class MessageCatcher {
- public:
-  MessageCatcher() {
-    previous_ = CUserMessages::SetHandler(
-        [this](QWidget*, CUserMessages::Kind, const QString& text) { messages.append(text); });
-  }
-  ~MessageCatcher() { CUserMessages::SetHandler(previous_); }
-  MessageCatcher(const MessageCatcher&) = delete;
-  MessageCatcher& operator=(const MessageCatcher&) = delete;
-
-  QStringList messages;
-
- private:
-  CUserMessages::Handler previous_;
-};
+#include "tests/AnsweringInteraction.h"
 
 inline void TypeInto(QLineEdit* edit, const QString& text) {
   edit->setFocus();

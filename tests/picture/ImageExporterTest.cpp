@@ -10,8 +10,8 @@
 #include <QTest>
 
 #include "picture/CImageExporter.h"
+#include "tests/AnsweringInteraction.h"
 #include "widgets/CSaveFileDialog.h"
-#include "widgets/CUserMessages.h"
 
 namespace {
 
@@ -31,19 +31,7 @@ class ImageExporterTest : public QObject {
   void initTestCase() { QVERIFY(dir_.isValid()); }
 
   void init() {
-    answer_.clear();
-    requests_.clear();
-    messages_.clear();
-    CSaveFileDialog::SetHandler([this](QWidget*, const CSaveFileDialog::Request& request) {
-      requests_.append(request);
-      return answer_;
-    });
-    CUserMessages::SetHandler(
-        [this](QWidget*, CUserMessages::Kind, const QString& text) { messages_.append(text); });
-  }
-  void cleanup() {
-    CSaveFileDialog::SetHandler({});
-    CUserMessages::SetHandler({});
+    interaction_.Reset();
   }
 
   // The dialog offers JPEG first; the extension, in any case, picks the format.
@@ -101,9 +89,10 @@ class ImageExporterTest : public QObject {
 
  private:
   QTemporaryDir dir_;
-  QString answer_;
-  QList<CSaveFileDialog::Request> requests_;
-  QStringList messages_;
+  AnsweringInteraction interaction_;
+  QString& answer_ = interaction_.saveAnswer;
+  QList<CSaveFileDialog::Request>& requests_ = interaction_.saveRequests;
+  QStringList& messages_ = interaction_.messages;
 };
 
 QTEST_MAIN(ImageExporterTest)

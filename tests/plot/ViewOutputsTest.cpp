@@ -15,9 +15,7 @@
 #include "commands/CommandIds.h"
 #include "plot/CWorkbookExport.h"
 #include "plot/ScenePicture.h"
-#include "widgets/CSaveFileDialog.h"
-#include "widgets/CShellOpen.h"
-#include "widgets/CUserMessages.h"
+#include "tests/AnsweringInteraction.h"
 
 namespace {
 
@@ -55,27 +53,7 @@ class ViewOutputsTest : public QObject {
  private slots:
   void initTestCase() { QVERIFY(dir_.isValid()); }
 
-  void init() {
-    answer_.clear();
-    proposed_.clear();
-    messages_.clear();
-    opened_.clear();
-    opens_ = true;
-    CSaveFileDialog::SetHandler([this](QWidget*, const CSaveFileDialog::Request& request) {
-      proposed_ = request.proposed;
-      return answer_;
-    });
-    CUserMessages::SetHandler([this](QWidget*, CUserMessages::Kind, const QString& text) { messages_ << text; });
-    CShellOpen::SetHandler([this](const QUrl& url) {
-      opened_ << url;
-      return opens_;
-    });
-  }
-  void cleanup() {
-    CSaveFileDialog::SetHandler({});
-    CUserMessages::SetHandler({});
-    CShellOpen::SetHandler({});
-  }
+  void init() { interaction_.Reset(); }
 
   void outputCommandsAreAlwaysEnabled() {
     PlotViewFixture f;
@@ -196,7 +174,7 @@ class ViewOutputsTest : public QObject {
     f.view->SetDocumentFileSource([documentFile] { return documentFile; });
     answer_ = dir_.filePath(QString("book-%1.xlsx").arg(plot));
     QVERIFY(f.view->ExecuteCommand(ID_EXCEL));
-    QCOMPARE(proposed_, dir_.filePath(QStringLiteral("sandstone-lab.xlsx")));
+    QCOMPARE(Proposed(), dir_.filePath(QStringLiteral("sandstone-lab.xlsx")));
     QVERIFY(messages_.isEmpty());
     QCOMPARE(opened_, QList<QUrl>{QUrl::fromLocalFile(answer_)});
     const QStringList facts = WorkbookFacts(answer_);
@@ -232,25 +210,29 @@ class ViewOutputsTest : public QObject {
   void nothingToWrite() {
     PlotViewFixture f;
     f.view->ExportData(true);
-    QCOMPARE(proposed_, QDir::current().filePath("Quarzel.xlsx"));
+    QCOMPARE(Proposed(), QDir::current().filePath("Quarzel.xlsx"));
     QVERIFY(messages_.isEmpty());
     QVERIFY(opened_.isEmpty());
-    proposed_.clear();
+    interaction_.saveRequests.clear();
     f.doc.model().SetApplication(7, 5.0, 0.026, 50);
     answer_ = dir_.filePath("unknown.xlsx");
     f.view->ExportData(true);
-    QVERIFY(proposed_.isEmpty());
+    QVERIFY(interaction_.saveRequests.isEmpty());
     QVERIFY(!QFile::exists(answer_));
     QVERIFY(messages_.isEmpty());
   }
 
  private:
   QTemporaryDir dir_;
-  QString answer_;
-  QString proposed_;
-  QStringList messages_;
-  QList<QUrl> opened_;
-  bool opens_ = true;
+  AnsweringInteraction interaction_;
+  QString& answer_ = interaction_.saveAnswer;
+  QStringList& messages_ = interaction_.messages;
+  QList<QUrl>& opened_ = interaction_.opened;
+  bool& opens_ = interaction_.opens;
+  // The path the last save dialog proposed; empty when none was asked.
+  QString Proposed() const {
+    return interaction_.saveRequests.isEmpty() ? QString() : interaction_.saveRequests.last().proposed;
+  }
 };
 
 QTEST_MAIN(ViewOutputsTest)

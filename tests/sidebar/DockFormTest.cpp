@@ -16,8 +16,6 @@
 #include <vector>
 
 #include "settings/BuildSettings.h"
-#include "widgets/CShellOpen.h"
-#include "widgets/CUserMessages.h"
 #include "settings/DisplaySettings.h"
 #include "document/CTessaraDoc.h"
 #include "document/IDocumentObserver.h"
@@ -25,6 +23,7 @@
 #include "sidebar/CDockForm.h"
 #include "widgets/CDoubleSpinButton.h"
 #include "model/AnalysisInputs.h"
+#include "tests/AnsweringInteraction.h"
 
 Q_DECLARE_METATYPE(CDockForm::Field)
 
@@ -51,7 +50,8 @@ class DockFormTest : public QObject {
   std::unique_ptr<CDockForm> form_;
   HintRecorder recorder_;
   std::vector<int>& hints_ = recorder_.hints;  // the hint of each change notice
-  QStringList messages_;
+  AnsweringInteraction interaction_;
+  QStringList& messages_ = interaction_.messages;
 
   QString Text(CDockForm::Field field) const { return form_->FieldEdit(field)->text(); }
   void Type(CDockForm::Field field, const QString& text) {
@@ -69,8 +69,6 @@ class DockFormTest : public QObject {
     hints_.clear();
     messages_.clear();
     doc_->AddObserver(&recorder_);
-    CUserMessages::SetHandler(
-        [this](QWidget*, CUserMessages::Kind, const QString& text) { messages_.append(text); });
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
   }
@@ -78,7 +76,6 @@ class DockFormTest : public QObject {
   void cleanup() {
     form_.reset();
     doc_.reset();
-    CUserMessages::SetHandler({});
   }
 
   void showsInitialValuesBeforeAnyDocument_data() {
@@ -573,14 +570,9 @@ class DockFormTest : public QObject {
   }
 
   void webSiteButtonOpensTheBuildAddress() {
-    QList<QUrl> opened;
-    CShellOpen::SetHandler([&opened](const QUrl& url) {
-      opened.append(url);
-      return true;
-    });
+    interaction_.opened.clear();
     form_->WebSiteButton()->click();
-    CShellOpen::SetHandler({});
-    QCOMPARE(opened, QList<QUrl>{QUrl(BuildSettings::WebsiteUrl())});
+    QCOMPARE(interaction_.opened, QList<QUrl>{QUrl(BuildSettings::WebsiteUrl())});
     QCOMPARE(form_->WebSiteButton()->toolTip(), QStringLiteral("Visit the brenvik website"));
   }
 };

@@ -26,13 +26,13 @@
 #include "document/CTessaraDoc.h"
 #include "picture/CImageExporter.h"
 #include "report/FormatResult.h"
+#include "tests/AnsweringInteraction.h"
 #include "uncertainty/ResultsCsv.h"
 #include "uncertaintyui/CDistributionInputs.h"
 #include "uncertaintyui/CUncertaintyDlg.h"
 #include "uncertaintyui/CUncertaintyJob.h"
 #include "uncertaintyui/CUncertaintyPlotWidget.h"
 #include "uncertaintyui/CUncertaintyTableModel.h"
-#include "widgets/CUserMessages.h"
 
 using namespace quarzel;
 
@@ -70,7 +70,8 @@ class UncertaintyDialogTest : public QObject {
   Q_OBJECT
 
  private:
-  QStringList messages_;
+  AnsweringInteraction interaction_;
+  QStringList& messages_ = interaction_.messages;
   std::unique_ptr<CUncertaintyDlg> dialog_;
 
   CUncertaintyDlg& Open(const UncertaintyDialogState& state) {
@@ -98,12 +99,9 @@ class UncertaintyDialogTest : public QObject {
  private slots:
   void init() {
     messages_.clear();
-    CUserMessages::SetHandler(
-        [this](QWidget*, CUserMessages::Kind, const QString& text) { messages_.append(text); });
   }
   void cleanup() {
     dialog_.reset();
-    CUserMessages::SetHandler(nullptr);
   }
 
   void startsFromTheAnalysisWithAnEngineersSpreads() {
@@ -398,7 +396,7 @@ class UncertaintyDialogTest : public QObject {
     QTemporaryDir dir;
     QString chosen = dir.filePath(QStringLiteral("out.csv"));
     QString proposed;
-    dialog.SetSaveFileChooser([&](QWidget*, const QString&, const QString& offer, const QString&) {
+    interaction_.SetSaveFileChooser([&](QWidget*, const QString&, const QString& offer, const QString&) {
       proposed = offer;
       return chosen;
     });

@@ -16,6 +16,7 @@
 #include <functional>
 #include <string>
 
+#include "tests/AnsweringInteraction.h"
 #include "tests/UnprivilegedUser.h"
 #include "widgets/CSaveFileDialog.h"
 #include "widgets/CUserFolder.h"
@@ -197,17 +198,11 @@ TEST_F(UserFolderTest, SaveDialogsProposeAFolderTheUserMayWrite) {
     const std::string answer = AsUser(cwd, [&] {
       const std::string direct = Shown(CUserFolder::WritableProposal(proposed));
       // The dialog of the outputs proposes the same.
-      QString asked;
-      const CSaveFileDialog::Handler old =
-          CSaveFileDialog::SetHandler([&asked](QWidget*, const CSaveFileDialog::Request& request) {
-            asked = request.proposed;
-            return QString();
-          });
+      AnsweringInteraction interaction;
       CSaveFileDialog::Request request;
       request.proposed = proposed;
       CSaveFileDialog::Ask(nullptr, request);
-      CSaveFileDialog::SetHandler(old);
-      return direct + " | " + Shown(asked);
+      return direct + " | " + Shown(interaction.saveRequests.value(0).proposed);
     });
     EXPECT_EQ(answer, std::string(c.expected) + " | " + c.expected);
   }
