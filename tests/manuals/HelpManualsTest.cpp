@@ -9,7 +9,7 @@
 #include "app/CHelpLauncher.h"
 #include "commands/CommandIds.h"
 #include "manualviewer/CManualViewer.h"
-#include "widgets/CShellOpen.h"
+#include "tests/AnsweringInteraction.h"
 
 class HelpManualsTest : public QObject {
   Q_OBJECT
@@ -37,8 +37,7 @@ class HelpManualsTest : public QObject {
 
   void everyHelpCommandShowsItsManualInOneViewer() {
     QFETCH(int, command);
-    int shellOpens = 0;
-    CShellOpen::SetHandler([&shellOpens](const QUrl&) { return ++shellOpens, true; });
+    AnsweringInteraction answers;
     const CHelpLauncher launcher(QStringLiteral(QUARZEL_PROGRAM_DIR), QStringLiteral("https://example.invalid/"));
     const QString file = launcher.ManualUrl(CHelpLauncher::ManualFileName(command)).toLocalFile();
     QVERIFY(launcher.Open(command));
@@ -51,11 +50,10 @@ class HelpManualsTest : public QObject {
     int viewers = 0;
     for (QWidget* widget : QApplication::topLevelWidgets()) viewers += qobject_cast<CManualViewer*>(widget) ? 1 : 0;
     QCOMPARE(viewers, 1);
-    QCOMPARE(shellOpens, 0);
+    QCOMPARE(answers.opened.size(), 0);
     viewer->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(viewer.isNull());
-    CShellOpen::SetHandler({});
   }
 };
 

@@ -17,8 +17,7 @@
 
 #include "manualviewer/CManualViewer.h"
 #include "settings/CRegistryKey.h"
-#include "widgets/CShellOpen.h"
-#include "widgets/CUserMessages.h"
+#include "tests/AnsweringInteraction.h"
 
 namespace {
 
@@ -30,14 +29,8 @@ class ManualViewerTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() {
-    CUserMessages::SetHandler([this](QWidget*, CUserMessages::Kind, const QString& text) { messages_ << text; });
-  }
-  void cleanup() {
-    CShellOpen::SetHandler({});
-    CUserMessages::SetHandler({});
-    messages_.clear();
-  }
+  void init() { answers_ = std::make_unique<AnsweringInteraction>(); }
+  void cleanup() { answers_.reset(); }
 
   void opensEachManualWithItsBookmarks_data() {
     QTest::addColumn<QString>("file");
@@ -149,22 +142,18 @@ class ManualViewerTest : public QObject {
   }
 
   void openInExternalViewerGoesThroughTheShell() {
-    QList<QUrl> opened;
-    CShellOpen::SetHandler([&opened](const QUrl& url) {
-      opened << url;
-      return false;
-    });
+    answers_->opens = false;
     const QString file = Manual("Hoek-Brown History.pdf");
     CManualViewer viewer(file);
     QAction* action = viewer.findChild<QAction*>(QStringLiteral("openExternal"));
     QVERIFY(action);
     QCOMPARE(action->text(), QStringLiteral("Open in &External Viewer"));
     action->trigger();
-    QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(QFileInfo(file).canonicalFilePath())});
+    QCOMPARE(answers_->opened, QList<QUrl>{QUrl::fromLocalFile(QFileInfo(file).canonicalFilePath())});
     // Nothing took it: the user is told where the manual is.
-    QCOMPARE(messages_.size(), 1);
-    QVERIFY2(messages_.front().startsWith(QStringLiteral("The manual \"Hoek-Brown History.pdf\" could not be opened")),
-             qPrintable(messages_.front()));
+    QCOMPARE(answers_->messages.size(), 1);
+    QVERIFY2(answers_->messages.front().startsWith(QStringLiteral("The manual \"Hoek-Brown History.pdf\" could not be opened")),
+             qPrintable(answers_->messages.front()));
   }
 
   void showRaisesTheOpenWindowOfAManual() {
@@ -202,7 +191,7 @@ class ManualViewerTest : public QObject {
   }
 
  private:
-  QStringList messages_;
+  std::unique_ptr<AnsweringInteraction> answers_;
 };
 
 QTEST_MAIN(ManualViewerTest)
