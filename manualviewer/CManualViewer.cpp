@@ -122,7 +122,13 @@ CManualViewer::CManualViewer(const QString& filePath, QWidget* parent, const CRe
   UpdatePageControls();
 }
 
-CManualViewer::~CManualViewer() = default;
+CManualViewer::~CManualViewer() {
+  // The view is destroyed after this part of the window and moves its page as
+  // it goes; its signals must no longer reach a viewer that is half gone.
+  view_->pageNavigator()->disconnect(this);
+  view_->disconnect(this);
+  bookmarks_->disconnect(this);
+}
 
 bool CManualViewer::IsLoaded() const {
   return document_->status() == QPdfDocument::Status::Ready && document_->pageCount() > 0;
