@@ -10,7 +10,7 @@
 #include <cmath>
 
 #include "bench/QtBenchmarkMain.h"
-#include "plot/chart/CChart2D.h"
+#include "chart/CChart2D.h"
 #include "bench/QtBenchmarkMain.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "document/CTessaraDoc.h"
 #include "labdata/CLabDataDlg.h"
 #include "labdata/CLabDataTable.h"
-#include "plot/chart/CChart2D.h"
+#include "chart/CChart2D.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "compare/ComparisonPalette.h"
-#include "plot/chart/CChart2D.h"
+#include "chart/CChart2D.h"
 #include "report/ReportValues.h"
 
 class CTessaraDoc;

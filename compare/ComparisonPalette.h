@@ -7,7 +7,7 @@
 
 #include <QColor>
 
-#include "plot/chart/ChartEnums.h"
+#include "chart/ChartEnums.h"
 
 struct ComparisonStyle {
   QColor color;

@@ -28,7 +28,7 @@
 #include "labdata/LabDataResources.h"
 #include "model/CNumericLocale.h"
 #include "model/LabFitApply.h"
-#include "plot/chart/CChartWidget.h"
+#include "chart/CChartWidget.h"
 
 namespace {
 

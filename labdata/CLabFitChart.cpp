@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "model/CFailureEnvelope.h"
-#include "plot/chart/CChart2D.h"
+#include "chart/CChart2D.h"
 
 namespace {
 

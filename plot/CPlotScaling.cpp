@@ -2,7 +2,7 @@
 
 #include "model/CHoekBrownModel.h"
 #include "plot/PlotMath.h"
-#include "plot/chart/CChart2D.h"
+#include "chart/CChart2D.h"
 
 #include <cmath>
 #include <limits>

@@ -19,7 +19,7 @@
 #include "plot/CStressSampler.h"
 #include "plot/PlotExtents.h"
 #include "plot/PlotFlags.h"
-#include "plot/chart/CChart2D.h"
+#include "chart/CChart2D.h"
 
 #include <QRectF>
 #include <QSize>

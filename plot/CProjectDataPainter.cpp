@@ -8,7 +8,7 @@
 #include "report/FormatResult.h"
 #include "report/ResultFormats.h"
 #include "plot/TitleText.h"
-#include "plot/chart/CChart2D.h"
+#include "chart/CChart2D.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

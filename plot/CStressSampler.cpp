@@ -5,7 +5,7 @@
 #include "model/CNumericLocale.h"
 #include "plot/ColorRef.h"
 #include "plot/PlotMath.h"
-#include "plot/chart/CChart2D.h"
+#include "chart/CChart2D.h"
 
 #include <algorithm>
 #include <cmath>

@@ -10,7 +10,7 @@
 
 #include <array>
 
-#include "plot/chart/CChart2D.h"
+#include "chart/CChart2D.h"
 #include "uncertainty/EnvelopeBand.h"
 
 class QPainter;

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "plot/chart/ChartMetrics.h"
+#include "chart/ChartMetrics.h"
 #include "uncertaintyui/CPlotLegend.h"
 #include "uncertaintyui/UncertaintyPlotStyle.h"
 

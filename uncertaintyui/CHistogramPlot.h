@@ -9,7 +9,7 @@
 
 #include <cstddef>
 
-#include "plot/chart/CChart2D.h"
+#include "chart/CChart2D.h"
 #include "uncertainty/SampleStatistics.h"
 
 class QPainter;

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "plot/chart/CChart2D.h"
-#include "plot/chart/ChartMetrics.h"
+#include "chart/CChart2D.h"
+#include "chart/ChartMetrics.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <array>
 #include <string>
 
-#include "plot/chart/CChart2D.h"
+#include "chart/CChart2D.h"
 #include "uncertainty/Tornado.h"
 
 class QPainter;

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "model/CNumericLocale.h"
-#include "plot/chart/CChart2D.h"
+#include "chart/CChart2D.h"
 #include "report/FormatResult.h"
 #include "uncertainty/ResultsCsv.h"
 

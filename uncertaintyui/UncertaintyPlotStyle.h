@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "plot/chart/CChartData.h"
-#include "plot/chart/ChartFont.h"
+#include "chart/CChartData.h"
+#include "chart/ChartFont.h"
 #include "uncertainty/UncertainQuantities.h"
 
 class CChart2D;

@@ -2,7 +2,7 @@
 // at a tick mark, and the extents the envelopes need.
 #include "model/CHoekBrownModel.h"
 #include "plot/CPlotScaling.h"
-#include "plot/chart/CChart2D.h"
+#include "chart/CChart2D.h"
 
 #include <QTest>
 

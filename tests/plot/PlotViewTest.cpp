@@ -3,7 +3,7 @@
 #include "tests/plot/PlotViewFixture.h"
 
 #include "commands/CommandIds.h"
-#include "plot/chart/CTickEngine.h"
+#include "chart/CTickEngine.h"
 
 #include <QPainter>
 #include <QTest>

@@ -6,16 +6,16 @@
 // Axis scales, ticks, decimals and margins are automatic until set explicitly and
 // are resolved lazily for the current area, so reading them back gives what the
 // next Draw() at that area uses, and data<->pixel mapping agrees with the drawing.
-#include "plot/chart/CChartAxis.h"
-#include "plot/chart/CChartData.h"
-#include "plot/chart/CChartDevice.h"
-#include "plot/chart/CChartLayout.h"
-#include "plot/chart/CChartTextArea.h"
-#include "plot/chart/ChartEnums.h"
-#include "plot/chart/ChartExtents.h"
-#include "plot/chart/ChartFont.h"
-#include "plot/chart/ChartPick.h"
-#include "plot/chart/ChartScale.h"
+#include "chart/CChartAxis.h"
+#include "chart/CChartData.h"
+#include "chart/CChartDevice.h"
+#include "chart/CChartLayout.h"
+#include "chart/CChartTextArea.h"
+#include "chart/ChartEnums.h"
+#include "chart/ChartExtents.h"
+#include "chart/ChartFont.h"
+#include "chart/ChartPick.h"
+#include "chart/ChartScale.h"
 
 #include <QColor>
 #include <QMargins>

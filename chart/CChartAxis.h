@@ -2,7 +2,7 @@
 // Settings of one drawn axis and their resolution into a scale.
 // Each of min, max, step and decimals is explicit or automatic; automatic ones come
 // from the data and the axis length through the tick engine.
-#include "plot/chart/ChartScale.h"
+#include "chart/ChartScale.h"
 
 #include <QString>
 

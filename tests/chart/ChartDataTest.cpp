@@ -1,5 +1,5 @@
 // Chart data: unset points, bounds checks, styles and extents.
-#include "plot/chart/CChartData.h"
+#include "chart/CChartData.h"
 
 #include <gtest/gtest.h>
 

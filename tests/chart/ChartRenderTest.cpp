@@ -1,9 +1,9 @@
 // The chart drawn and laid out: mapping agrees with the picture, with the plot area
 // and with the area and resolution drawn at; text areas, overlay, unset points and
 // unusable data.
-#include "plot/chart/CChart2D.h"
-#include "plot/chart/CChartWidget.h"
-#include "plot/chart/CTickEngine.h"
+#include "chart/CChart2D.h"
+#include "chart/CChartWidget.h"
+#include "chart/CTickEngine.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "plot/chart/CChartWidget.h"
+#include "chart/CChartWidget.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "plot/chart/CTickEngine.h"
+#include "chart/CTickEngine.h"
 
 #include <algorithm>
 #include <cmath>

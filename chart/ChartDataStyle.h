@@ -1,7 +1,7 @@
 #pragma once
 // How one data set is drawn. Widths and sizes are pixels at 96 dpi and scale with
 // the resolution of the device drawn into.
-#include "plot/chart/ChartEnums.h"
+#include "chart/ChartEnums.h"
 
 #include <QColor>
 

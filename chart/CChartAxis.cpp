@@ -1,6 +1,6 @@
-#include "plot/chart/CChartAxis.h"
+#include "chart/CChartAxis.h"
 
-#include "plot/chart/CTickEngine.h"
+#include "chart/CTickEngine.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "plot/chart/CScaleMap.h"
+#include "chart/CScaleMap.h"
 
-#include "plot/chart/CTickEngine.h"
+#include "chart/CTickEngine.h"
 
 #include <cmath>
 

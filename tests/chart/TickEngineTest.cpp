@@ -1,6 +1,6 @@
 // Tick engine: nice steps, step budgets, decimals, scales and ticks, including
 // spans that cannot be scaled.
-#include "plot/chart/CTickEngine.h"
+#include "chart/CTickEngine.h"
 
 #include "tests/TestSupport.h"
 

@@ -3,7 +3,7 @@
 // pixels at 96 dpi and fonts are points; both are turned into pixels of the
 // coordinate system drawn in, so a QImage, a printer page or a scaled painter
 // (print with one logical unit per screen pixel) all get text of its true size.
-#include "plot/chart/ChartFont.h"
+#include "chart/ChartFont.h"
 
 #include <QFont>
 #include <QFontMetricsF>

@@ -1,6 +1,6 @@
 // Scale map: exact data->pixel against hand-computed values, pixel->data->pixel
 // round trips, the y flip, and clean failure for what cannot be mapped.
-#include "plot/chart/CScaleMap.h"
+#include "chart/CScaleMap.h"
 
 #include <gtest/gtest.h>
 

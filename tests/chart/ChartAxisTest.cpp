@@ -1,6 +1,6 @@
 // Axis resolution: automatic and explicit min, max, step and decimals in every mix.
-#include "plot/chart/CChartAxis.h"
-#include "plot/chart/CTickEngine.h"
+#include "chart/CChartAxis.h"
+#include "chart/CTickEngine.h"
 
 #include "tests/TestSupport.h"
 

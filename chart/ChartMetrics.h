@@ -1,8 +1,8 @@
 #pragma once
 // Fixed lengths of the chart frame at one resolution, shared by layout and drawing
 // so the two always agree. Lengths are pixels at 96 dpi times the resolution's scale.
-#include "plot/chart/CChartDevice.h"
-#include "plot/chart/ChartFont.h"
+#include "chart/CChartDevice.h"
+#include "chart/ChartFont.h"
 
 #include <QFontMetricsF>
 

@@ -1,8 +1,8 @@
-#include "plot/chart/CChartRenderer.h"
+#include "chart/CChartRenderer.h"
 
-#include "plot/chart/CChart2D.h"
-#include "plot/chart/CTickEngine.h"
-#include "plot/chart/ChartMetrics.h"
+#include "chart/CChart2D.h"
+#include "chart/CTickEngine.h"
+#include "chart/ChartMetrics.h"
 
 #include <QPainter>
 #include <QPainterPath>

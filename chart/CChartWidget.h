@@ -2,7 +2,7 @@
 // A widget that shows one CChart2D filling its client area, for dialogs that want
 // a chart as a child control (the lab data fit chart). The plot view does not use
 // it: it draws its charts itself.
-#include "plot/chart/CChart2D.h"
+#include "chart/CChart2D.h"
 
 #include <QWidget>
 

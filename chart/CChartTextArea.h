@@ -1,8 +1,8 @@
 #pragma once
 // A box of text lines anchored at a point in data coordinates (the main layer's).
 // The box's corner sits on the anchor, below-right or above-left of it.
-#include "plot/chart/ChartEnums.h"
-#include "plot/chart/ChartFont.h"
+#include "chart/ChartEnums.h"
+#include "chart/ChartFont.h"
 
 #include <QChar>
 #include <QColor>

@@ -1,4 +1,4 @@
-#include "plot/chart/CChartDevice.h"
+#include "chart/CChartDevice.h"
 
 #include <QImage>
 #include <QPaintDevice>

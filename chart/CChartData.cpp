@@ -1,4 +1,4 @@
-#include "plot/chart/CChartData.h"
+#include "chart/CChartData.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 // Pure tick engine: span and step budget in, bounds, step and label decimals out.
 // No Qt, no painter, so it is tested on its own.
-#include "plot/chart/ChartScale.h"
+#include "chart/ChartScale.h"
 
 #include <vector>
 

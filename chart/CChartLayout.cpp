@@ -1,6 +1,6 @@
-#include "plot/chart/CChartLayout.h"
+#include "chart/CChartLayout.h"
 
-#include "plot/chart/CTickEngine.h"
+#include "chart/CTickEngine.h"
 
 #include <algorithm>
 

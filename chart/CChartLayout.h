@@ -7,10 +7,10 @@
 // axis's minimum maps to the centre of the plot area's first pixel column (or last
 // row), its maximum to the centre of the last column (first row), so the axis lines
 // are drawn crisp on those pixels.
-#include "plot/chart/CScaleMap.h"
-#include "plot/chart/ChartEnums.h"
-#include "plot/chart/ChartPick.h"
-#include "plot/chart/ChartScale.h"
+#include "chart/CScaleMap.h"
+#include "chart/ChartEnums.h"
+#include "chart/ChartPick.h"
+#include "chart/ChartScale.h"
 
 #include <QMargins>
 #include <QPointF>

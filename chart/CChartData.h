@@ -2,8 +2,8 @@
 // Data of one chart layer: a number of sets, each with the same number of points,
 // each point with its own X and Y. Points start unset; an unset point is not drawn
 // and breaks the line through its neighbours.
-#include "plot/chart/ChartDataStyle.h"
-#include "plot/chart/ChartExtents.h"
+#include "chart/ChartDataStyle.h"
+#include "chart/ChartExtents.h"
 
 #include <vector>
 

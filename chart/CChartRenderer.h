@@ -1,7 +1,7 @@
 #pragma once
 // Paints a chart with a layout. It only reads: every position comes from the
 // layout's maps and ticks, every length from ChartMetrics.
-#include "plot/chart/ChartFont.h"
+#include "chart/ChartFont.h"
 
 #include <QPen>
 #include <QRectF>
