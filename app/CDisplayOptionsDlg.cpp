@@ -20,6 +20,7 @@
 
 #include "plot/ColorRef.h"
 #include "widgets/CColourPicker.h"
+#include "widgets/IUserInteraction.h"
 
 namespace {
 
@@ -72,11 +73,10 @@ CDisplayOptionsDlg::CDisplayOptionsDlg(DisplaySettings& settings, std::function<
   ShowSettings();
 }
 
-int CDisplayOptionsDlg::Run(DisplaySettings& settings, QWidget* parent, const std::function<void()>& refresh,
-                            const std::function<int(QDialog&)>& runDialog) {
+int CDisplayOptionsDlg::Run(DisplaySettings& settings, QWidget* parent, const std::function<void()>& refresh) {
   const DisplaySettings saved = settings;
   CDisplayOptionsDlg dialog(settings, refresh, parent);
-  const int result = runDialog ? runDialog(dialog) : dialog.exec();
+  const int result = IUserInteraction::Current().RunDialog(dialog);
   // Anything but OK undoes the changes that were shown while the dialog was open.
   if (result != QDialog::Accepted) settings = saved;
   if (refresh) refresh();

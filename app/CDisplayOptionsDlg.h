@@ -33,11 +33,10 @@ class CDisplayOptionsDlg : public QDialog {
   // change has been stored (the shell refreshes every view).
   CDisplayOptionsDlg(DisplaySettings& settings, std::function<void()> applied, QWidget* parent = nullptr);
 
-  // The command: keeps a copy of the settings, runs the dialog (exec() when
-  // `runDialog` is empty), puts the copy back unless it ended with OK, and calls
-  // `refresh` in both cases.
-  static int Run(DisplaySettings& settings, QWidget* parent, const std::function<void()>& refresh,
-                 const std::function<int(QDialog&)>& runDialog = {});
+  // The command: keeps a copy of the settings, runs the dialog through the
+  // installed interaction, puts the copy back unless it ended with OK, and
+  // calls `refresh` in both cases.
+  static int Run(DisplaySettings& settings, QWidget* parent, const std::function<void()>& refresh);
 
   // " Face, 8 pt", with ", Bold" for a weight above 699 and ", Italic".
   static QString FontDescription(const ChartFontRecord& font, int pointSize);

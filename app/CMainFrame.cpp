@@ -79,7 +79,7 @@ CMainFrame::CMainFrame(DisplaySettings* settings, IUnitsStore* unitsStore, const
     if (!destroying_) compare_->Feed();
   });
 
-  printing_ = new CPrintCommands(printer, this, [this](QDialog& dialog) { return RunDialog(dialog); });
+  printing_ = new CPrintCommands(printer, this);
   connect(printing_, &CPrintCommands::pageLayoutChanged, this, &CMainFrame::PageLayoutChanged);
 
   createActions();
@@ -331,8 +331,7 @@ bool CMainFrame::ExecuteCommand(int id) {
     case ID_APP_ABOUT: onAbout(); return true;
     case ID_FILE_PAGE_SETUP: printing_->PageSetup(this); return true;
     case ID_DISPLAY_OPTIONS:
-      CDisplayOptionsDlg::Run(*settings_, this, [this] { RefreshAllViews(); },
-                              [this](QDialog& dialog) { return RunDialog(dialog); });
+      CDisplayOptionsDlg::Run(*settings_, this, [this] { RefreshAllViews(); });
       return true;
     case ID_GRAYSCALE:
       // For the run only: grayscale starts off at every start and is never stored.

@@ -19,6 +19,7 @@
 #include "print/PdfPage.h"
 #include "print/PrintPlotPage.h"
 #include "widgets/CUserMessages.h"
+#include "widgets/IUserInteraction.h"
 
 namespace {
 
@@ -47,10 +48,12 @@ class CViewPrintTarget : public ICommandTarget {
 
 QString DocumentName(const CChildFrame& frame) { return frame.openDocument()->name(); }
 
+int RunDialog(QDialog& dialog) { return IUserInteraction::Current().RunDialog(dialog); }
+
 }  // namespace
 
-CPrintCommands::CPrintCommands(CApplicationPrinter* printer, QWidget* window, DialogRunner runDialog)
-    : QObject(window), printer_(printer), window_(window), runDialog_(std::move(runDialog)) {}
+CPrintCommands::CPrintCommands(CApplicationPrinter* printer, QWidget* window)
+    : QObject(window), printer_(printer), window_(window) {}
 
 CPrintCommands::~CPrintCommands() {
   if (preview_) delete preview_.data();
@@ -63,7 +66,7 @@ std::unique_ptr<ICommandTarget> CPrintCommands::ViewCommands(CChildFrame* frame)
 void CPrintCommands::PageSetup(QWidget* parent) {
   if (!printer_) return;
   CPageSetupDlg::Run(printer_->PageSetup(), printer_->AutoFormats(), parent ? parent : window_.data(),
-                     [this] { emit pageLayoutChanged(); }, runDialog_);
+                     [this] { emit pageLayoutChanged(); }, RunDialog);
 }
 
 void CPrintCommands::PaintPage(QPainter& painter, CChildFrame& frame) {
@@ -85,7 +88,7 @@ bool CPrintCommands::Print(CChildFrame* frame) {
   dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
   dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
   const QPointer<CChildFrame> source(frame);
-  if (runDialog_(dialog) != QDialog::Accepted || !source) return false;
+  if (RunDialog(dialog) != QDialog::Accepted || !source) return false;
   return PrintOn(printer, *source);
 }
 

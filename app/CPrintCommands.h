@@ -8,7 +8,6 @@
 #include <QObject>
 #include <QPointer>
 
-#include <functional>
 #include <memory>
 
 #include "print/CPrintPreviewFrame.h"
@@ -16,7 +15,6 @@
 class CApplicationPrinter;
 class CChildFrame;
 class ICommandTarget;
-class QDialog;
 class QPainter;
 class QPrinter;
 class QWidget;
@@ -25,12 +23,9 @@ class CPrintCommands : public QObject {
   Q_OBJECT
 
  public:
-  // Runs a modal dialog and returns its result code.
-  using DialogRunner = std::function<int(QDialog&)>;
-
   // `printer` (not owned) may be null: then nothing is printed and the commands
   // are disabled. `window` is the main window, the parent of dialogs and preview.
-  CPrintCommands(CApplicationPrinter* printer, QWidget* window, DialogRunner runDialog);
+  CPrintCommands(CApplicationPrinter* printer, QWidget* window);
   ~CPrintCommands() override;
 
   bool Available() const { return printer_ != nullptr; }
@@ -59,6 +54,5 @@ class CPrintCommands : public QObject {
 
   CApplicationPrinter* printer_;
   QPointer<QWidget> window_;
-  DialogRunner runDialog_;
   QPointer<CPrintPreviewFrame> preview_;
 };

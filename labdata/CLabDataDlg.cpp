@@ -21,7 +21,6 @@
 #include "document/CTessaraDoc.h"
 #include "labdata/CLabClipboardText.h"
 #include "labdata/CLabDataGrid.h"
-#include "labdata/CLabDataPrompts.h"
 #include "labdata/CLabDataTable.h"
 #include "labdata/CLabFitChart.h"
 #include "labdata/CTestCountBox.h"
@@ -29,6 +28,7 @@
 #include "model/CNumericLocale.h"
 #include "model/LabFitApply.h"
 #include "chart/CChartWidget.h"
+#include "widgets/CUserMessages.h"
 
 namespace {
 
@@ -60,7 +60,6 @@ CLabDataDlg::CLabDataDlg(CTessaraDoc& document, DocumentChanged documentChanged,
     : QDialog(parent),
       document_(document),
       documentChanged_(std::move(documentChanged)),
-      prompts_(std::make_unique<CLabDataPrompts>()),
       currentUnits_(document.model().GetUnits()),
       restorePoint_(document.model()) {
   InitLabDataResources();
@@ -77,10 +76,6 @@ CLabDataDlg::~CLabDataDlg() {
   grid_->DiscardEdit();
   grid_->disconnect(this);
   mogiCheck_->disconnect(this);
-}
-
-void CLabDataDlg::SetPrompts(std::unique_ptr<CLabDataPrompts> prompts) {
-  if (prompts) prompts_ = std::move(prompts);
 }
 
 void CLabDataDlg::BuildControls() {
@@ -413,4 +408,6 @@ bool CLabDataDlg::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-void CLabDataDlg::ShowMessage(const QString& text) { prompts_->ShowMessage(this, text); }
+void CLabDataDlg::ShowMessage(const QString& text) {
+  CUserMessages::Show(this, CUserMessages::Kind::Warning, text);
+}

@@ -31,7 +31,6 @@
 class CChart2D;
 class CChartWidget;
 class CLabDataGrid;
-class CLabDataPrompts;
 class CLabDataTable;
 class CTessaraDoc;
 class CTestCountBox;
@@ -53,9 +52,6 @@ class CLabDataDlg : public QDialog {
 
   CLabDataDlg(CTessaraDoc& document, DocumentChanged documentChanged, QWidget* parent = nullptr);
   ~CLabDataDlg() override;
-
-  // Replaces the file dialog, the units question and the message boxes.
-  void SetPrompts(std::unique_ptr<CLabDataPrompts> prompts);
 
   // --- Operations.
   // Rebuilds the grid from the document's laboratory data.
@@ -142,6 +138,8 @@ class CLabDataDlg : public QDialog {
   // Stores imported pairs (the first kMaxTests) and shows them.
   void TakeImportedPairs(const LabPairs& pairs, const QString& path);
   void SwitchUnits(int units);
+  // The Units dialog for `question`, through the installed interaction; its choice.
+  int AskUnits(const QString& question);
   void ShowMessage(const QString& text);
   void CannotOpen(const QString& path, const std::string& reason);
   // A file that was read but held no test.
@@ -149,7 +147,6 @@ class CLabDataDlg : public QDialog {
 
   CTessaraDoc& document_;
   DocumentChanged documentChanged_;
-  std::unique_ptr<CLabDataPrompts> prompts_;
 
   int testCount_ = 0;
   double fittedMi_ = 0;

@@ -9,8 +9,9 @@
 #include "document/CTessaraDoc.h"
 #include "document/LabDataReaders.h"
 #include "labdata/CLabDataDlg.h"
-#include "labdata/CLabDataPrompts.h"
+#include "labdata/CUnitsDlg.h"
 #include "model/UnitConversion.h"
+#include "widgets/IUserInteraction.h"
 
 namespace {
 
@@ -41,7 +42,12 @@ void CLabDataDlg::Import() {
 }
 
 int CLabDataDlg::ChooseImportFile(QString& path) {
-  path = prompts_->ChooseImportFile(this);
+  // The four kinds of file in their order, Corevex first and selected,
+  // starting in the process's working directory.
+  path = IUserInteraction::Current().ChooseOpenFile(
+      this, QStringLiteral("Open"), QDir::currentPath(),
+      QStringLiteral("Corevex (*.cvx);;CSV (comma delimited) (*.csv);;Text (tab delimited) (*.txt);;"
+                     "Quarzel (*.qzl)"));
   if (path.isEmpty()) return kLabFileNone;
   return LabFileKindOf(LocalPath(path));
 }
@@ -63,8 +69,7 @@ bool CLabDataDlg::ImportCorevexFile(const QString& path) {
     ShowMessage(QString::fromUtf8(CorevexMessage(read.status)));
     return false;
   }
-  const int choice =
-      read.askUnits ? prompts_->AskUnits(this, QString::fromStdString(read.question)) : int(kChoiceMatchData);
+  const int choice = read.askUnits ? AskUnits(QString::fromStdString(read.question)) : int(kChoiceMatchData);
   const CorevexImport import = ApplyUnitsChoice(read, currentUnits_, choice);
   // The switch stands even when no data line can be read.
   if (import.newUnits != kNoUnitsChange) SwitchUnits(import.newUnits);
@@ -75,6 +80,12 @@ bool CLabDataDlg::ImportCorevexFile(const QString& path) {
   }
   TakeImportedPairs(import.pairs, path);
   return true;
+}
+
+int CLabDataDlg::AskUnits(const QString& question) {
+  CUnitsDlg dialog(question, this);
+  IUserInteraction::Current().RunDialog(dialog);
+  return dialog.Choice();
 }
 
 bool CLabDataDlg::ImportCommaFile(const QString& path) {

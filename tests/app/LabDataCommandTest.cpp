@@ -130,28 +130,32 @@ class LabDataCommandTest : public ShellTestBase {
   void cancelAfterAUnitSwitchRefreshesTheSideBar() {
     CMainFrame* frame = Start({Example("sandstone-lab.qzl")});
     CTessaraDoc& doc = ActiveDoc();
-    Asked asked;
+    QStringList questions;
+    QString file;
     QString unitWhileOpen;
     double appliedMi = 0;
     double appliedSigci = 0;
     LabPairs appliedPairs;
+    interaction_.SetOpenFileChooser(
+        [&](QWidget*, const QString&, const QString&, const QString&) { return file; });
     interaction_.SetDialogRunner([&](QDialog& base) {
+      int result = 0;
+      if (AnswerUnits(base, kChoiceMatchData, questions, result)) return result;
       auto& dialog = dynamic_cast<CLabDataDlg&>(base);
-      dialog.SetPrompts(std::make_unique<FakePrompts>(&asked));
-      asked.file = DataFile("lab-psi.cvx");
+      file = DataFile("lab-psi.cvx");
       QTest::mouseClick(dialog.ImportButton(), Qt::LeftButton);
       QTest::mouseClick(dialog.ApplyButton(), Qt::LeftButton);
       appliedMi = dialog.FittedMi();
       appliedSigci = dialog.FittedSigci();
       appliedPairs = doc.model().GetLabData();
-      asked.file = Example("granite-triaxial.cvx");
+      file = Example("granite-triaxial.cvx");
       QTest::mouseClick(dialog.ImportButton(), Qt::LeftButton);
       unitWhileOpen = Form()->UnitLabel(CDockForm::kSigci)->text();
       QTest::mouseClick(dialog.CancelButton(), Qt::LeftButton);
       return dialog.result();
     });
     frame->action(ID_USE_LAB_DATA)->trigger();
-    QCOMPARE(asked.questions.size(), 2);
+    QCOMPARE(questions.size(), 2);
     QVERIFY(messages_.isEmpty());
     QCOMPARE(unitWhileOpen, QStringLiteral("ksi"));
     QCOMPARE(doc.model().GetUnits(), int(quarzel::kUnitsKsi));

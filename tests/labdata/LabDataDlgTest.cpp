@@ -7,7 +7,6 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -495,14 +494,19 @@ void LabDataDlgTest::chooseImportFile() {
 }
 
 void LabDataDlgTest::importFileDialog() {
-  std::unique_ptr<QFileDialog> dialog(CLabDataPrompts::MakeImportFileDialog(nullptr));
-  QCOMPARE(dialog->nameFilters(),
+  // The open-file chooser: the four kinds of file in their order (Corevex
+  // first and selected), starting in the process's working directory.
+  CTessaraDoc doc;
+  Asked asked;
+  auto dialog = MakeDialog(doc, asked);
+  QString path;
+  dialog->ChooseImportFile(path);
+  QCOMPARE(asked.chooser.size(), 3);
+  QCOMPARE(asked.chooser[0], QStringLiteral("Open"));
+  QCOMPARE(QDir(asked.chooser[1]).canonicalPath(), QDir(QDir::currentPath()).canonicalPath());
+  QCOMPARE(asked.chooser[2].split(QStringLiteral(";;")),
            QStringList({"Corevex (*.cvx)", "CSV (comma delimited) (*.csv)", "Text (tab delimited) (*.txt)",
                         "Quarzel (*.qzl)"}));
-  QCOMPARE(dialog->selectedNameFilter(), QStringLiteral("Corevex (*.cvx)"));
-  QCOMPARE(dialog->fileMode(), QFileDialog::ExistingFile);
-  QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptOpen);
-  QCOMPARE(QDir(dialog->directory()).canonicalPath(), QDir(QDir::currentPath()).canonicalPath());
 }
 
 void LabDataDlgTest::unitsDialog() {

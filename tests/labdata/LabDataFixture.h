@@ -1,9 +1,12 @@
 #pragma once
-// Shared pieces of the lab data dialog tests: prompts that answer without a
-// modal box and record what the dialog asked, and short ways to set up a
+// Shared pieces of the lab data dialog tests: answers without a modal box
+// that record what the dialog asked, and short ways to set up a
 // document and read the grid.
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
+#include <QLabel>
+#include <QRadioButton>
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -15,31 +18,45 @@
 #include "document/CTessaraDoc.h"
 #include "document/LabDataReaders.h"
 #include "labdata/CLabDataDlg.h"
-#include "labdata/CLabDataPrompts.h"
 #include "labdata/CLabDataTable.h"
+#include "labdata/CUnitsDlg.h"
+#include "tests/AnsweringInteraction.h"
 
 namespace labdata_test {
 
-// What the dialog showed or asked, shared with the prompts it owns.
+// Answers the units question in `dialog` with `choice` and keeps the
+// question in `questions`; false when `dialog` is another dialog.
+inline bool AnswerUnits(QDialog& dialog, int choice, QStringList& questions, int& result) {
+  auto* units = qobject_cast<CUnitsDlg*>(&dialog);
+  if (!units) return false;
+  questions.append(units->QuestionLabel()->text());
+  (choice == kChoiceConvertData ? units->ConvertDataButton() : units->MatchDataButton())->setChecked(true);
+  units->accept();
+  result = units->result();
+  return true;
+}
+
+// What the dialog showed or asked, through a test interaction installed
+// while this lives.
 struct Asked {
-  QStringList messages;
-  QStringList questions;
-  QString file;                    // the answer to the file dialog
-  int choice = kChoiceMatchData;   // the answer to the units question
-};
-
-class FakePrompts : public CLabDataPrompts {
- public:
-  explicit FakePrompts(Asked* asked) : asked_(asked) {}
-  QString ChooseImportFile(QWidget*) override { return asked_->file; }
-  int AskUnits(QWidget*, const QString& question) override {
-    asked_->questions.append(question);
-    return asked_->choice;
+  Asked() {
+    interaction.SetOpenFileChooser([this](QWidget*, const QString& caption, const QString& where,
+                                          const QString& filter) {
+      chooser = {caption, where, filter};
+      return file;
+    });
+    interaction.SetDialogRunner([this](QDialog& dialog) {
+      int result = 0;
+      return AnswerUnits(dialog, choice, questions, result) ? result : dialog.exec();
+    });
   }
-  void ShowMessage(QWidget*, const QString& text) override { asked_->messages.append(text); }
 
- private:
-  Asked* asked_;
+  AnsweringInteraction interaction;
+  QStringList& messages = interaction.messages;
+  QStringList questions;
+  QString file;                    // the answer to the file chooser
+  int choice = kChoiceMatchData;   // the answer to the units question
+  QStringList chooser;             // the file chooser's caption, folder and filter
 };
 
 inline void SetPairs(CTessaraDoc& doc, const std::vector<double>& sig3, const std::vector<double>& sig1) {
@@ -51,14 +68,12 @@ inline void SetPairs(CTessaraDoc& doc, const std::vector<double>& sig3, const st
 // The five tests whose fit is mi 27.29, sigci 100.41 MPa.
 inline void FivePairs(CTessaraDoc& doc) { SetPairs(doc, {0, 2, 5, 10, 15}, {95, 130, 160, 205, 240}); }
 
-// A dialog on `doc` whose prompts record into `asked`; `changes` counts the
+// A dialog on `doc` while `asked` answers; `changes` counts the
 // document-changed calls.
-inline std::unique_ptr<CLabDataDlg> MakeDialog(CTessaraDoc& doc, Asked& asked, int* changes = nullptr) {
-  auto dialog = std::make_unique<CLabDataDlg>(doc, [changes] {
+inline std::unique_ptr<CLabDataDlg> MakeDialog(CTessaraDoc& doc, Asked&, int* changes = nullptr) {
+  return std::make_unique<CLabDataDlg>(doc, [changes] {
     if (changes) ++*changes;
   });
-  dialog->SetPrompts(std::make_unique<FakePrompts>(&asked));
-  return dialog;
 }
 
 inline bool ShowAndWait(CLabDataDlg& dialog) {
