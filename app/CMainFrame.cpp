@@ -350,6 +350,7 @@ CChildFrame* CMainFrame::addChild(const std::shared_ptr<COpenDocument>& document
   const bool maximised = !current || current->isMaximized();
   auto* frame = new CChildFrame(document, settings_);
   frame->view()->SetCommandExtension(printing_->ViewCommands(frame));
+  frame->view()->SetSettingsStore(store_);
   mdiArea_->addSubWindow(frame);
   connect(frame, &CChildFrame::frameClosing, this, &CMainFrame::onFrameClosing);
   frame->SetCloseCheck([this](CChildFrame& closing) { return mayCloseWindow(closing); });

@@ -23,6 +23,7 @@
 #include "compare/ComparePicture.h"
 #include "document/CTessaraDoc.h"
 #include "picture/PictureFile.h"
+#include "picture/PictureSize.h"
 #include "plot/CPlotScene.h"
 #include "plot/ScenePicture.h"
 #include "plot/TitleText.h"
@@ -31,10 +32,8 @@ namespace {
 
 constexpr int kDefaultWidth = 1000;
 constexpr int kDefaultHeight = 600;
-constexpr int kMinSide = 16;
-constexpr int kMaxSide = 16384;
 
-// "WxH" with both sides in range.
+// "WxH" with both sides in range (the limits of every picture asked for by size).
 bool ParseSize(const std::string& text, int& width, int& height) {
   const std::size_t x = text.find_first_of("xX");
   if (x == std::string::npos || x == 0 || x + 1 >= text.size()) return false;
@@ -43,7 +42,7 @@ bool ParseSize(const std::string& text, int& width, int& height) {
   for (int i = 0; i < 2; ++i) {
     if (parts[i].find_first_not_of("0123456789") != std::string::npos || parts[i].size() > 6) return false;
     values[i] = std::strtol(parts[i].c_str(), nullptr, 10);
-    if (values[i] < kMinSide || values[i] > kMaxSide) return false;
+    if (values[i] < kMinPictureSide || values[i] > kMaxAskedPictureSide) return false;
   }
   width = static_cast<int>(values[0]);
   height = static_cast<int>(values[1]);
@@ -110,7 +109,8 @@ int RunRender(const CliWords& words) {
   args.Words("FILE.qzl", "the analysis, or with --compare the analyses (- for standard input)");
   args.Value("out", "IMAGE", "the picture file (- for standard output, with --format)");
   args.Value("format", "png|jpg|bmp|svg|pdf", "the picture's format, whatever the name of --out says");
-  args.Value("size", "WxH", "the picture's size in pixels, each side 16 to 16384 (default 1000x600)");
+  const std::string sides = PictureSideLimitsText().toStdString();
+  args.Value("size", "WxH", "the picture's size, " + sides + " (default 1000x600)");
   DeclarePlotOptions(args, true);
   args.Flag("mogi", "show Mogi's line");
   args.Flag("grayscale", "draw in grey levels");
@@ -136,7 +136,9 @@ int RunRender(const CliWords& words) {
   int width = kDefaultWidth;
   int height = kDefaultHeight;
   if (args.Has("size") && !ParseSize(args.Text("size", ""), width, height))
-    return UsageError("--size must be WxH with each side from 16 to 16384 pixels");
+    return UsageError("--size must be WxH with " + sides);
+  const QString tooLarge = PictureSizeRefusal(width, height);
+  if (!tooLarge.isEmpty()) return UsageError("--size " + args.Text("size", "") + ": " + tooLarge.toStdString());
 
   PlotOptions plot;
   if (!ReadPlotOptions(args, plot, error)) return UsageError(error);

@@ -78,9 +78,9 @@ const std::vector<CommandRow> kRows = {
     {ID_QUANTIFIED_GSI, "&Quantified GSI...", "Compute GSI from joint condition and RQD", "Quantified GSI",
      ":/icons/quantified-gsi.svg", K::kNone, false, T::kDocument},
 
-    // Toolbar only.
-    {ID_EXCEL, "Excel", "Export Data to Excel and create plots of the data", "Excel", ":/plot/icons/excel.svg",
-     K::kNone, false, T::kView},
+    // The toolbar's Excel button and File > Export to Excel: one command.
+    {ID_EXCEL, "Export &to Excel...", "Export Data to Excel and create plots of the data", "Excel",
+     ":/plot/icons/excel.svg", K::kNone, false, T::kView},
     // Window
     {ID_WINDOW_NEW, "&New Window", "Open another window for the active document", "New Window",
      ":/icons/new-window.svg", K::kNone, false, T::kMainWindow},
@@ -127,7 +127,7 @@ const std::vector<MenuLayout>& DefaultMenus() {
 const std::vector<MenuLayout>& DocumentMenus() {
   static const std::vector<MenuLayout> menus = {
       {"&File",
-       {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_CLOSE, S, ID_FILE_SAVE, ID_FILE_SAVE_AS, S, ID_EXPORT_IMAGE, S,
+       {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_CLOSE, S, ID_FILE_SAVE, ID_FILE_SAVE_AS, S, ID_EXPORT_IMAGE, ID_EXCEL, S,
         ID_FILE_PAGE_SETUP, ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT, S, kRecentFilesPlace, S, ID_APP_EXIT}},
       {"&Edit", {ID_EDIT_COPY, ID_COPY_DATA}},
       {"&View",

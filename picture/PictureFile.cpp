@@ -23,6 +23,7 @@
 namespace {
 
 constexpr double kMetresPerInch = 0.0254;
+constexpr double kMillimetresPerInch = 25.4;
 constexpr double kPointsPerInch = 72.0;
 constexpr int kJpegQuality = 100;
 // Qt's PNG quality picks the zlib level: 70 is level 2, which writes a large
@@ -117,7 +118,8 @@ QByteArray WellFormedXml(const QByteArray& bytes) {
 
 // The generator states the size in millimetres, which viewers turn into
 // pixels at resolutions of their own; the file says pixels instead, so it opens
-// at the picture's size everywhere. It is made in memory (tens of kilobytes)
+// at the picture's size everywhere, unless the picture is meant on paper: then
+// it says millimetres at the picture's resolution. It is made in memory (tens of kilobytes)
 // and written in one piece, so every failed write is seen.
 bool WriteSvg(const PictureSource& picture, int fd, std::string& reason) {
   QBuffer buffer;
@@ -139,11 +141,16 @@ bool WriteSvg(const PictureSource& picture, int fd, std::string& reason) {
   QByteArray bytes = WellFormedXml(buffer.data());
   static const QRegularExpression size(QStringLiteral("<svg width=\"[0-9.]+mm\" height=\"[0-9.]+mm\""));
   const QRegularExpressionMatch match = size.match(QString::fromLatin1(bytes.left(256)));
+  const auto millimetres = [&picture](int pixels) {
+    return QString::number(pixels * kMillimetresPerInch / DpiOf(picture), 'f', 2) + QStringLiteral("mm");
+  };
   if (match.hasMatch())
     bytes.replace(match.capturedStart(), match.capturedLength(),
-                  QStringLiteral("<svg width=\"%1\" height=\"%2\"")
-                      .arg(picture.size.width())
-                      .arg(picture.size.height())
+                  (picture.physical ? QStringLiteral("<svg width=\"%1\" height=\"%2\"")
+                                          .arg(millimetres(picture.size.width()), millimetres(picture.size.height()))
+                                    : QStringLiteral("<svg width=\"%1\" height=\"%2\"")
+                                          .arg(picture.size.width())
+                                          .arg(picture.size.height()))
                       .toLatin1());
   CFileDescriptorDevice device(fd);
   if (device.write(bytes) == bytes.size()) return true;

@@ -28,6 +28,9 @@ struct PictureSource {
   // Device pixels per pixel of `size` in the raster formats (a high-resolution
   // screen's ratio gives the picture the screen shows, pixel for pixel).
   double pixelRatio = 1.0;
+  // The size is meant on paper, at dpi: an SVG states it in millimetres
+  // (otherwise in pixels, so it opens at the picture's size everywhere).
+  bool physical = false;
   std::function<void(QPainter&)> draw;
 };
 

@@ -5,6 +5,7 @@
 #include "picture/CImageExporter.h"
 #include "plot/CWorkbookExport.h"
 #include "plot/ScenePicture.h"
+#include "settings/CRegistryKey.h"
 #include "widgets/ClipboardText.h"
 
 #include <QMouseEvent>
@@ -129,7 +130,20 @@ PictureSource CTessaraView::Picture() const { return ScenePicture(scene_, device
 
 void CTessaraView::CopyChartBitmap() { CImageExporter::CopyToClipboard(Picture()); }
 
-void CTessaraView::ExportImage() { CImageExporter::Export(this, Picture()); }
+void CTessaraView::ExportImage() {
+  SizedPictureExport request;
+  request.documentFile = documentFile_ ? documentFile_() : QString();
+  // The view's picture has the screen's device pixels (twice the layout's on a
+  // screen of ratio 2), as Copy has them.
+  const double ratio = devicePixelRatioF();
+  request.viewSize = QSize(qRound(scene_.Size().width() * ratio), qRound(scene_.Size().height() * ratio));
+  request.viewDpi = scene_.Dpi();
+  request.store = store_.get();
+  request.picture = [this, ratio](const PictureExportSize& size) { return ScenePicture(scene_, size, ratio); };
+  CImageExporter::ExportSized(this, request);
+}
+
+void CTessaraView::SetSettingsStore(const CRegistryKey& store) { store_ = std::make_unique<CRegistryKey>(store); }
 
 void CTessaraView::CopyData() {
   const std::string text = scene_.CopyDataText();

@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+class CRegistryKey;
 class CTessaraDoc;
 class DisplaySettings;
 
@@ -41,14 +42,20 @@ class CTessaraView : public QWidget, public ICommandTarget, private IDocumentObs
   void CopyData();
   // Copy: the picture of the view, at its size in screen pixels, on the clipboard.
   void CopyChartBitmap();
-  // Export Image File: the picture of the view in a file of the user's choice.
+  // Export Image File: the picture of the view in a file of the user's choice,
+  // at the size the user chooses (the view's, pixels, or millimetres at a
+  // resolution), its name proposed from the document's.
   void ExportImage();
-  // The picture both commands use: a copy of the scene at the view's size.
+  // The picture Copy uses, and Export Image File at the view's size: a copy of
+  // the scene at the view's size.
   PictureSource Picture() const;
 
   // The document's file, or its name while it has none ("Quarzel1"): the
   // workbook's proposed name comes from it.
   void SetDocumentFileSource(std::function<QString()> source) { documentFile_ = std::move(source); }
+  // The settings store in which Export Image File remembers the format and the
+  // size chosen last (a copy is kept); without one nothing is remembered.
+  void SetSettingsStore(const CRegistryKey& store);
 
   // --- Commands ------------------------------------------------------------------
   // The scene's commands, Copy, Export Image File, Copy Data and Excel, by id from commands/CommandIds.h.
@@ -76,5 +83,6 @@ class CTessaraView : public QWidget, public ICommandTarget, private IDocumentObs
 
   CPlotScene scene_;
   std::function<QString()> documentFile_;
+  std::unique_ptr<CRegistryKey> store_;
   std::unique_ptr<ICommandTarget> extension_;
 };

@@ -40,11 +40,7 @@ bool WriteInput(const ExcelExportInput& input, const QString& path, QString& err
 }  // namespace
 
 QString CWorkbookExport::DefaultPath(const QString& documentFile) {
-  const QFileInfo file(documentFile);
-  QString name = file.completeBaseName();
-  if (name.isEmpty()) name = QStringLiteral("Quarzel");
-  const QString folder = file.isAbsolute() ? file.absolutePath() : QDir::currentPath();
-  return QDir(folder).filePath(name + QStringLiteral(".xlsx"));
+  return CSaveFileDialog::ProposedPath(documentFile, QStringLiteral("xlsx"));
 }
 
 bool CWorkbookExport::Write(const CPlotScene& scene, const QString& path, QString& error) {

@@ -24,8 +24,7 @@ class CWorkbookExport {
   // Writes the workbook of the scene's plots at path; false with the reason.
   static bool Write(const CPlotScene& scene, const QString& path, QString& error);
 
-  // The document's file with the extension .xlsx; for a document without a
-  // file (documentFile is then its name, "Quarzel1") that name in the working
-  // directory.
+  // The document's file with the extension .xlsx, as CSaveFileDialog::ProposedPath
+  // proposes it.
   static QString DefaultPath(const QString& documentFile);
 };

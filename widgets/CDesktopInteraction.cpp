@@ -69,7 +69,12 @@ QString CDesktopInteraction::ChooseSaveFile(QWidget* parent, const SaveFileReque
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setNameFilters(request.filters);
-  if (!request.filters.isEmpty()) dialog.setDefaultSuffix(CSaveFileDialog::FilterSuffix(request.filters.first()));
+  const QString selected =
+      request.filters.contains(request.selectedFilter) ? request.selectedFilter : request.filters.value(0);
+  if (!selected.isEmpty()) {
+    dialog.selectNameFilter(selected);
+    dialog.setDefaultSuffix(CSaveFileDialog::FilterSuffix(selected));
+  }
   // A name typed without an extension takes the one of the filter chosen now.
   QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
                    [&dialog](const QString& filter) { dialog.setDefaultSuffix(CSaveFileDialog::FilterSuffix(filter)); });

@@ -1,6 +1,7 @@
 #include "widgets/CSaveFileDialog.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include "widgets/CUserFolder.h"
@@ -10,6 +11,14 @@ QString CSaveFileDialog::FilterSuffix(const QString& filter) {
   static const QRegularExpression pattern(QStringLiteral("\\*\\.([A-Za-z0-9]+)"));
   const QRegularExpressionMatch match = pattern.match(filter);
   return match.hasMatch() ? match.captured(1) : QString();
+}
+
+QString CSaveFileDialog::ProposedPath(const QString& documentFile, const QString& suffix) {
+  const QFileInfo file(documentFile);
+  QString name = file.completeBaseName();
+  if (name.isEmpty()) name = QStringLiteral("Quarzel");
+  const QString folder = file.isAbsolute() ? file.absolutePath() : QDir::currentPath();
+  return QDir(folder).filePath(name + QLatin1Char('.') + suffix);
 }
 
 QString CSaveFileDialog::Ask(QWidget* parent, const Request& asked) {

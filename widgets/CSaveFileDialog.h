@@ -23,6 +23,12 @@ class CSaveFileDialog {
   // reason, and that an older file there is unchanged.
   static void ReportFailure(QWidget* parent, const QString& path, const QString& reason);
 
+  // What a save dialog of an output proposes: the document's file with the
+  // extension `suffix` (no dot) in place of its own; for a document without a
+  // file (documentFile is then its name, "Quarzel1") that name in the working
+  // folder, and "Quarzel" for no name at all.
+  static QString ProposedPath(const QString& documentFile, const QString& suffix);
+
   // The extension of a filter's first pattern without its dot ("png" for
   // "PNG (*.png)"); empty when it has none.
   static QString FilterSuffix(const QString& filter);

@@ -26,6 +26,8 @@ struct SaveFileRequest {
   QString proposed;
   // Name filters such as "PNG (*.png)", the first one selected.
   QStringList filters;
+  // One of filters to select instead of the first (the format chosen last time).
+  QString selectedFilter;
 };
 
 class IUserInteraction {

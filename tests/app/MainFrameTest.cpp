@@ -803,7 +803,8 @@ class MainFrameTest : public ShellTestBase {
     QTest::newRow("default Help") << false << 1 << "&Help" << QStringList{"&About Quarzel..."};
     QTest::newRow("File") << true << 0 << "&File"
                           << QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Close", "-", "&Save\tCtrl+S",
-                                         "Save &As...", "-", "&Export Image File...", "-", "Page Set&up...",
+                                         "Save &As...", "-", "&Export Image File...", "Export &to Excel...", "-",
+                                         "Page Set&up...",
                                          "Print Pre&view", "&Print...\tCtrl+P", "-", "E&xit"};
     QTest::newRow("Edit") << true << 1 << "&Edit" << QStringList{"&Copy\tCtrl+C", "Copy &Data"};
     QTest::newRow("View") << true << 2 << "&View"
@@ -841,6 +842,25 @@ class MainFrameTest : public ShellTestBase {
     QVERIFY(index < menus.size());
     QCOMPARE(menus.at(index)->title(), title);
     QCOMPARE(MenuEntries(menus.at(index)), entries);
+  }
+
+  // File > Export to Excel is the toolbar's Excel button: one action, one
+  // command, which writes the active view's workbook where the user says.
+  void excelIsOnTheFileMenuAndTheToolBar() {
+    CMainFrame* frame = Start();
+    QAction* excel = frame->action(ID_EXCEL);
+    QVERIFY(excel);
+    QVERIFY(frame->toolBar()->actions().contains(excel));
+    QVERIFY(frame->visibleMenus().at(0)->actions().contains(excel));
+    QCOMPARE(excel->toolTip(), QStringLiteral("Excel"));
+    QCOMPARE(excel->statusTip(), QStringLiteral("Export Data to Excel and create plots of the data"));
+    QVERIFY(excel->isEnabled());
+    interaction_.saveAnswer = QDir(files_->path()).filePath(QStringLiteral("from-the-menu.xlsx"));
+    excel->trigger();
+    QCOMPARE(interaction_.saveRequests.size(), 1);
+    QCOMPARE(interaction_.saveRequests[0].caption, QStringLiteral("Export Data to Excel"));
+    QVERIFY(QFile::exists(interaction_.saveAnswer));
+    QVERIFY2(messages_.isEmpty(), qPrintable(messages_.join('\n')));
   }
 
   void commandPromptsAndToolTips_data() {

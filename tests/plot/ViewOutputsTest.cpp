@@ -119,6 +119,8 @@ class ViewOutputsTest : public QObject {
 
   void exportImageWritesTheViewAtItsSize() {
     PlotViewFixture f(700, 450);
+    // The size asked for: the view's, as offered first.
+    interaction_.SetDialogRunner([](QDialog&) { return int(QDialog::Accepted); });
     answer_ = dir_.filePath("view.png");
     QVERIFY(f.view->ExecuteCommand(ID_EXPORT_IMAGE));
     QVERIFY(messages_.isEmpty());
