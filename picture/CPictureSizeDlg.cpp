@@ -88,7 +88,7 @@ CPictureSizeDlg::CPictureSizeDlg(const PictureSizeChoice& choice, const QSize& v
   grid->setColumnStretch(1, 1);
 
   result_->setWordWrap(true);
-  result_->setMinimumWidth(result_->fontMetrics().averageCharWidth() * 48);
+  result_->setMinimumWidth(result_->fontMetrics().averageCharWidth() * 60);
   // Room for a refusal of two lines, so the dialog does not jump as it is edited.
   result_->setMinimumHeight(result_->fontMetrics().lineSpacing() * 2);
   result_->setAlignment(Qt::AlignLeft | Qt::AlignTop);

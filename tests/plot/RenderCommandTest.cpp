@@ -130,6 +130,9 @@ class RenderCommandTest : public QObject {
     QTest::newRow("bad plot") << QStringList{"render", "DOC", "--out", "x.png", "--plot", "mohr"};
     QTest::newRow("bad size") << QStringList{"render", "DOC", "--out", "x.png", "--size", "800"};
     QTest::newRow("tiny size") << QStringList{"render", "DOC", "--out", "x.png", "--size", "10x10"};
+    QTest::newRow("long side") << QStringList{"render", "DOC", "--out", "x.png", "--size", "16385x100"};
+    // Each side in range, the picture too large for memory: the limits of Export Image File.
+    QTest::newRow("too many pixels") << QStringList{"render", "DOC", "--out", "x.png", "--size", "16384x16384"};
     QTest::newRow("odd points") << QStringList{"render", "DOC", "--out", "x.png", "--points", "37"};
     QTest::newRow("unknown flag") << QStringList{"render", "DOC", "--out", "x.png", "--colour"};
     QTest::newRow("comparison of nothing") << QStringList{"render", "--compare", "--out", "x.png"};
