@@ -79,7 +79,9 @@ py::array CodesOf(const py::handle& value, const char* name, int highest,
   const py::module_ np = NumPy();
   const py::array a = np.attr("asarray")(value);
   const char kind = a.dtype().kind();
-  py::array_t<int> codes(a.attr("shape").cast<std::vector<py::ssize_t>>());
+  std::vector<py::ssize_t> shape;
+  for (const py::handle extent : py::tuple(a.attr("shape"))) shape.push_back(extent.cast<py::ssize_t>());
+  py::array_t<int> codes(shape);
   int* out = codes.mutable_data();
   const auto n = static_cast<std::size_t>(a.size());
   if (kind == 'b' || kind == 'i' || kind == 'u') {
@@ -278,6 +280,7 @@ py::object AnalyseTable(const py::handle& table, const WholeNumber& threads) {
                          py::str(py::type::handle_of(table).attr("__name__")).cast<std::string>());
   const py::list keys = frame ? py::list(table.attr("columns")) : py::list(table.attr("keys")());
   std::array<py::object, kInputCount> given;
+  given.fill(py::none());
   std::array<std::string, kInputCount> givenAs;
   for (const py::handle key : keys) {
     const std::optional<std::string> name = MatchedName(key);
