@@ -1,9 +1,9 @@
 // Many units at once: the batch kernel against the bare formulas it computes
 // (the floor: the closed forms in a plain loop, no checks, no status), on one
 // thread and on several, and one unit at a time through AnalyseUnit and
-// through a CHoekBrownModel as a document would. Each reports its time per
-// unit (per_unit_ns) and, for the kernel, its ratio to the floor (x_floor),
-// the floor measured in the same program on the same units.
+// through a CHoekBrownModel as a document would. Each reports its time a unit
+// (per_unit) and the kernel its ratio to the floor (x_floor), the floor
+// measured in the same program on the same units.
 
 #include <benchmark/benchmark.h>
 
@@ -135,11 +135,12 @@ double FloorNanoseconds() {
   return floor;
 }
 
+// Seconds a unit ("124n" is 124 ns).
 void PerUnit(benchmark::State& state, std::size_t units) {
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * units));
-  state.counters["per_unit_ns"] =
-      benchmark::Counter(static_cast<double>(state.iterations() * units) * 1e-9,
-                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["per_unit"] = benchmark::Counter(static_cast<double>(units),
+                                                  benchmark::Counter::kIsIterationInvariantRate |
+                                                      benchmark::Counter::kInvert);
 }
 
 void BM_FormulaFloor(benchmark::State& state) {

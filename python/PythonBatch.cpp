@@ -198,14 +198,16 @@ py::array StatusArray(const Broadcast& b, const std::vector<UnitStatus>& status)
   py::array texts = np.attr("full")(b.shape, "", py::arg("dtype") = "O");
   auto** cells = static_cast<PyObject**>(texts.mutable_data());
   std::unordered_map<std::string, py::str> made;
+  // The unit systems and applications as given, broadcast, once each.
+  py::object given[kInputCount];
   for (std::size_t i = 0; i < b.count; ++i) {
     if (status[i] == UnitStatus::kAnalysed) continue;
     std::string text;
     if (status[i] == UnitStatus::kNotAUnitSystem || status[i] == UnitStatus::kNotAnApplication) {
       // The value as given (a name or a number), not its code.
       const int k = status[i] == UnitStatus::kNotAUnitSystem ? kUnits : kApplication;
-      const py::object original = np.attr("asarray")(b.given[k]);
-      const py::object item = np.attr("broadcast_to")(original, b.shape).attr("flat")[py::int_(i)];
+      if (!given[k]) given[k] = np.attr("broadcast_to")(np.attr("asarray")(b.given[k]), b.shape).attr("flat");
+      const py::object item = given[k][py::int_(i)];
       text = k == kUnits ? quarzel::NotAUnitSystemText(GivenText(item))
                          : quarzel::NotAnApplicationText(GivenText(item));
     } else {
