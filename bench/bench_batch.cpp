@@ -2,8 +2,8 @@
 // (the floor: the closed forms in a plain loop, no checks, no status), on one
 // thread and on several, and one unit at a time through AnalyseUnit and
 // through a CHoekBrownModel as a document would. Each reports its time a unit
-// (per_unit) and the kernel its ratio to the floor (x_floor), the floor
-// measured in the same program on the same units.
+// (per_unit) and its ratio to the floor (x_floor), the floor measured in the
+// same program on the same units.
 
 #include <benchmark/benchmark.h>
 
@@ -135,6 +135,12 @@ double FloorNanoseconds() {
   return floor;
 }
 
+// The ratio of a run's time a unit to the floor's.
+void RatioToFloor(benchmark::State& state, double seconds, std::size_t units) {
+  const double perUnit = seconds * 1e9 / static_cast<double>(state.iterations() * units);
+  state.counters["x_floor"] = perUnit / FloorNanoseconds();
+}
+
 // Seconds a unit ("124n" is 124 ns).
 void PerUnit(benchmark::State& state, std::size_t units) {
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * units));
@@ -168,8 +174,7 @@ void BM_AnalyseUnits(benchmark::State& state) {
     seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   }
   PerUnit(state, u.Count());
-  const double perUnit = seconds * 1e9 / static_cast<double>(state.iterations() * u.Count());
-  state.counters["x_floor"] = perUnit / FloorNanoseconds();
+  RatioToFloor(state, seconds, u.Count());
 }
 BENCHMARK(BM_AnalyseUnits)->Arg(1)->Arg(4)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -179,13 +184,17 @@ void BM_AnalyseUnitEach(benchmark::State& state) {
   const Units& u = TheUnits();
   const std::size_t n = std::min<std::size_t>(u.Count(), 100000);
   UnitResults r;
+  double seconds = 0;
   for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
     for (std::size_t i = 0; i < n; ++i) {
       benchmark::DoNotOptimize(AnalyseUnit(u.Row(i), r));
       benchmark::DoNotOptimize(r.data());
     }
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   }
   PerUnit(state, n);
+  RatioToFloor(state, seconds, n);
 }
 BENCHMARK(BM_AnalyseUnitEach)->Unit(benchmark::kMillisecond);
 
@@ -195,7 +204,9 @@ void BM_ModelEach(benchmark::State& state) {
   const Units& u = TheUnits();
   const std::size_t n = std::min<std::size_t>(u.Count(), 100000);
   UnitResults r;
+  double seconds = 0;
   for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
     for (std::size_t i = 0; i < n; ++i) {
       const quarzel::AnalysisInputs in = u.Row(i);
       benchmark::DoNotOptimize(quarzel::CheckInputs(in, quarzel::InputScope::kShown));
@@ -211,8 +222,10 @@ void BM_ModelEach(benchmark::State& state) {
       r[int(Result::kSig3max)] = model.GetSig3max();
       benchmark::DoNotOptimize(r.data());
     }
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   }
   PerUnit(state, n);
+  RatioToFloor(state, seconds, n);
 }
 BENCHMARK(BM_ModelEach)->Unit(benchmark::kMillisecond);
 
