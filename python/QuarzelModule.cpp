@@ -429,6 +429,7 @@ The same calculation core as the desktop program and quarzel-cli:
     mi, sigci = quarzel.fit_lab_data([(0, 95), (5, 140), (10, 170)])
     pairs, units = quarzel.read_lab_file("examples/granite-triaxial.cvx")
     quarzel.uncertainty(a, 10000, 1, gsi="normal:5")["phi"]["p5"]
+    quarzel.analyse(30, numpy.arange(40, 81), 10, 0)["phi"]  # many units at once
 
 Stresses are in the analysis's stress unit (units 0 MPa, 1 ksf, 2 ksi), angles
 in degrees. Arguments out of the side bar's ranges raise ValueError with its
