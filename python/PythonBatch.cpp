@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
@@ -191,6 +193,23 @@ Broadcast BroadcastInputs(const std::array<py::object, kInputCount>& given) {
   return b;
 }
 
+// A refusal of a field's value words the field, the value and (for the
+// height) the application alone: rows that share them share their text.
+struct ReasonKey {
+  UnitStatus status;
+  int application;
+  std::uint64_t value;
+  bool operator==(const ReasonKey& o) const {
+    return status == o.status && application == o.application && value == o.value;
+  }
+};
+struct ReasonKeyHash {
+  std::size_t operator()(const ReasonKey& k) const {
+    return std::hash<std::uint64_t>()(k.value) ^ (static_cast<std::size_t>(k.status) << 40) ^
+           (static_cast<std::size_t>(static_cast<unsigned>(k.application)) << 48);
+  }
+};
+
 // The status texts: "" for a unit analysed, else its reason, one Python str
 // for each distinct reason.
 py::array StatusArray(const Broadcast& b, const std::vector<UnitStatus>& status) {
@@ -198,25 +217,44 @@ py::array StatusArray(const Broadcast& b, const std::vector<UnitStatus>& status)
   py::array texts = np.attr("full")(b.shape, "", py::arg("dtype") = "O");
   auto** cells = static_cast<PyObject**>(texts.mutable_data());
   std::unordered_map<std::string, py::str> made;
-  // The unit systems and applications as given, broadcast, once each.
+  std::unordered_map<ReasonKey, py::str, ReasonKeyHash> byValue;
+  // The unit systems and applications as given, one item a row, made once each.
   py::object given[kInputCount];
-  for (std::size_t i = 0; i < b.count; ++i) {
-    if (status[i] == UnitStatus::kAnalysed) continue;
-    std::string text;
-    if (status[i] == UnitStatus::kNotAUnitSystem || status[i] == UnitStatus::kNotAnApplication) {
-      // The value as given (a name or a number), not its code.
-      const int k = status[i] == UnitStatus::kNotAUnitSystem ? kUnits : kApplication;
-      if (!given[k]) given[k] = np.attr("broadcast_to")(np.attr("asarray")(b.given[k]), b.shape).attr("flat");
-      const py::object item = given[k][py::int_(i)];
-      text = k == kUnits ? quarzel::NotAUnitSystemText(GivenText(item))
-                         : quarzel::NotAnApplicationText(GivenText(item));
-    } else {
-      text = UnitStatusText(status[i], UnitInputsAt(b.in, i));
-    }
-    auto found = made.find(text);
-    if (found == made.end()) found = made.emplace(text, py::str(text)).first;
+  const auto text = [&](const py::str& reason, std::size_t i) {
     Py_DECREF(cells[i]);
-    cells[i] = found->second.inc_ref().ptr();
+    cells[i] = reason.inc_ref().ptr();
+  };
+  const auto shared = [&](const std::string& reason) -> const py::str& {
+    auto found = made.find(reason);
+    if (found == made.end()) found = made.emplace(reason, py::str(reason)).first;
+    return found->second;
+  };
+  for (std::size_t i = 0; i < b.count; ++i) {
+    const UnitStatus s = status[i];
+    if (s == UnitStatus::kAnalysed) continue;
+    if (s == UnitStatus::kNotAUnitSystem || s == UnitStatus::kNotAnApplication) {
+      // The value as given (a name or a number), not its code.
+      const int k = s == UnitStatus::kNotAUnitSystem ? kUnits : kApplication;
+      if (!given[k])
+        given[k] = np.attr("broadcast_to")(np.attr("asarray")(b.given[k]), b.shape).attr("ravel")().attr("tolist")();
+      const py::handle item = PyList_GET_ITEM(given[k].ptr(), static_cast<Py_ssize_t>(i));
+      text(shared(k == kUnits ? quarzel::NotAUnitSystemText(GivenText(item))
+                              : quarzel::NotAnApplicationText(GivenText(item))),
+           i);
+      continue;
+    }
+    const quarzel::AnalysisInputs row = UnitInputsAt(b.in, i);
+    ReasonKey key{s, 0, 0};
+    if (s < UnitStatus::kFirstResultNotFinite) {
+      const auto field =
+          static_cast<InputField>(static_cast<int>(s) - static_cast<int>(UnitStatus::kFirstInputRefused));
+      const double value = row.Value(field);
+      key.application = row.application;
+      std::memcpy(&key.value, &value, sizeof value);
+    }
+    auto found = byValue.find(key);
+    if (found == byValue.end()) found = byValue.emplace(key, shared(UnitStatusText(s, row))).first;
+    text(found->second, i);
   }
   return texts;
 }
