@@ -1,33 +1,19 @@
 #include "model/AnalysisInputs.h"
 
 #include <cmath>
+#include <cstddef>
+#include <string>
 
 #include "model/CHoekBrownModel.h"
 #include "model/CNumericLocale.h"
 
 namespace quarzel {
 
-double AnalysisInputs::Value(InputField field) const {
-  switch (field) {
-    case InputField::kSigci: return sigci;
-    case InputField::kGSI: return GSI;
-    case InputField::kMi: return mi;
-    case InputField::kD: return D;
-    case InputField::kSig3max: return sig3max.value_or(sigci * 0.25);
-    case InputField::kUnitWeight: return unitWeight;
-    case InputField::kHeight: return height;
-  }
-  return 0;
-}
-
 std::vector<InputField> CheckedFields(Application application, InputScope scope) {
-  std::vector<InputField> fields = {InputField::kSigci, InputField::kGSI, InputField::kMi, InputField::kD};
-  const bool all = scope == InputScope::kAll;
-  if (all || UsesTypedSig3max(application)) fields.push_back(InputField::kSig3max);
-  if (all || UsesDepth(application)) {
-    fields.push_back(InputField::kUnitWeight);
-    fields.push_back(InputField::kHeight);
-  }
+  std::vector<InputField> fields;
+  for (InputField field : {InputField::kSigci, InputField::kGSI, InputField::kMi, InputField::kD,
+                           InputField::kSig3max, InputField::kUnitWeight, InputField::kHeight})
+    if (IsCheckedField(field, application, scope)) fields.push_back(field);
   return fields;
 }
 
@@ -42,11 +28,57 @@ std::optional<InputRefusal> CheckInput(InputField field, Application application
 }
 
 std::optional<InputRefusal> CheckInputs(const AnalysisInputs& inputs, InputScope scope, const TypedText& typed) {
-  for (InputField field : CheckedFields(inputs.application, scope))
-    if (std::optional<InputRefusal> refusal = CheckInput(field, inputs.application, inputs.Value(field), typed))
-      return refusal;
+  const std::optional<InputField> field = FirstRefusedField(inputs, scope);
+  if (!field) return std::nullopt;
+  return CheckInput(*field, inputs.application, inputs.Value(*field), typed);
+}
+
+AnalysisInputs DefaultInputs(int units) {
+  CHoekBrownModel model;
+  model.SetUnits(units);
+  AnalysisInputs inputs = InputsOf(model);
+  inputs.sig3max.reset();
+  return inputs;
+}
+
+namespace {
+
+// "0 (MPa), 1 (ksf) or 2 (ksi)"
+template <std::size_t N>
+std::string Choices(const char* const (&names)[N]) {
+  std::string text;
+  for (std::size_t i = 0; i < N; ++i)
+    text += (i == 0 ? "" : i + 1 == N ? " or " : ", ") + std::to_string(i) + " (" + names[i] + ")";
+  return text;
+}
+
+template <std::size_t N>
+std::optional<int> Named(std::string_view text, const char* const (&names)[N]) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  for (std::size_t i = 0; i < N; ++i) {
+    const std::string_view name = names[i];
+    bool same = text.size() == name.size();
+    for (std::size_t k = 0; same && k < text.size(); ++k) same = lower(text[k]) == lower(name[k]);
+    if (same || text == std::to_string(i)) return static_cast<int>(i);
+  }
   return std::nullopt;
 }
+
+}  // namespace
+
+std::string NotAUnitSystemText(const std::string& given) {
+  return "units: " + given + " is not a unit system. Please choose " + Choices(kStressUnitNames) + ".";
+}
+
+std::string NotAnApplicationText(const std::string& given) {
+  return "application: " + given + " is not an application. Please choose " + Choices(kApplicationNames) + ".";
+}
+
+std::optional<int> UnitSystemNamed(std::string_view text) { return Named(text, kStressUnitNames); }
+std::optional<int> ApplicationNamed(std::string_view text) { return Named(text, kApplicationNames); }
 
 void Apply(const AnalysisInputs& inputs, CHoekBrownModel& model) {
   model.SetUnits(inputs.units);

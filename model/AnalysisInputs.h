@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/InputRanges.h"
@@ -42,7 +43,18 @@ struct AnalysisInputs {
   // as a new Custom analysis does.
   std::optional<double> sig3max;
 
-  double Value(InputField field) const;
+  double Value(InputField field) const {
+    switch (field) {
+      case InputField::kSigci: return sigci;
+      case InputField::kGSI: return GSI;
+      case InputField::kMi: return mi;
+      case InputField::kD: return D;
+      case InputField::kSig3max: return sig3max ? *sig3max : sigci * 0.25;
+      case InputField::kUnitWeight: return unitWeight;
+      case InputField::kHeight: return height;
+    }
+    return 0;
+  }
 
   bool operator==(const AnalysisInputs& o) const {
     return sigci == o.sigci && GSI == o.GSI && mi == o.mi && D == o.D && units == o.units &&
@@ -59,7 +71,27 @@ enum class InputScope {
            // UsesTypedSig3max, unit weight and height where UsesDepth
   kAll,    // all seven, for front ends that take every value given
 };
+// The fields are checked in the order of InputField, which is the side bar's.
+constexpr bool IsCheckedField(InputField field, Application application, InputScope scope) {
+  switch (field) {
+    case InputField::kSig3max: return scope == InputScope::kAll || UsesTypedSig3max(application);
+    case InputField::kUnitWeight:
+    case InputField::kHeight: return scope == InputScope::kAll || UsesDepth(application);
+    default: return true;
+  }
+}
 std::vector<InputField> CheckedFields(Application application, InputScope scope);
+// The first field of `scope` whose value lies outside its range, without its
+// text (for many units at once, which word only the few refused); none when
+// every one is in range. CheckInputs words the same field.
+inline std::optional<InputField> FirstRefusedField(const AnalysisInputs& inputs, InputScope scope) {
+  constexpr InputField kOrder[] = {InputField::kSigci,   InputField::kGSI,        InputField::kMi,    InputField::kD,
+                                   InputField::kSig3max, InputField::kUnitWeight, InputField::kHeight};
+  for (InputField field : kOrder)
+    if (IsCheckedField(field, inputs.application, scope) && !InRange(RangeOf(field), inputs.Value(field)))
+      return field;
+  return std::nullopt;
+}
 
 // A value the analysis cannot take, in the side bar's words.
 struct InputRefusal {
@@ -81,6 +113,22 @@ std::optional<InputRefusal> CheckInput(InputField field, Application application
 // The first field of `scope` whose value lies outside its range; none when
 // every one is in range.
 std::optional<InputRefusal> CheckInputs(const AnalysisInputs& inputs, InputScope scope, const TypedText& typed = {});
+
+// The inputs of a new analysis in unit system `units` (MPa for a value outside
+// 0..2): its sigci, unit weight and height, General, no typed sig3max. A table
+// of units takes the unit weight and height of a row that gives none from it.
+AnalysisInputs DefaultInputs(int units);
+
+// The refusals of a unit system or application that is none, with the text
+// given for it: "units: 5 is not a unit system. Please choose 0 (MPa), 1 (ksf)
+// or 2 (ksi)." and "application: 7 is not an application. Please choose 0
+// (General), 1 (Tunnels), 2 (Slopes) or 3 (Custom)."
+std::string NotAUnitSystemText(const std::string& given);
+std::string NotAnApplicationText(const std::string& given);
+// The unit system or application a table names by number or by name ("1",
+// "ksf", "Tunnels"), case and surrounding blanks aside; none for any other text.
+std::optional<int> UnitSystemNamed(std::string_view text);
+std::optional<int> ApplicationNamed(std::string_view text);
 
 // Writes the inputs into the model in the order it needs: the unit system
 // (ignored when unchanged or outside 0..2), then sigci, mi, GSI and D (which

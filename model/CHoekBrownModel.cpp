@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "model/AnalysisInputs.h"
+#include "model/HoekBrownFormulas.h"
 #include "model/UnitFactors.h"
 
 using namespace quarzel;
@@ -28,9 +29,9 @@ struct UnitDefaults {
 };
 
 constexpr UnitDefaults kUnitDefaults[3] = {
-    {30, 0.026, 50, "MPa", "m", "MN/m3"},
-    {600, 0.166, 150, "ksf", "ft", "kip/ft3"},
-    {4, 0.166, 150, "ksi", "ft", "kip/ft3"},
+    {30, 0.026, 50, kStressUnitNames[kUnitsMPa], "m", "MN/m3"},
+    {600, 0.166, 150, kStressUnitNames[kUnitsKsf], "ft", "kip/ft3"},
+    {4, 0.166, 150, kStressUnitNames[kUnitsKsi], "ft", "kip/ft3"},
 };
 
 const UnitDefaults& Defaults(int units) { return kUnitDefaults[IsValidUnitSystem(units) ? units : 0]; }
@@ -39,10 +40,6 @@ std::string Label(const char* text, bool withParentheses) {
   return withParentheses ? "(" + std::string(text) + ")" : std::string(text);
 }
 
-// A zero typed or read as -0 is kept as +0: it computes alike, and every text
-// would otherwise show it as "-0".
-double Unsigned0(double value) { return value == 0 ? 0.0 : value; }
-
 }  // namespace
 
 CHoekBrownModel::CHoekBrownModel() { SetInputs(30, 10, 50, 0); }
@@ -50,10 +47,10 @@ CHoekBrownModel::CHoekBrownModel() { SetInputs(30, 10, 50, 0); }
 CHoekBrownModel::CHoekBrownModel(double sigci, double mi, double GSI, double D) { SetInputs(sigci, mi, GSI, D); }
 
 void CHoekBrownModel::SetInputs(double sigci, double mi, double GSI, double D) {
-  sigci_ = Unsigned0(sigci);
-  mi_ = Unsigned0(mi);
-  GSI_ = Unsigned0(GSI);
-  D_ = Unsigned0(D);
+  sigci_ = HbUnsigned0(sigci);
+  mi_ = HbUnsigned0(mi);
+  GSI_ = HbUnsigned0(GSI);
+  D_ = HbUnsigned0(D);
   Compute();
 }
 
@@ -78,45 +75,32 @@ void CHoekBrownModel::GetRockMassParameters(double& sigc, double& sigt, double& 
   sigcm = sigcm_;
 }
 
-// Hoek, Carranza-Torres and Corkum (2002); modulus after Hoek and Diederichs
-// in its 2002 form with the square-root reduction below 100 MPa.
+// The formulas are those of model/HoekBrownFormulas.h, which the batch kernel
+// shares.
 void CHoekBrownModel::Compute() {
-  mb_ = mi_ * std::exp((GSI_ - 100) / (28 - 14 * D_));
-  s_ = std::exp((GSI_ - 100) / (9 - 3 * D_));
-  a_ = 0.5 + 0.16666666666666666 * (std::exp(-0.06666666666666667 * GSI_) - std::exp(-6.666666666666667));
-  sigt_ = -s_ * sigci_ / mb_;
-  sigc_ = sigci_ * std::pow(s_, a_);
-
-  const UnitFactors& u = FactorsOf(units_);
-  const double x = sigci_ * u.toMPa;
-  // Written !(x >= 100) so that a NaN strength (a file's) gives a NaN modulus
-  // rather than the 10^((GSI - 10)/40) GPa of the strong-rock branch.
-  double E = !(x >= 100) ? std::sqrt(x * 0.01) * std::pow(10.0, (GSI_ - 10) * 0.025)
-                         : std::pow(10.0, (GSI_ - 10) * 0.025);
-  E = E * (1 - D_ * 0.5) * 1000;
-  Em_ = E * u.fromMPa;
-
-  sigcm_ = sigci_ * ((mb_ + 4 * s_) - a_ * (mb_ - 8 * s_)) * std::pow(mb_ * 0.25 + s_, a_ - 1) /
-           (2 * (a_ + 1) * (a_ + 2));
-
+  mb_ = HbMb(mi_, GSI_, D_);
+  s_ = HbS(GSI_, D_);
+  a_ = HbA(GSI_);
+  sigt_ = HbSigt(sigci_, mb_, s_);
+  sigc_ = HbSigc(sigci_, s_, a_);
+  Em_ = HbEm(sigci_, GSI_, D_, FactorsOf(units_));
+  sigcm_ = HbSigcm(sigci_, mb_, s_, a_);
   // The General rule whatever the application: callers follow with SetApplication.
-  sig3max_ = sigci_ * 0.25;
+  sig3max_ = HbSig3maxGeneral(sigci_);
   dirty_ = true;
 }
 
-// sig3max for tunnels and slopes after Hoek, Carranza-Torres and Corkum (2002).
 void CHoekBrownModel::UpdateSig3max() {
   const double f = FactorsOf(units_).weightTimesLength;
-  const double r = sigcm_ / (gamma_ * H_ * f);
   switch (application_) {
     case kGeneral:
-      sig3max_ = sigci_ * 0.25;
+      sig3max_ = HbSig3maxGeneral(sigci_);
       break;
     case kTunnels:
-      sig3max_ = 0.47 * sigcm_ * std::pow(r, -0.94);
+      sig3max_ = HbSig3maxTunnels(sigcm_, gamma_, H_, f);
       break;
     case kSlopes:
-      sig3max_ = 0.72 * sigcm_ * std::pow(r, -0.91);
+      sig3max_ = HbSig3maxSlopes(sigcm_, gamma_, H_, f);
       break;
     default:
       break;
@@ -135,13 +119,13 @@ void CHoekBrownModel::SetUnits(int units) {
 }
 
 void CHoekBrownModel::SetApplication(int application, double sig3max, double gamma, double H) {
-  gamma_ = Unsigned0(gamma);
-  H_ = Unsigned0(H);
+  gamma_ = HbUnsigned0(gamma);
+  H_ = HbUnsigned0(H);
   application_ = application;
   if (!UsesTypedSig3max(static_cast<Application>(application)))
     UpdateSig3max();
   else
-    sig3max_ = Unsigned0(sig3max);
+    sig3max_ = HbUnsigned0(sig3max);
 }
 
 void CHoekBrownModel::GetApplication(int& application, double& sig3max, double& gamma, double& H) const {
@@ -186,21 +170,8 @@ LabPairs CHoekBrownModel::GetLabData() const {
   return pairs;
 }
 
-// Equivalent Mohr-Coulomb parameters over sigt < sig3 < sig3max
-// (Hoek, Carranza-Torres and Corkum 2002, equations 13 and 14).
 MohrCoulombLine CHoekBrownModel::FitMohrCoulomb() const {
-  const double x = sig3max_ / sigci_;
-  const double P = std::pow(x * mb_ + s_, a_ - 1);
-  const double k = (1 + a_) * (2 + a_);
-  const double cohesion = sigci_ * ((1 + 2 * a_) * s_ + (1 - a_) * mb_ * x) * P / (k * std::sqrt(1 + 6 * a_ * mb_ * P / k));
-  const double phi = std::asin(6 * a_ * mb_ * P / (2 * k + 6 * a_ * mb_ * P));
-  MohrCoulombLine line;
-  line.cohesion = cohesion;
-  line.phiDegrees = phi * (180 / kPi);
-  // The line's own angle is the reported one in radians, so that the plots,
-  // their axes and the readouts draw the line the reports describe.
-  line.phi = line.phiDegrees * (kPi / 180);
-  return line;
+  return HbEquivalentMohrCoulomb(sigci_, mb_, s_, a_, sig3max_);
 }
 
 double CHoekBrownModel::Slope(double x) const { return 1 + a_ * mb_ * std::pow(T(x), a_ - 1); }

@@ -23,9 +23,23 @@ struct InputRange {
 // below the largest double, as the forms have always used.
 constexpr double kNoUpperBound = 1.79769313486231e308;
 
-const InputRange& RangeOf(InputField field);
+// Indexed by InputField.
+inline constexpr InputRange kInputRanges[] = {
+    {1e-7, kNoUpperBound, false, "1e-7", nullptr},  // sigci
+    {5, 100, false, "5", "100"},                    // GSI
+    {5, 40, false, "5", "40"},                      // mi
+    {0, 1, false, "0", "1"},                        // D
+    {0, kNoUpperBound, true, "0", nullptr},         // sig3max (Custom): a range needs a positive upper limit
+    {0, kNoUpperBound, false, "0", nullptr},        // unit weight
+    {0, kNoUpperBound, false, "0", nullptr},        // tunnel depth or slope height
+};
+
+inline const InputRange& RangeOf(InputField field) { return kInputRanges[static_cast<int>(field)]; }
 // False for a value outside the range, NaN included.
-bool InRange(const InputRange& range, double value);
+inline bool InRange(const InputRange& range, double value) {
+  const bool aboveMinimum = range.minimumExcluded ? value > range.minimum : value >= range.minimum;
+  return aboveMinimum && value <= range.maximum;
+}
 
 // The field's name as the side bar labels it; the height is "Tunnel Depth",
 // or "Slope Height" for Slopes (application 2).

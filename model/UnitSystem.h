@@ -20,4 +20,13 @@ constexpr const char* kUnitSystemNames[3] = {
 
 inline bool IsValidUnitSystem(int units) { return units >= 0 && units <= 2; }
 
+// The short names of the unit systems (their stress units) and the names of
+// the applications, indexed by UnitSystem and Application: the labels and
+// reports show them, and tables of units may name a unit system or an
+// application by them (AnalysisInputs.h reads them).
+constexpr const char* kStressUnitNames[3] = {"MPa", "ksf", "ksi"};
+constexpr const char* kApplicationNames[4] = {"General", "Tunnels", "Slopes", "Custom"};
+
+inline bool IsValidApplication(int application) { return application >= 0 && application <= 3; }
+
 }  // namespace quarzel

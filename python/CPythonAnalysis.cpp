@@ -56,18 +56,15 @@ bool CPythonAnalysis::Gather(const std::string& what, std::string& error) {
 
 std::unique_ptr<CPythonAnalysis> CPythonAnalysis::Make(const AnalysisArguments& a, std::string& error) {
   if (a.units < 0 || a.units > 2) {
-    error = "units: " + std::to_string(a.units) + " is not a unit system. Please choose 0 (MPa), 1 (ksf) or 2 (ksi).";
+    error = quarzel::NotAUnitSystemText(std::to_string(a.units));
     return nullptr;
   }
   if (a.application < 0 || a.application > 3) {
-    error = "application: " + std::to_string(a.application) +
-            " is not an application. Please choose 0 (General), 1 (Tunnels), 2 (Slopes) or 3 (Custom).";
+    error = quarzel::NotAnApplicationText(std::to_string(a.application));
     return nullptr;
   }
   // A new unit system brings its own sigci, unit weight and height.
-  CHoekBrownModel defaults;
-  defaults.SetUnits(static_cast<int>(a.units));
-  quarzel::AnalysisInputs inputs = quarzel::InputsOf(defaults);
+  quarzel::AnalysisInputs inputs = quarzel::DefaultInputs(static_cast<int>(a.units));
   inputs.sigci = a.sigci;
   inputs.GSI = a.GSI;
   inputs.mi = a.mi;

@@ -7,6 +7,11 @@
 
 using namespace quarzel;
 
+std::optional<std::string> ThreadsRefusal(const WholeNumber& threads) {
+  if (threads.Within(0, CBlockRunner::kMaxThreads)) return std::nullopt;
+  return "threads: " + threads.text + FormatC(" is out of range; use 0 (one per core) to %d.", CBlockRunner::kMaxThreads);
+}
+
 PythonRunOutcome RunPythonUncertainty(const CHoekBrownModel& analysis, const UncertaintyArguments& arguments,
                                       UncertaintyResult& result, std::string& error) {
   UncertaintySettings settings;
@@ -15,9 +20,8 @@ PythonRunOutcome RunPythonUncertainty(const CHoekBrownModel& analysis, const Unc
     error = "samples: " + arguments.samples.text + FormatC(" is out of range; use 1 to %d.", kMaxSamples);
     return PythonRunOutcome::kRefused;
   }
-  if (!arguments.threads.Within(0, CBlockRunner::kMaxThreads)) {
-    error = "threads: " + arguments.threads.text +
-            FormatC(" is out of range; use 0 (one per core) to %d.", CBlockRunner::kMaxThreads);
+  if (const std::optional<std::string> refusal = ThreadsRefusal(arguments.threads)) {
+    error = *refusal;
     return PythonRunOutcome::kRefused;
   }
   settings.samples = static_cast<int>(arguments.samples.value);

@@ -24,6 +24,11 @@ struct UncertaintyArguments {
   WholeNumber threads;
 };
 
+// A thread count outside 0 (one per core) to CBlockRunner::kMaxThreads, as every
+// entry point that takes one refuses it: "threads: 300 is out of range; use 0
+// (one per core) to 256."; none for a count in range.
+std::optional<std::string> ThreadsRefusal(const WholeNumber& threads);
+
 enum class PythonRunOutcome { kDone, kRefused, kFailed };
 
 // kRefused: the arguments or the analysis were refused (a distribution that

@@ -22,9 +22,11 @@
 #include "document/DocumentFile.h"
 #include "document/LabDataReaders.h"
 #include "document/LabFileImport.h"
+#include "model/AnalysisInputs.h"
 #include "model/LabFitReason.h"
 #include "model/UnitSystem.h"
 #include "python/CPythonAnalysis.h"
+#include "python/PythonBatch.h"
 #include "python/PythonUncertainty.h"
 #include "python/WholeNumber.h"
 #include "uncertainty/UncertainQuantities.h"
@@ -175,8 +177,7 @@ LabPairs PairsOf(const py::handle& pairs, const char* name = "pairs") {
 
 int UnitsArgument(long long units) {
   if (units < 0 || units > 2)
-    Raise(PyExc_ValueError,
-          "units: " + std::to_string(units) + " is not a unit system. Please choose 0 (MPa), 1 (ksf) or 2 (ksi).");
+    Raise(PyExc_ValueError, quarzel::NotAUnitSystemText(std::to_string(units)));
   return static_cast<int>(units);
 }
 
@@ -428,6 +429,7 @@ The same calculation core as the desktop program and quarzel-cli:
     mi, sigci = quarzel.fit_lab_data([(0, 95), (5, 140), (10, 170)])
     pairs, units = quarzel.read_lab_file("examples/granite-triaxial.cvx")
     quarzel.uncertainty(a, 10000, 1, gsi="normal:5")["phi"]["p5"]
+    quarzel.analyse(30, numpy.arange(40, 81), 10, 0)["phi"]  # many units at once
 
 Stresses are in the analysis's stress unit (units 0 MPa, 1 ksf, 2 ksi), angles
 in degrees. Arguments out of the side bar's ranges raise ValueError with its
@@ -599,6 +601,53 @@ psi data). Returns the pairs as a list of (sig3, sig1) and the unit system they
 are in. Raises OSError when the file cannot be opened (FileNotFoundError and
 the like), ValueError for a file of another kind or a Corevex file without
 intact triaxial data.)");
+
+  m.def(
+      "analyse",
+      [](const py::handle& sigci, const py::handle& gsi, const py::handle& mi, const py::handle& d,
+         const py::handle& units, const py::handle& application, const py::handle& sig3max,
+         const py::handle& gamma, const py::handle& height, const py::handle& threads) {
+        return AnalyseArrays(sigci, gsi, mi, d, units, application, sig3max, gamma, height,
+                             WholeNumberOf(threads, "threads"));
+      },
+      py::arg("sigci"), py::arg("gsi"), py::arg("mi"), py::arg("d"), py::arg("units") = 0,
+      py::arg("application") = 0, py::arg("sig3max") = py::none(), py::arg("gamma") = py::none(),
+      py::arg("height") = py::none(), py::arg("threads") = 0,
+      R"(analyse(sigci, gsi, mi, d, units=0, application=0, sig3max=None, gamma=None, height=None, threads=0) -> dict
+
+Many units at once, each as quarzel.Analysis would analyse it. Every argument
+is a scalar or a NumPy array (or anything numpy.asarray takes), broadcast
+together by NumPy's rules. units and application are numbers (0 MPa, 1 ksf,
+2 ksi; 0 General, 1 Tunnels, 2 Slopes, 3 Custom) or those names, in any case.
+sig3max (Custom), gamma and height (Tunnels and Slopes) left as None take
+the side bar's value in each row: sigci/4, and the unit weight and height of
+a new analysis in that row's unit system. `threads` is the number of threads
+(0 to 256; 0, the default, one per core); the results do not depend on it.
+
+Returns a dict of arrays of the broadcast shape: float64 arrays mb, s, a, c,
+phi, sigt, sigc, sigcm, Em and sig3max (stress unit of the row, phi in
+degrees), and status, an array of str: "" where the unit was analysed, else
+the reason in the side bar's words ("GSI: 101 is out of range. Please enter a
+number from 5 to 100."), its results NaN. The units are analysed in C++
+without the interpreter lock. Raises TypeError for an argument that holds no
+numbers (text in sigci, say), ValueError for shapes that do not broadcast.)");
+
+  m.def(
+      "analyse_table",
+      [](const py::handle& table, const py::handle& threads) {
+        return AnalyseTable(table, WholeNumberOf(threads, "threads"));
+      },
+      py::arg("table"), py::arg("threads") = 0,
+      R"(analyse_table(table, threads=0) -> dict or pandas.DataFrame
+
+analyse() over a table of units: a dict of columns or a pandas DataFrame.
+Columns are matched by name without regard to case or surrounding blanks:
+sigci, gsi and mi are required; d, units, application, sig3max, gamma and
+height are taken when present, else the side bar's value for each row (d 0,
+MPa, General). Returns a new table of the same kind: every column of the
+given one, then the result columns and status as analyse() gives them (a
+result column replaces a column of the same name). Raises ValueError for a
+missing required column or two columns of one name (" GSI" and "gsi").)");
 
   m.def("uncertainty", &Uncertainty, py::arg("analysis"), py::arg("samples"), py::arg("seed"),
         py::arg("sigci") = py::none(), py::arg("gsi") = py::none(), py::arg("mi") = py::none(),

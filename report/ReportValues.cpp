@@ -21,10 +21,9 @@ bool GatherReportValues(const CHoekBrownModel& model, int plotPointCount, Report
   v.unitWeightUnit = model.UnitWeightLabel(false);
   v.lengthUnit = model.LengthUnitLabel(false);
 
-  static const char* const kNames[4] = {"General", "Tunnels", "Slopes", "Custom"};
   static const char* const kHeights[4] = {"", "Tunnel Depth", "Slope Height", ""};
   if (v.application < 0 || v.application > 3) return false;
-  v.applicationName = kNames[v.application];
+  v.applicationName = quarzel::kApplicationNames[v.application];
   v.heightLabel = kHeights[v.application];
   v.envelopeCount = plotPointCount - 1;
   return true;

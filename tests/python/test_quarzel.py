@@ -4,6 +4,7 @@ module's folder on PYTHONPATH and the paths below in the environment."""
 
 import copy
 import errno
+import importlib.util
 import locale
 import math
 import os
@@ -599,6 +600,181 @@ class GarbageFiles(unittest.TestCase):
         # A laboratory file of another kind opened as an analysis.
         with self.assertRaisesRegex(ValueError, 'does not begin as a Quarzel analysis does .*; D: 15 is out of range'):
             quarzel.read(os.path.join(EXAMPLES, "sandstone-triaxial.csv"))
+
+
+RESULT_NAMES = ["mb", "s", "a", "c", "phi", "sigt", "sigc", "sigcm", "Em", "sig3max"]
+ANALYSIS_ATTRIBUTES = {"Em": "em"}
+
+
+def bits(values):
+    return numpy.asarray(values, dtype=numpy.float64).view(numpy.uint64).tolist()
+
+
+class ManyUnits(unittest.TestCase):
+    """quarzel.analyse and analyse_table: each unit as quarzel.Analysis gives it."""
+
+    def expect_analysis(self, results, index, analysis):
+        for name in RESULT_NAMES:
+            self.assertEqual(bits(results[name][index]), bits(getattr(analysis, ANALYSIS_ATTRIBUTES.get(name, name))),
+                             name)
+        self.assertEqual(results["status"][index], "")
+
+    def test_each_unit_as_an_analysis(self):
+        # One call for all of ANALYSES, their optional values filled in the rows without them.
+        columns = {k: [] for k in ["sigci", "gsi", "mi", "d", "units", "application", "sig3max", "gamma", "height"]}
+        analyses = []
+        for inputs, more in ANALYSES:
+            a = quarzel.Analysis(*inputs, **more)
+            analyses.append(a)
+            for name, value in zip(["sigci", "gsi", "mi", "d"], inputs):
+                columns[name].append(value)
+            columns["units"].append(a.units)
+            columns["application"].append(a.application)
+            columns["sig3max"].append(more.get("sig3max", inputs[0] / 4))
+            columns["gamma"].append(a.gamma)
+            columns["height"].append(a.height)
+        results = quarzel.analyse(**columns)
+        self.assertEqual(list(results), RESULT_NAMES + ["status"])
+        for i, a in enumerate(analyses):
+            with self.subTest(analysis=repr(a)):
+                self.expect_analysis(results, i, a)
+                # Alone, with the side bar's values for what is not given.
+                inputs, more = ANALYSES[i]
+                self.expect_analysis(quarzel.analyse(*inputs, **more), (), a)
+
+    def test_names_defaults_and_broadcasting(self):
+        sigci = numpy.array([[20.0], [60.0], [140.0]])
+        gsi = numpy.array([35.0, 55.0, 75.0, 95.0])
+        results = quarzel.analyse(sigci, gsi, 12, 0.2, units="KSF", application=" tunnels ")
+        self.assertEqual(results["mb"].shape, (3, 4))
+        self.assertEqual(results["status"].shape, (3, 4))
+        for i in range(3):
+            for j in range(4):
+                # gamma and height: the ksf analysis's own (0.166, 150).
+                self.expect_analysis(results, (i, j), quarzel.Analysis(sigci[i, 0], gsi[j], 12, 0.2, units=1,
+                                                                      application=1))
+        same = quarzel.analyse(sigci, gsi, 12, 0.2, units=1, application=1)
+        for name in RESULT_NAMES:
+            self.assertEqual(bits(same[name]), bits(results[name]))
+        # Custom without sig3max: sigci/4.
+        custom = quarzel.analyse([30, 50], 50, 10, 0, application="Custom")
+        self.assertEqual(custom["sig3max"].tolist(), [7.5, 12.5])
+        with self.assertRaisesRegex(ValueError, r"^the arguments' shapes do not broadcast together: "
+                                                r"sigci \(2,\), gsi \(3,\)$"):
+            quarzel.analyse([30, 40], [50, 60, 70], 10, 0)
+        empty = quarzel.analyse(numpy.zeros(0), 50, 10, 0)
+        self.assertEqual(empty["phi"].shape, (0,))
+        self.assertEqual(empty["status"].shape, (0,))
+
+    def test_refused_rows_carry_the_side_bars_reasons(self):
+        nan = float("nan")
+        results = quarzel.analyse(sigci=[30, nan, 30, 30, 30, 1.7e308, 30, 30],
+                                  gsi=[50, 50, 101, 50, 50, 50, 50, 50], mi=10, d=0,
+                                  units=[0, 0, 0, 0, 0, 0, 5, 2 ** 70],
+                                  application=[2, 0, 0, 3, "Tunnel", 0, 0, 0],
+                                  height=[nan, 50, 50, 50, 50, 50, 50, 50], sig3max=[1, 1, 1, 0, 1, 1, 1, 1])
+        self.assertEqual(results["status"].tolist(), [
+            'Slope Height: "nan" is not a number. Please enter a number of at least 0.',
+            'sigci: "nan" is not a number. Please enter a number of at least 1e-7.',
+            "GSI: 101 is out of range. Please enter a number from 5 to 100.",
+            "sig3max: 0 is out of range. Please enter a number greater than 0.",
+            'application: "Tunnel" is not an application. Please choose 0 (General), 1 (Tunnels), 2 (Slopes) or '
+            '3 (Custom).',
+            "The results are not finite (sigcm).",
+            "units: 5 is not a unit system. Please choose 0 (MPa), 1 (ksf) or 2 (ksi).",
+            "units: 1180591620717411303424 is not a unit system. Please choose 0 (MPa), 1 (ksf) or 2 (ksi).",
+        ])
+        self.assertEqual(quarzel.analyse(30, 50, 10, 0, units=["ksi", "furlongs"])["status"][1],
+                         'units: "furlongs" is not a unit system. Please choose 0 (MPa), 1 (ksf) or 2 (ksi).')
+        for name in RESULT_NAMES:
+            self.assertTrue(numpy.isnan(results[name]).all(), name)
+        # The same words as quarzel.Analysis raises.
+        with self.assertRaises(ValueError) as caught:
+            quarzel.Analysis(30, 101, 10, 0)
+        self.assertEqual(str(caught.exception), results["status"][2])
+
+    def test_bad_arguments(self):
+        cases = [
+            ({"sigci": "thirty"}, TypeError, r"^sigci: give numbers \(scalars or arrays of numbers\), not an array of <U6$"),
+            ({"gsi": numpy.array(["50"])}, TypeError, "^gsi: give numbers"),
+            ({"mi": [object()]}, TypeError, "^mi: give numbers"),
+            ({"d": None}, TypeError, "^d: give a number or an array, not None$"),
+            ({"units": numpy.array([1], dtype="datetime64[s]")}, TypeError, "^units: give numbers or names"),
+            ({"threads": 257}, ValueError, r"^threads: 257 is out of range; use 0 \(one per core\) to 256\.$"),
+            ({"threads": 1.5}, TypeError, "^threads: float is not a whole number$"),
+        ]
+        for change, error, message in cases:
+            with self.subTest(change=change):
+                arguments = dict({"sigci": 30, "gsi": 50, "mi": 10, "d": 0}, **change)
+                with self.assertRaisesRegex(error, message):
+                    quarzel.analyse(**arguments)
+
+    def test_threads_and_memory(self):
+        import tracemalloc
+        n = 300000
+        rng = numpy.random.default_rng(5)
+        inputs = (rng.uniform(1, 300, n), rng.uniform(5, 100, n), rng.uniform(5, 40, n), rng.uniform(0, 1, n))
+        applications = rng.integers(0, 4, n)
+        one = quarzel.analyse(*inputs, application=applications, threads=1)
+        self.assertTrue((one["status"] == "").all())
+        many = quarzel.analyse(*inputs, application=applications, threads=7)
+        for name in RESULT_NAMES:
+            self.assertEqual(bits(one[name]), bits(many[name]), name)
+        del one, many
+        # One repeated value is read in place: the results and their status
+        # are all a call holds, about 88 bytes a unit.
+        n = 2000000
+        sigci = numpy.broadcast_to(numpy.float64(30), (n,))
+        tracemalloc.start()
+        try:
+            results = quarzel.analyse(sigci, 50, 10, 0)
+            peak = tracemalloc.get_traced_memory()[1]
+        finally:
+            tracemalloc.stop()
+        self.assertEqual(results["c"].shape, (n,))
+        self.assertLess(peak, 100 * n)
+
+    def test_tables(self):
+        table = {" SigCI": [30, 80, 12.5], "GSI ": [50, 65, 85], "mi": [10, 25, 32], "D": [0, 0.3, 1],
+                 "Application": ["General", "tunnels", 3], "units": [0, 0, 2], "sig3max": [1, 1, 3.25],
+                 "name": ["a", "b", "c"], "note": ["kept", "as", "given"]}
+        out = quarzel.analyse_table(table)
+        # The result sig3max replaces the column given, in its place.
+        self.assertEqual(list(out), list(table) + [n for n in RESULT_NAMES if n != "sig3max"] + ["status"])
+        self.assertEqual(out["sig3max"][0], 7.5)
+        self.assertIs(out["note"], table["note"])
+        self.expect_analysis(out, 1, quarzel.Analysis(80, 65, 25, 0.3, application=1))
+        self.expect_analysis(out, 2, quarzel.Analysis(12.5, 85, 32, 1, units=2, application=3, sig3max=3.25))
+        # Without d and the optional columns: D 0, MPa, General.
+        self.expect_analysis(quarzel.analyse_table({"sigci": [30], "gsi": [50], "mi": [10]}), 0,
+                             quarzel.Analysis(30, 50, 10, 0))
+        with self.assertRaisesRegex(ValueError, r"^table: there is no column mi$"):
+            quarzel.analyse_table({"sigci": [30], "gsi": [50]})
+        with self.assertRaisesRegex(ValueError, r"^table: the columns 'gsi' and ' GSI' are both gsi$"):
+            quarzel.analyse_table({"sigci": [30], "gsi": [50], " GSI": [50], "mi": [10]})
+        with self.assertRaisesRegex(TypeError, r"^table: give a dict of columns or a pandas DataFrame, not list$"):
+            quarzel.analyse_table([[30, 50, 10]])
+
+    def test_pandas_is_optional(self):
+        run = fresh_interpreter("""
+            import sys, quarzel
+            quarzel.analyse_table({"sigci": [30], "gsi": [50], "mi": [10]})
+            print("pandas" in sys.modules)
+            """)
+        self.assertEqual(run.stdout, "False\n", run.stderr)
+
+    @unittest.skipUnless(importlib.util.find_spec("pandas"), "pandas is not installed")
+    def test_data_frames(self):
+        import pandas
+        frame = pandas.DataFrame({"Name": ["x", "y"], "sigci": [30.0, 80.0], "gsi": [50, 65], "mi": [10, 25],
+                                  "d": [0, 0.3], "application": [0, 1]}, index=[10, 20])
+        out = quarzel.analyse_table(frame)
+        self.assertIsInstance(out, pandas.DataFrame)
+        self.assertEqual(list(out.columns), list(frame.columns) + RESULT_NAMES + ["status"])
+        self.assertEqual(list(out.index), [10, 20])
+        self.assertEqual(list(frame.columns), ["Name", "sigci", "gsi", "mi", "d", "application"])
+        self.assertEqual(bits(out.loc[20, "phi"]), bits(quarzel.Analysis(80, 65, 25, 0.3, application=1).phi))
+        self.assertEqual(out["status"].tolist(), ["", ""])
 
 
 class Threads(unittest.TestCase):
