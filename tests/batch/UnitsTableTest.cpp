@@ -305,3 +305,4 @@ TEST(UnitFileName, SafeStems) {
 }
 
 }  // namespace
+
