@@ -303,17 +303,19 @@ int RunTable(const std::string& path, const std::string& shown, const std::strin
     const int status = WriteOutputVia(out, write, "results.xlsx");
     return status >= 0 ? status : -1;
   }
-  std::optional<int> tableUnits;
-  if (kind == OutKind::kCsv) {
+  CInputFile file;
+  if (!file.Open(path, error)) return refusal(error);
+  CUnitsReader reader(file.Stream(), run.decimalComma);
+  if (!reader.ReadHeader(error)) return refusal(error);
+  // The CSV header names the units when every row has the same: a table
+  // without a units column has MPa throughout, any other is read once first.
+  std::optional<int> tableUnits = quarzel::kUnitsMPa;
+  if (kind == OutKind::kCsv && reader.Header().Has(UnitColumn::kUnits)) {
     CInputFile first;
     if (!first.Open(path, error) || !CommonUnitSystem(first.Stream(), run.decimalComma, tableUnits, error) ||
         !first.ReadSucceeded(error))
       return refusal(error);
   }
-  CInputFile file;
-  if (!file.Open(path, error)) return refusal(error);
-  CUnitsReader reader(file.Stream(), run.decimalComma);
-  if (!reader.ReadHeader(error)) return refusal(error);
   // Standard output takes the text as it comes; a file is written whole or not at all.
   if (IsStdStream(out)) {
     if (!StreamResults(reader, kind, tableUnits, run, STDOUT_FILENO, error))
