@@ -185,7 +185,13 @@ struct BatchRun {
         ++refused;
         continue;
       }
-      if (qzl.fd < 0 && figures.fd < 0 && compare.empty()) continue;
+#ifdef QUARZEL_CLI_RENDER
+      const bool compareThis = !compare.empty() && compared.size() < kMaxCompared;
+#else
+      const bool compareThis = false;
+#endif
+      if (!compare.empty() && !compareThis) tooManyCompared = true;
+      if (qzl.fd < 0 && figures.fd < 0 && !compareThis) continue;
       auto doc = std::make_shared<CTessaraDoc>();
       quarzel::Apply(row.inputs, doc->model());
       doc->setTitle(row.name.empty() ? std::string(kDefaultProjectTitle) : row.name);
@@ -193,10 +199,7 @@ struct BatchRun {
       if (qzl.fd >= 0 && !SaveDocument(*doc, stem, error)) return false;
 #ifdef QUARZEL_CLI_RENDER
       if (figures.fd >= 0 && !SaveFigure(*doc, stem, error)) return false;
-      if (!compare.empty()) {
-        if (compared.size() < kMaxCompared) compared.push_back({doc, TitleText(row.name.empty() ? stem : row.name)});
-        else tooManyCompared = true;
-      }
+      if (compareThis) compared.push_back({doc, TitleText(row.name.empty() ? stem : row.name)});
 #endif
     }
     return true;
