@@ -28,6 +28,7 @@
 #include "python/CPythonAnalysis.h"
 #include "python/PythonBatch.h"
 #include "python/PythonUncertainty.h"
+#include "python/PythonUnits.h"
 #include "python/WholeNumber.h"
 #include "uncertainty/UncertainQuantities.h"
 
@@ -649,6 +650,7 @@ given one, then the result columns and status as analyse() gives them (a
 result column replaces a column of the same name). Raises ValueError for a
 missing required column or two columns of one name (" GSI" and "gsi").)");
 
+  RegisterReadUnits(m);
   m.def("uncertainty", &Uncertainty, py::arg("analysis"), py::arg("samples"), py::arg("seed"),
         py::arg("sigci") = py::none(), py::arg("gsi") = py::none(), py::arg("mi") = py::none(),
         py::arg("d") = py::none(), py::arg("lhs") = false, py::arg("threads") = 0,
