@@ -32,8 +32,8 @@ constexpr InputColumn kInputColumns[] = {InputColumn::kSigci, InputColumn::kGsi,
                                          InputColumn::kD,     InputColumn::kGamma, InputColumn::kHeight};
 constexpr const char* kInputNames[] = {"sigci", "gsi", "mi", "d", "gamma", "height"};
 // The column of the units table each input column shows.
-constexpr UnitColumn kInputSources[] = {UnitColumn::kSigci, UnitColumn::kGsi,   UnitColumn::kMi,
-                                        UnitColumn::kD,     UnitColumn::kGamma, UnitColumn::kHeight};
+constexpr TableColumn kInputSources[] = {TableColumn::kSigci, TableColumn::kGsi,   TableColumn::kMi,
+                                        TableColumn::kD,     TableColumn::kGamma, TableColumn::kHeight};
 
 double InputValue(const quarzel::AnalysisInputs& in, InputColumn column) {
   switch (column) {
@@ -58,7 +58,7 @@ std::string Named(const std::string& name, const std::string& unit) {
   return unit.empty() ? name : name + " (" + unit + ")";
 }
 
-const std::string& Given(const UnitRow& row, UnitColumn column) {
+const std::string& Given(const UnitRow& row, TableColumn column) {
   static const std::string none;
   const std::size_t k = static_cast<std::size_t>(column);
   return k < row.given.size() ? row.given[k] : none;
@@ -109,7 +109,7 @@ void UnitResultCells(const UnitRow& row, const UnitResults& results, std::vector
   const auto text = [&cells](const char* t, std::size_t n) {
     cells.push_back(n ? ResultCell{ResultCell::kText, 0, t, n} : ResultCell{});
   };
-  const auto given = [&](UnitColumn column) {
+  const auto given = [&](TableColumn column) {
     const std::string& g = Given(row, column);
     text(g.data(), g.size());
   };
@@ -125,15 +125,15 @@ void UnitResultCells(const UnitRow& row, const UnitResults& results, std::vector
       text(application, std::strlen(application));
       text(units, std::strlen(units));
     } else {
-      given(UnitColumn::kApplication);
-      given(UnitColumn::kUnits);
+      given(TableColumn::kApplication);
+      given(TableColumn::kUnits);
     }
   }
   const bool analysed = row.status.empty();
   for (int r = 0; r < kResultCount; ++r) {
     if (analysed) number(results[static_cast<std::size_t>(r)]);
     // A refused row keeps the sig3max it was given.
-    else if (static_cast<Result>(r) == Result::kSig3max && !read) given(UnitColumn::kSig3max);
+    else if (static_cast<Result>(r) == Result::kSig3max && !read) given(TableColumn::kSig3max);
     else if (static_cast<Result>(r) == Result::kSig3max && row.inputs.sig3max) number(*row.inputs.sig3max);
     else cells.emplace_back();
   }
@@ -174,11 +174,11 @@ void CUnitResultsJson::AppendRow(const UnitRow& row, const UnitResults& results,
             i + 1 < std::size(kInputColumns));
     out += "}";
   } else {
-    out += ", \"application\": " + JsonString(Given(row, UnitColumn::kApplication)) +
-           ", \"units\": " + JsonString(Given(row, UnitColumn::kUnits)) + ", \"inputs\": null, \"given\": {";
+    out += ", \"application\": " + JsonString(Given(row, TableColumn::kApplication)) +
+           ", \"units\": " + JsonString(Given(row, TableColumn::kUnits)) + ", \"inputs\": null, \"given\": {";
     for (std::size_t i = 0; i < std::size(kInputColumns); ++i)
       out += (i ? ", " : "") + JsonString(kInputNames[i]) + ": " + JsonString(Given(row, kInputSources[i]));
-    out += ", \"sig3max\": " + JsonString(Given(row, UnitColumn::kSig3max)) + "}";
+    out += ", \"sig3max\": " + JsonString(Given(row, TableColumn::kSig3max)) + "}";
   }
   if (row.status.empty()) {
     out += ", \"results\": {";

@@ -96,7 +96,7 @@ bool WriteUnitResultsXlsx(const std::string& path, const UnitsTable& table, cons
     }
   }
   const int rows = static_cast<int>(table.rows.size());
-  const bool named = table.header.Has(UnitColumn::kName);
+  const bool named = table.header.Has(TableColumn::kName);
   constexpr double kChartScale = 2.0;  // 960 by 576 pixels each
   const Result charted[] = {Result::kC, Result::kPhi};
   for (int k = 0; k < 2 && w.error == LXW_NO_ERROR && rows > 0; ++k) {

@@ -11,24 +11,22 @@
 #include "model/CHoekBrownModel.h"
 #include "report/ResultFormats.h"
 
-const char* const kUnitColumnNames[kUnitColumnCount] = {"name",  "sigci", "gsi",    "mi",     "d",
+const char* const kTableColumnNames[kTableColumnCount] = {"name",  "sigci", "gsi",    "mi",     "d",
                                                         "application", "units", "gamma", "height", "sig3max"};
 
 namespace {
 
-constexpr const char* kApplicationWords[] = {"General", "Tunnels", "Slopes", "Custom"};
-constexpr const char* kUnitWords[] = {"MPa", "ksf", "ksi"};
 
 // The input field a number column gives; kName, kApplication and kUnits give none.
-bool FieldOf(UnitColumn column, InputField& field) {
+bool FieldOf(TableColumn column, InputField& field) {
   switch (column) {
-    case UnitColumn::kSigci: field = InputField::kSigci; return true;
-    case UnitColumn::kGsi: field = InputField::kGSI; return true;
-    case UnitColumn::kMi: field = InputField::kMi; return true;
-    case UnitColumn::kD: field = InputField::kD; return true;
-    case UnitColumn::kGamma: field = InputField::kUnitWeight; return true;
-    case UnitColumn::kHeight: field = InputField::kHeight; return true;
-    case UnitColumn::kSig3max: field = InputField::kSig3max; return true;
+    case TableColumn::kSigci: field = InputField::kSigci; return true;
+    case TableColumn::kGsi: field = InputField::kGSI; return true;
+    case TableColumn::kMi: field = InputField::kMi; return true;
+    case TableColumn::kD: field = InputField::kD; return true;
+    case TableColumn::kGamma: field = InputField::kUnitWeight; return true;
+    case TableColumn::kHeight: field = InputField::kHeight; return true;
+    case TableColumn::kSig3max: field = InputField::kSig3max; return true;
     default: return false;
   }
 }
@@ -42,14 +40,6 @@ std::pair<const char*, const char*> Trimmed(const char* first, const char* last)
 }
 
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool EqualsIgnoringCase(const char* first, const char* last, const char* word) {
-  const std::size_t n = std::strlen(word);
-  if (static_cast<std::size_t>(last - first) != n) return false;
-  for (std::size_t i = 0; i < n; ++i)
-    if (Lower(first[i]) != Lower(word[i])) return false;
-  return true;
-}
 
 // A column name as it is matched: blanks and a unit in parentheses after the
 // name left out, lower case.
@@ -179,25 +169,15 @@ NumberRead ReadNumber(const char* first, const char* last, bool decimalComma, do
 }
 
 // 0..count-1 or one of the words (any case); -1 for anything else.
-int ReadChoice(const char* first, const char* last, const char* const* words, int count) {
-  if (last - first == 1 && *first >= '0' && *first < '0' + count) return *first - '0';
-  for (int i = 0; i < count; ++i)
-    if (EqualsIgnoringCase(first, last, words[i])) return i;
-  return -1;
+// The unit system or application a field names, -1 for none.
+int ReadChoice(const char* first, const char* last, std::optional<int> (*named)(std::string_view)) {
+  return named(std::string_view(first, static_cast<std::size_t>(last - first))).value_or(-1);
 }
 
 // The values of a new analysis in each unit system, which a missing column takes.
 const quarzel::AnalysisInputs& NewAnalysisInputs(int units) {
-  static const std::array<quarzel::AnalysisInputs, 3> inputs = [] {
-    std::array<quarzel::AnalysisInputs, 3> all;
-    for (int u = 0; u < 3; ++u) {
-      CHoekBrownModel model;
-      model.SetUnits(u);
-      all[static_cast<std::size_t>(u)] = quarzel::InputsOf(model);
-      all[static_cast<std::size_t>(u)].sig3max.reset();
-    }
-    return all;
-  }();
+  static const std::array<quarzel::AnalysisInputs, 3> inputs = {quarzel::DefaultInputs(0), quarzel::DefaultInputs(1),
+                                                                quarzel::DefaultInputs(2)};
   return inputs[static_cast<std::size_t>(quarzel::IsValidUnitSystem(units) ? units : 0)];
 }
 
@@ -208,10 +188,10 @@ std::string Plural(std::size_t n, const char* one, const char* many) {
 }  // namespace
 
 const char* ApplicationWord(quarzel::Application application) {
-  return application >= 0 && application <= 3 ? kApplicationWords[application] : kApplicationWords[3];
+  return application >= 0 && application <= 3 ? quarzel::kApplicationNames[application] : quarzel::kApplicationNames[3];
 }
 
-const char* UnitSystemWord(int units) { return kUnitWords[quarzel::IsValidUnitSystem(units) ? units : 0]; }
+const char* UnitSystemWord(int units) { return quarzel::kStressUnitNames[quarzel::IsValidUnitSystem(units) ? units : 0]; }
 
 // The bytes of the table, cut into records.
 struct CUnitsReader::Impl {
@@ -435,8 +415,8 @@ bool CUnitsReader::ReadHeader(std::string& error) {
     }
     matched.push_back(name);
     int column = -1;
-    for (int k = 0; k < kUnitColumnCount; ++k)
-      if (name == kUnitColumnNames[k]) column = k;
+    for (int k = 0; k < kTableColumnCount; ++k)
+      if (name == kTableColumnNames[k]) column = k;
     if (column >= 0) {
       header_.known[static_cast<std::size_t>(column)] = static_cast<int>(i);
     } else if (!IsOutputName(name)) {
@@ -444,9 +424,9 @@ bool CUnitsReader::ReadHeader(std::string& error) {
       header_.passNames.push_back(ValidUtf8(names[i]));
     }
   }
-  for (UnitColumn required : {UnitColumn::kSigci, UnitColumn::kGsi, UnitColumn::kMi})
+  for (TableColumn required : {TableColumn::kSigci, TableColumn::kGsi, TableColumn::kMi})
     if (!header_.Has(required)) {
-      error = std::string("the table has no column \"") + kUnitColumnNames[static_cast<int>(required)] + "\"";
+      error = std::string("the table has no column \"") + kTableColumnNames[static_cast<int>(required)] + "\"";
       return false;
     }
   return true;
@@ -454,7 +434,7 @@ bool CUnitsReader::ReadHeader(std::string& error) {
 
 bool CUnitsReader::NextUnits(std::optional<int>& units) {
   Impl& r = *impl_;
-  const int column = header_.known[static_cast<int>(UnitColumn::kUnits)];
+  const int column = header_.known[static_cast<int>(TableColumn::kUnits)];
   const std::size_t keep = column < 0 ? 0 : static_cast<std::size_t>(column) + 1;
   do {
     if (!r.ReadRecord(header_.separator, keep)) return false;
@@ -468,7 +448,7 @@ bool CUnitsReader::NextUnits(std::optional<int>& units) {
   const auto [first, last] = Trimmed(r.Field(static_cast<std::size_t>(column)).first,
                                      r.Field(static_cast<std::size_t>(column)).second);
   if (first == last) return true;
-  const int u = ReadChoice(first, last, kUnitWords, 3);
+  const int u = ReadChoice(first, last, quarzel::UnitSystemNamed);
   if (u < 0) units.reset();
   else units = u;
   return true;
@@ -497,7 +477,7 @@ bool CUnitsReader::Next(UnitRow& row) {
     if (utf8) out.assign(first, last);
     else out = ValidUtf8(std::string(first, last));
   };
-  textOf(header_.known[static_cast<int>(UnitColumn::kName)], row.name);
+  textOf(header_.known[static_cast<int>(TableColumn::kName)], row.name);
   for (std::size_t p = 0; p < header_.passIndex.size(); ++p) textOf(header_.passIndex[p], row.passed[p]);
 
   std::string& status = row.status;
@@ -521,7 +501,7 @@ bool CUnitsReader::Next(UnitRow& row) {
   }
 
   // The field of a known column, trimmed; empty when the table or row lacks it.
-  const auto fieldOf = [&](UnitColumn column) -> std::pair<const char*, const char*> {
+  const auto fieldOf = [&](TableColumn column) -> std::pair<const char*, const char*> {
     const int index = header_.known[static_cast<int>(column)];
     if (index < 0 || static_cast<std::size_t>(index) >= have) return {nullptr, nullptr};
     return Trimmed(r.Field(static_cast<std::size_t>(index)).first, r.Field(static_cast<std::size_t>(index)).second);
@@ -529,27 +509,26 @@ bool CUnitsReader::Next(UnitRow& row) {
 
   if (status.empty()) {
     int units = quarzel::kUnitsMPa;
-    if (const auto [first, last] = fieldOf(UnitColumn::kUnits); first != last) {
-      units = ReadChoice(first, last, kUnitWords, 3);
+    if (const auto [first, last] = fieldOf(TableColumn::kUnits); first != last) {
+      units = ReadChoice(first, last, quarzel::UnitSystemNamed);
       if (units < 0)
-        status = "units: \"" + QuotedField(first, last) + "\" is not a unit system. Please enter 0, 1, 2, MPa, ksf or ksi.";
+        status = quarzel::NotAUnitSystemText("\"" + QuotedField(first, last) + "\"");
     }
     quarzel::AnalysisInputs& in = row.inputs;
     in = NewAnalysisInputs(units);
     in.units = units < 0 ? quarzel::kUnitsMPa : units;
-    if (const auto [first, last] = fieldOf(UnitColumn::kApplication); status.empty() && first != last) {
-      const int application = ReadChoice(first, last, kApplicationWords, 4);
+    if (const auto [first, last] = fieldOf(TableColumn::kApplication); status.empty() && first != last) {
+      const int application = ReadChoice(first, last, quarzel::ApplicationNamed);
       if (application < 0)
-        status = "application: \"" + QuotedField(first, last) +
-                 "\" is not an application. Please enter 0, 1, 2, 3, General, Tunnels, Slopes or Custom.";
+        status = quarzel::NotAnApplicationText("\"" + QuotedField(first, last) + "\"");
       else in.application = static_cast<quarzel::Application>(application);
     }
-    for (int k = 0; k < kUnitColumnCount && status.empty(); ++k) {
-      const UnitColumn column = static_cast<UnitColumn>(k);
+    for (int k = 0; k < kTableColumnCount && status.empty(); ++k) {
+      const TableColumn column = static_cast<TableColumn>(k);
       InputField field;
       if (!FieldOf(column, field)) continue;
       const auto [first, last] = fieldOf(column);
-      const bool required = column == UnitColumn::kSigci || column == UnitColumn::kGsi || column == UnitColumn::kMi;
+      const bool required = column == TableColumn::kSigci || column == TableColumn::kGsi || column == TableColumn::kMi;
       if (first == last && !required) continue;
       double value = 0;
       const NumberRead read = ReadNumber(first, last, r.decimalComma, value);
@@ -577,8 +556,8 @@ bool CUnitsReader::Next(UnitRow& row) {
     }
   }
   if (!status.empty()) {
-    row.given.resize(kUnitColumnCount);
-    for (int k = 0; k < kUnitColumnCount; ++k) textOf(header_.known[static_cast<std::size_t>(k)], row.given[static_cast<std::size_t>(k)]);
+    row.given.resize(kTableColumnCount);
+    for (int k = 0; k < kTableColumnCount; ++k) textOf(header_.known[static_cast<std::size_t>(k)], row.given[static_cast<std::size_t>(k)]);
   }
   return true;
 }

@@ -47,10 +47,10 @@ struct UnitsTableLimits {
 };
 
 // The columns the reader knows, in the order the results write them.
-enum class UnitColumn { kName, kSigci, kGsi, kMi, kD, kApplication, kUnits, kGamma, kHeight, kSig3max };
-constexpr int kUnitColumnCount = 10;
+enum class TableColumn { kName, kSigci, kGsi, kMi, kD, kApplication, kUnits, kGamma, kHeight, kSig3max };
+constexpr int kTableColumnCount = 10;
 // Their names as the header gives them (lower case).
-extern const char* const kUnitColumnNames[kUnitColumnCount];
+extern const char* const kTableColumnNames[kTableColumnCount];
 
 // The application and unit system as the results write them ("Tunnels", "ksi").
 const char* ApplicationWord(quarzel::Application application);
@@ -60,13 +60,13 @@ struct UnitsHeader {
   char separator = ',';
   std::size_t fieldCount = 0;
   // The field index of each known column, -1 when the table has none.
-  std::array<int, kUnitColumnCount> known;
+  std::array<int, kTableColumnCount> known;
   // The columns passed through: their field indices and names as given.
   std::vector<int> passIndex;
   std::vector<std::string> passNames;
 
   UnitsHeader() { known.fill(-1); }
-  bool Has(UnitColumn column) const { return known[static_cast<int>(column)] >= 0; }
+  bool Has(TableColumn column) const { return known[static_cast<int>(column)] >= 0; }
 };
 
 struct UnitRow {

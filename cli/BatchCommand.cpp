@@ -313,7 +313,7 @@ int RunTable(const std::string& path, const std::string& shown, const std::strin
   // The CSV header names the units when every row has the same: a table
   // without a units column has MPa throughout, any other is read once first.
   std::optional<int> tableUnits = quarzel::kUnitsMPa;
-  if (kind == OutKind::kCsv && reader.Header().Has(UnitColumn::kUnits)) {
+  if (kind == OutKind::kCsv && reader.Header().Has(TableColumn::kUnits)) {
     CInputFile first;
     if (!first.Open(path, error) || !CommonUnitSystem(first.Stream(), run.decimalComma, tableUnits, error) ||
         !first.ReadSucceeded(error))

@@ -112,9 +112,9 @@ TEST(UnitsTable, RefusedRowsKeepTheirReasons) {
       {"sigci,gsi,mi,application,height", "30,50,10,2,x", false,
        "Slope Height: \"x\" is not a number. Please enter a number of at least 0."},
       {"sigci,gsi,mi,application", "30,50,10,Tunnel", false,
-       "application: \"Tunnel\" is not an application. Please enter 0, 1, 2, 3, General, Tunnels, Slopes or Custom."},
+       "application: \"Tunnel\" is not an application. Please choose 0 (General), 1 (Tunnels), 2 (Slopes) or 3 (Custom)."},
       {"sigci,gsi,mi,units", "30,50,10,psi", false,
-       "units: \"psi\" is not a unit system. Please enter 0, 1, 2, MPa, ksf or ksi."},
+       "units: \"psi\" is not a unit system. Please choose 0 (MPa), 1 (ksf) or 2 (ksi)."},
       {"sigci,gsi,mi", "30,50", false, "the row has 2 fields; the header has 3."},
       {"sigci,gsi,mi", "30,50,10,4", false, "the row has 4 fields; the header has 3."},
       {"sigci,gsi,mi", std::string("30,5\0" "0,10", 9), false, "the row holds a NUL byte."},
@@ -127,7 +127,7 @@ TEST(UnitsTable, RefusedRowsKeepTheirReasons) {
     ASSERT_TRUE(r.ok) << c.row.substr(0, 40) << ": " << r.error;
     ASSERT_EQ(r.table.rows.size(), 2u) << c.row.substr(0, 40);
     EXPECT_EQ(r.table.rows[0].status, c.status) << c.row.substr(0, 40);
-    EXPECT_EQ(r.table.rows[0].given.size(), static_cast<std::size_t>(kUnitColumnCount));
+    EXPECT_EQ(r.table.rows[0].given.size(), static_cast<std::size_t>(kTableColumnCount));
   }
   // An unclosed quote takes the rest of the table into one refused row.
   const Read open = ReadText("sigci,gsi,mi\n\"30,50,10\n30,50,10\n");
