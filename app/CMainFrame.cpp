@@ -503,7 +503,8 @@ void CMainFrame::updateMainCaption() {
   if (windowTitle() != caption) setWindowTitle(caption);
   // The caption holds the active window's [*] and shows its mark.
   const CChildFrame* child = activeChild();
-  setWindowModified(child && child->isWindowModified());
+  const bool modified = child && child->isWindowModified();
+  if (isWindowModified() != modified) setWindowModified(modified);
 }
 
 void CMainFrame::updateChangeMarks(const COpenDocument* document) {
@@ -542,8 +543,9 @@ void CMainFrame::recordStep(const CTessaraDoc* document, const QString& step) {
 void CMainFrame::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
   // A maximised document window writes its own form of the caption into the main
-  // window's; the caption names the active document the same way in every state.
-  if (event->type() == QEvent::WindowTitleChange) updateMainCaption();
+  // window's, and clears the main window's mark when it is restored; the caption
+  // names the active document and its mark the same way in every state.
+  if (event->type() == QEvent::WindowTitleChange || event->type() == QEvent::ModifiedChange) updateMainCaption();
 }
 
 void CMainFrame::DocumentChanged(CTessaraDoc& document, const QString& step) {

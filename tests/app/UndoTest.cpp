@@ -325,6 +325,12 @@ class UndoTest : public ShellTestBase {
     QVERIFY(frame->isWindowModified());
     QCOMPARE(frame->windowTitle(), QStringLiteral("Quarzel - Quarzel1[*]"));
     QCOMPARE(WindowEntries(), QStringList{QStringLiteral("&1 Quarzel1*")});
+    // A maximised window lends the main window its caption; restored, the main
+    // window keeps the mark.
+    first->showMaximized();
+    QVERIFY(frame->isWindowModified());
+    first->showNormal();
+    QVERIFY(frame->isWindowModified());
 
     // A second window of the analysis is marked as well, and keeps the mark.
     CChildFrame* second = frame->NewWindow(first);
