@@ -7,7 +7,8 @@
 // the side bar) and asks them for their
 // states. It runs whenever the active window, a document or the side bar changes
 // (for document changes once the event loop is idle again). The open documents
-// and the recent files are the document manager's.
+// and the recent files are the document manager's; each document's undo history
+// joins the window's undo group, whose active history is the active window's.
 
 #include <QDialog>
 #include <QList>
