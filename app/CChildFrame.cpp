@@ -54,10 +54,16 @@ void CChildFrame::closeEvent(QCloseEvent* event) {
 }
 
 void CChildFrame::SetCaption(int windowNumber) {
-  QString caption = document_->name();
-  if (windowNumber > 0) caption += QLatin1Char(':') + QString::number(windowNumber);
-  setWindowTitle(caption);
+  caption_ = document_->name();
+  if (windowNumber > 0) caption_ += QLatin1Char(':') + QString::number(windowNumber);
+  // A "[*]" of the name itself is doubled, which the title shows as it is.
+  QString title = caption_;
+  title.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
+  setWindowTitle(title + QLatin1String("[*]"));
+  setWindowModified(document_->doc().IsChanged());
 }
+
+QString CChildFrame::ShownCaption() const { return isWindowModified() ? caption_ + QLatin1Char('*') : caption_; }
 
 QSize CChildFrame::sizeHint() const {
   if (const QMdiArea* area = mdiArea()) return CMdiLayout::DefaultSize(area->viewport()->size());

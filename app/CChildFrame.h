@@ -3,6 +3,7 @@
 // analysis shares its COpenDocument, which closes with the last of them.
 
 #include <QMdiSubWindow>
+#include <QString>
 
 #include <functional>
 #include <memory>
@@ -30,8 +31,12 @@ class CChildFrame : public QMdiSubWindow {
   COpenDocument* openDocument() const { return document_.get(); }
   const std::shared_ptr<COpenDocument>& sharedDocument() const { return document_; }
 
-  // The caption: the document's name, with ":n" when it has several windows.
+  // The caption: the document's name, with ":n" when it has several windows,
+  // and the desktop's [*] place for the changed mark, which is set from the
+  // document's comparison with its file (the main window keeps it up to date).
   void SetCaption(int windowNumber);
+  // The caption as shown: with "*" while the mark is set.
+  QString ShownCaption() const;
 
   // Two thirds of the workspace the window is in.
   QSize sizeHint() const override;
@@ -50,6 +55,7 @@ class CChildFrame : public QMdiSubWindow {
   std::shared_ptr<COpenDocument> document_;
   CTessaraView* view_;
   CloseCheck closeCheck_;
+  QString caption_;
   bool closingSent_ = false;
   // Whether the window has had a size of its own while shown normally; one made
   // maximised has none, and restoring it must not leave a bare title bar.

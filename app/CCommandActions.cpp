@@ -17,6 +17,8 @@ QKeySequence::StandardKey StandardKeyOf(CommandShortcut shortcut) {
     case CommandShortcut::kSave: return QKeySequence::Save;
     case CommandShortcut::kCopy: return QKeySequence::Copy;
     case CommandShortcut::kPrint: return QKeySequence::Print;
+    case CommandShortcut::kUndo: return QKeySequence::Undo;
+    case CommandShortcut::kRedo: return QKeySequence::Redo;
     default: return QKeySequence::UnknownKey;
   }
 }
@@ -28,6 +30,15 @@ CCommandActions::CCommandActions(QObject* parent) : QObject(parent) {
   for (const CommandRow& row : CommandRows()) {
     QAction* action = MakeAction(row, tr(row.menuText));
     if (row.shortcut != CommandShortcut::kNone) action->setShortcut(StandardKeyOf(row.shortcut));
+    // Redo shows Ctrl+Shift+Z wherever the platform also knows another key for it,
+    // and takes both.
+    if (row.shortcut == CommandShortcut::kRedo) {
+      QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Redo);
+      const QKeySequence shiftZ(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+      keys.removeAll(shiftZ);
+      keys.prepend(shiftZ);
+      action->setShortcuts(keys);
+    }
     actions_.insert(row.id, action);
     ordered_.append(action);
   }
@@ -65,6 +76,22 @@ ICommandTarget* CCommandActions::Target(CommandTarget kind) const {
 }
 
 QAction* CCommandActions::Action(int id) const { return actions_.value(id, nullptr); }
+
+void CCommandActions::SetNamedTexts(int id, const QString& name) {
+  const CommandRow* row = FindCommand(id);
+  QAction* action = Action(id);
+  if (!row || !action) return;
+  if (name.isEmpty()) {
+    action->setText(tr(row->menuText));
+    action->setToolTip(tr(row->toolTip));
+    return;
+  }
+  // An ampersand of the name is shown, not taken for a mnemonic.
+  QString shown = name;
+  shown.replace(QLatin1Char('&'), QLatin1String("&&"));
+  action->setText(tr(row->menuText) + QLatin1Char(' ') + shown);
+  action->setToolTip(tr(row->toolTip) + QLatin1Char(' ') + name);
+}
 
 void CCommandActions::Run(int id) {
   const CommandRow* row = FindCommand(id);

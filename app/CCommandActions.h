@@ -33,6 +33,9 @@ class CCommandActions : public QObject {
   QAction* Action(int id) const;
   // In the table's order.
   QList<QAction*> Actions() const { return ordered_; }
+  // The row's menu text and tool tip followed by `name` ("&Undo GSI 55"); an
+  // empty name gives the row's own texts back.
+  void SetNamedTexts(int id, const QString& name);
 
   // The plot view's right-button menu; the caller owns it (parent).
   QMenu* CreateContextMenu(QWidget* parent);

@@ -180,7 +180,7 @@ void CDocumentCommands::projectSettings(COpenDocument& document) {
     quarzel::ConvertToUnitSystem(doc.model(), newUnits);
   else
     doc.model().SetUnits(newUnits);
-  shell_.DocumentChanged(doc);
+  shell_.DocumentChanged(doc, tr("Project Settings"));
 }
 
 // Use Lab Data: the lab data dialog, modal. The document stays while the
@@ -189,8 +189,9 @@ void CDocumentCommands::useLabData(const std::shared_ptr<COpenDocument>& documen
   const std::shared_ptr<COpenDocument> open = document;
   CTessaraDoc& doc = open->doc();
   // Apply, and a Cancel that switched the unit system back, changed what the
-  // side bar and the views show.
-  CLabDataDlg dialog(doc, [this, &doc] { shell_.DocumentChanged(doc); }, shell_.DialogParent());
+  // side bar and the views show. Each Apply is a step; a Cancel gives back the
+  // analysis of the last step, which is none.
+  CLabDataDlg dialog(doc, [this, &doc] { shell_.DocumentChanged(doc, tr("Lab Data")); }, shell_.DialogParent());
   shell_.RunDialog(dialog);
 }
 

@@ -21,6 +21,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
+#include <QUndoGroup>
 #include <QUrl>
 
 #include <algorithm>
@@ -106,6 +107,7 @@ CMainFrame::~CMainFrame() {
   // The comparison lets its documents go while they all exist.
   compare_.reset();
   disconnect(mdiArea_, nullptr, this, nullptr);
+  disconnect(undoGroup_, nullptr, this, nullptr);
   disconnect(sideBar_, nullptr, this, nullptr);
   disconnect(dockForm_, nullptr, this, nullptr);
   const QList<CChildFrame*> frames = mdiArea_->findChildren<CChildFrame*>();
@@ -127,6 +129,15 @@ void CMainFrame::createActions() {
   next->setShortcutContext(Qt::WindowShortcut);
   connect(next, &QAction::triggered, mdiArea_, &QMdiArea::activateNextSubWindow);
   addAction(next);
+
+  // Undo and Redo name the step they would take, from the active document's history.
+  undoGroup_ = new QUndoGroup(this);
+  connect(undoGroup_, &QUndoGroup::undoTextChanged, this,
+          [this](const QString& step) { commands_->SetNamedTexts(ID_EDIT_UNDO, step); });
+  connect(undoGroup_, &QUndoGroup::redoTextChanged, this,
+          [this](const QString& step) { commands_->SetNamedTexts(ID_EDIT_REDO, step); });
+  connect(undoGroup_, &QUndoGroup::canUndoChanged, this, &CMainFrame::ScheduleCommandStates);
+  connect(undoGroup_, &QUndoGroup::canRedoChanged, this, &CMainFrame::ScheduleCommandStates);
 }
 
 QAction* CMainFrame::action(int id) const { return commands_->Action(id); }
@@ -174,7 +185,7 @@ void CMainFrame::addWindowList(QMenu* window) {
     int number = 0;
     for (CChildFrame* frame : frames) {
       ++number;
-      QString text = frame->windowTitle();
+      QString text = frame->ShownCaption();
       text.replace(QLatin1Char('&'), QLatin1String("&&"));
       QAction* entry = window->addAction(number < 10 ? QStringLiteral("&%1 %2").arg(number).arg(text) : text);
       entry->setCheckable(true);
@@ -219,6 +230,8 @@ void CMainFrame::createSideBar() {
   dockForm_ = new CDockForm(settings_);
   commands_->SetTarget(CommandTarget::kSideBar, dockForm_, dockForm_);
   connect(dockForm_, &CDockForm::stateChanged, this, &CMainFrame::ScheduleCommandStates);
+  connect(dockForm_, &CDockForm::inputsApplied, this,
+          [this](const QString& step) { recordStep(dockForm_->document(), step); });
 
   auto* scroll = new QScrollArea;
   scroll->setWidget(dockForm_);
@@ -303,6 +316,10 @@ bool CMainFrame::IsCommandEnabled(int id) const {
       return settings_ != nullptr;
     case ID_COMPARE_ANALYSES:
       return !documents_->Documents().isEmpty();
+    case ID_EDIT_UNDO:
+      return undoGroup_->canUndo();
+    case ID_EDIT_REDO:
+      return undoGroup_->canRedo();
     default:
       return false;
   }
@@ -321,6 +338,8 @@ bool CMainFrame::ExecuteCommand(int id) {
     case ID_APP_EXIT: close(); return true;
     case ID_SIDE_BAR: onSideBar(); return true;
     case ID_COMPARE_ANALYSES: compare_->Run(); return true;
+    case ID_EDIT_UNDO: undoGroup_->undo(); return true;
+    case ID_EDIT_REDO: undoGroup_->redo(); return true;
     case ID_WINDOW_NEW: NewWindow(activeChild()); return true;
     case ID_WINDOW_CASCADE: CascadeWindows(); return true;
     case ID_WINDOW_TILE_HORZ: TileWindows(false); return true;
@@ -348,6 +367,7 @@ bool CMainFrame::ExecuteCommand(int id) {
 CChildFrame* CMainFrame::addChild(const std::shared_ptr<COpenDocument>& document) {
   CChildFrame* current = activeChild();
   const bool maximised = !current || current->isMaximized();
+  if (!frameOf(document.get())) attachHistory(document.get());
   auto* frame = new CChildFrame(document, settings_);
   frame->view()->SetCommandExtension(printing_->ViewCommands(frame));
   frame->view()->SetSettingsStore(store_);
@@ -482,16 +502,59 @@ void CMainFrame::updateMainCaption() {
   if (destroying_ || !mdiArea_) return;
   const QString caption = MainCaption();
   if (windowTitle() != caption) setWindowTitle(caption);
+  // The caption holds the active window's [*] and shows its mark.
+  const CChildFrame* child = activeChild();
+  const bool modified = child && child->isWindowModified();
+  if (isWindowModified() != modified) setWindowModified(modified);
+}
+
+void CMainFrame::updateChangeMarks(const COpenDocument* document) {
+  if (destroying_ || !document) return;
+  // The comparison the question at closing makes: whether a save would write
+  // other bytes than the file holds.
+  const bool changed = document->doc().IsChanged();
+  for (CChildFrame* frame : childFrames())
+    if (frame->openDocument() == document) frame->setWindowModified(changed);
+  updateMainCaption();
+}
+
+void CMainFrame::attachHistory(COpenDocument* document) {
+  CAnalysisHistory& history = document->history();
+  undoGroup_->addStack(&history.stack());
+  // Undo and redo put the analysis back; it is shown as after any other change.
+  history.SetRestored([this, document] {
+    showDocument(document->doc());
+    updateChangeMarks(document);
+  });
+}
+
+COpenDocument* CMainFrame::openDocumentOf(const CTessaraDoc* document) const {
+  for (const std::shared_ptr<COpenDocument>& open : documents_->Documents())
+    if (&open->doc() == document) return open.get();
+  return nullptr;
+}
+
+void CMainFrame::recordStep(const CTessaraDoc* document, const QString& step) {
+  COpenDocument* open = openDocumentOf(document);
+  if (!open) return;
+  open->history().Record(step.isEmpty() ? tr("Change") : step);
+  updateChangeMarks(open);
 }
 
 void CMainFrame::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
   // A maximised document window writes its own form of the caption into the main
-  // window's; the caption names the active document the same way in every state.
-  if (event->type() == QEvent::WindowTitleChange) updateMainCaption();
+  // window's, and clears the main window's mark when it is restored; the caption
+  // names the active document and its mark the same way in every state.
+  if (event->type() == QEvent::WindowTitleChange || event->type() == QEvent::ModifiedChange) updateMainCaption();
 }
 
-void CMainFrame::DocumentChanged(CTessaraDoc& document) {
+void CMainFrame::DocumentChanged(CTessaraDoc& document, const QString& step) {
+  showDocument(document);
+  recordStep(&document, step);
+}
+
+void CMainFrame::showDocument(CTessaraDoc& document) {
   // The side bar shows the model again, which tells the views.
   if (dockForm_->document() == &document)
     dockForm_->Refresh();
@@ -528,6 +591,7 @@ void CMainFrame::onSubWindowActivated(QMdiSubWindow*) {
     attached_ = frame;
     dockForm_->Attach(&frame->openDocument()->doc(), true);
   }
+  undoGroup_->setActiveStack(frame ? &frame->openDocument()->history().stack() : nullptr);
   updateMainCaption();
   UpdateCommandStates();
 }

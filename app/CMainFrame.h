@@ -7,7 +7,8 @@
 // the side bar) and asks them for their
 // states. It runs whenever the active window, a document or the side bar changes
 // (for document changes once the event loop is idle again). The open documents
-// and the recent files are the document manager's.
+// and the recent files are the document manager's; each document's undo history
+// joins the window's undo group, whose active history is the active window's.
 
 #include <QDialog>
 #include <QList>
@@ -46,6 +47,7 @@ class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
 class QToolBar;
+class QUndoGroup;
 
 class CMainFrame : public QMainWindow, public ICommandTarget, public IDocumentShell {
   Q_OBJECT
@@ -74,7 +76,10 @@ class CMainFrame : public QMainWindow, public ICommandTarget, public IDocumentSh
 
   // A dialog changed `document`'s model or title: the side bar shows it again
   // when it shows that document, and the document tells its views (axes reset).
-  void DocumentChanged(CTessaraDoc& document) override;
+  // The change is a step of the document's undo history called `step` (a
+  // plain "Change" without a name); the captions mark the document as changed
+  // while saving it would write other bytes than its file holds.
+  void DocumentChanged(CTessaraDoc& document, const QString& step = QString()) override;
   // The display settings changed: every view of every open document replots
   // with its axes reset, and the side bar formats its results again.
   void RefreshAllViews();
@@ -101,6 +106,8 @@ class CMainFrame : public QMainWindow, public ICommandTarget, public IDocumentSh
   // The "Compare Open Analyses" window; null until the command first runs.
   CCompareWindow* compareWindow() const;
   CDocumentCommands* documentCommands() const { return documentCommands_.get(); }
+  // The undo histories of the open documents, the active document's active.
+  QUndoGroup* undoGroup() const { return undoGroup_; }
   CUncertaintyCommand* uncertaintyCommand() const;
   // Any command's action by its id, the view's commands included; null when absent.
   QAction* action(int id) const;
@@ -146,6 +153,15 @@ class CMainFrame : public QMainWindow, public ICommandTarget, public IDocumentSh
   QList<QMdiSubWindow*> arrangedWindows() const;
   void updateCaptions(const COpenDocument* document, const CChildFrame* leaving = nullptr);
   void updateMainCaption();
+  // The [*] mark of every window of the document, from the document's comparison with its file.
+  void updateChangeMarks(const COpenDocument* document);
+  // The document's first window opened: its history joins the undo group.
+  void attachHistory(COpenDocument* document);
+  COpenDocument* openDocumentOf(const CTessaraDoc* document) const;
+  // The side bar and the views show the document's model again.
+  void showDocument(CTessaraDoc& document);
+  // What changed in the document since its last step becomes a step called `step`.
+  void recordStep(const CTessaraDoc* document, const QString& step);
   void onSubWindowActivated(QMdiSubWindow* window);
   void onFrameClosing(CChildFrame* frame);
   // The question for each changed document in turn; false at the first that stays.
@@ -173,6 +189,7 @@ class CMainFrame : public QMainWindow, public ICommandTarget, public IDocumentSh
   QToolBar* toolBar_ = nullptr;
   CCommandActions* commands_ = nullptr;
   CPrintCommands* printing_ = nullptr;
+  QUndoGroup* undoGroup_ = nullptr;
   std::unique_ptr<CDocumentCommands> documentCommands_;
   std::unique_ptr<CCompareCommand> compare_;
   QList<QMenu*> defaultMenus_;

@@ -20,6 +20,7 @@ bool COpenDocument::Load(const QString& path, QString& error) {
     return false;
   }
   SetPath(path);
+  history_.Reset();
   return true;
 }
 

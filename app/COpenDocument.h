@@ -1,10 +1,11 @@
 #pragma once
-// One open analysis as the shell sees it: the document with its file path and
-// the name shown in window captions. Shared by the document's windows, so it
+// One open analysis as the shell sees it: the document with its file path, the
+// name shown in window captions and its undo history. Shared by the document's windows, so it
 // lives as long as any of its views.
 
 #include <QString>
 
+#include "app/CAnalysisHistory.h"
 #include "document/CTessaraDoc.h"
 
 class IUnitsStore;
@@ -19,6 +20,7 @@ class COpenDocument {
 
   CTessaraDoc& doc() { return doc_; }
   const CTessaraDoc& doc() const { return doc_; }
+  CAnalysisHistory& history() { return history_; }
 
   // Empty until the analysis is opened from or saved to a file.
   const QString& path() const { return path_; }
@@ -26,7 +28,8 @@ class COpenDocument {
   const QString& name() const { return name_; }
   void SetPath(const QString& path);
 
-  // False with a reason when the file system fails; the path is taken on success.
+  // False with a reason when the file system fails; the path is taken on success
+  // (and the history starts from what was read).
   bool Load(const QString& path, QString& error);
   bool Save(const QString& path, QString& error);
 
@@ -37,6 +40,7 @@ class COpenDocument {
 
  private:
   CTessaraDoc doc_;
+  CAnalysisHistory history_{doc_};
   QString path_;
   QString name_;
   bool savesUnderNewName_ = false;

@@ -19,8 +19,10 @@ class IDocumentShell {
   virtual int RunDialog(QDialog& dialog) = 0;
   // Asks for a file to write: (caption, proposed path, filter); empty for Cancel.
   virtual QString ChooseSaveFile(const QString& caption, const QString& proposed, const QString& filter) = 0;
-  // A command changed the document's model or title: the side bar and the views show it again.
-  virtual void DocumentChanged(CTessaraDoc& document) = 0;
+  // A command changed the document's model or title: the side bar and the views
+  // show it again, and the change becomes a step of its undo history called
+  // `step` ("Project Settings").
+  virtual void DocumentChanged(CTessaraDoc& document, const QString& step) = 0;
   // The document was saved, perhaps under a new name: its window captions follow.
   virtual void DocumentSaved(const COpenDocument& document) = 0;
   // Closes every window of the document; the question whether to save was asked.

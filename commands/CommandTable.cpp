@@ -26,6 +26,12 @@ const std::vector<CommandRow> kRows = {
     // Documents never ask to be saved, so the prompt does not promise it.
     {ID_APP_EXIT, "E&xit", "Quit the application", "Exit", "", K::kNone, false, T::kMainWindow},
     // Edit
+    // Undo and Redo act on the active analysis's history; the main window adds
+    // the name of the step to the menu text and the tool tip.
+    {ID_EDIT_UNDO, "&Undo", "Undo the last change to the analysis", "Undo", ":/icons/undo.svg", K::kUndo, false,
+     T::kMainWindow},
+    {ID_EDIT_REDO, "&Redo", "Redo the change last undone", "Redo", ":/icons/redo.svg", K::kRedo, false,
+     T::kMainWindow},
     {ID_EDIT_COPY, "&Copy", "Copy the chart picture and put it on the Clipboard", "Copy Chart",
      ":/plot/icons/copy-chart.svg", K::kCopy, false, T::kView},
     {ID_COPY_DATA, "Copy &Data", "Copy the contents of the controls in the sidebar to the clipboard", "Copy Data",
@@ -129,7 +135,7 @@ const std::vector<MenuLayout>& DocumentMenus() {
       {"&File",
        {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_CLOSE, S, ID_FILE_SAVE, ID_FILE_SAVE_AS, S, ID_EXPORT_IMAGE, ID_EXCEL, S,
         ID_FILE_PAGE_SETUP, ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT, S, kRecentFilesPlace, S, ID_APP_EXIT}},
-      {"&Edit", {ID_EDIT_COPY, ID_COPY_DATA}},
+      {"&Edit", {ID_EDIT_UNDO, ID_EDIT_REDO, S, ID_EDIT_COPY, ID_COPY_DATA}},
       {"&View",
        {ID_DISPLAY_OPTIONS, ID_GRAYSCALE, S, ID_ZOOM_EXTENTS, ID_ZOOM_SURFACE, ID_ZOOM_IN, ID_ZOOM_OUT, ID_LOCK_AXES,
         S, ID_SIDE_BAR}},
@@ -149,6 +155,7 @@ const std::vector<int>& ToolBarIds() {
   static const std::vector<int> ids = {
       ID_FILE_NEW, ID_FILE_OPEN, S,
       ID_FILE_SAVE, S,
+      ID_EDIT_UNDO, ID_EDIT_REDO, S,
       ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT, S,
       ID_EDIT_COPY, ID_EXCEL, S,
       ID_WINDOW_TILE_VERT, S,

@@ -15,7 +15,7 @@
 enum class CommandTarget { kApplication, kMainWindow, kDocument, kView, kSideBar };
 
 // The platform's standard key sequences the commands use.
-enum class CommandShortcut { kNone, kNew, kOpen, kSave, kCopy, kPrint };
+enum class CommandShortcut { kNone, kNew, kOpen, kSave, kCopy, kPrint, kUndo, kRedo };
 
 struct CommandRow {
   int id;

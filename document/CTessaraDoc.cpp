@@ -8,18 +8,19 @@
 #include "document/IDocumentObserver.h"
 #include "document/IUnitsStore.h"
 
-CTessaraDoc::CTessaraDoc(IUnitsStore* unitsStore) : title_(kDefaultProjectTitle), unitsStore_(unitsStore) {
-  if (unitsStore_ != nullptr) model_.SetUnits(unitsStore_->LoadUnits());
-  savedText_ = WriteDocumentText(model_, title_);
+CTessaraDoc::CTessaraDoc(IUnitsStore* unitsStore)
+    : analysis_{CHoekBrownModel(), kDefaultProjectTitle}, unitsStore_(unitsStore) {
+  if (unitsStore_ != nullptr) analysis_.model.SetUnits(unitsStore_->LoadUnits());
+  savedText_ = WriteDocumentText(analysis_.model, analysis_.title);
 }
 
 CTessaraDoc::~CTessaraDoc() {
-  if (unitsStore_ != nullptr) unitsStore_->SaveUnits(model_.GetUnits());
+  if (unitsStore_ != nullptr) unitsStore_->SaveUnits(analysis_.model.GetUnits());
 }
 
 bool CTessaraDoc::Save(const std::string& path, std::string& error) {
-  if (!SaveDocumentFile(path, model_, title_, error)) return false;
-  savedText_ = WriteDocumentText(model_, title_);
+  if (!SaveDocumentFile(path, analysis_.model, analysis_.title, error)) return false;
+  savedText_ = WriteDocumentText(analysis_.model, analysis_.title);
   return true;
 }
 
@@ -28,17 +29,17 @@ bool CTessaraDoc::Load(const std::string& path, std::string& error) { return Loa
 bool CTessaraDoc::Load(const std::string& path, std::string& error, long long maxLabLines) {
   DocumentReading reading;
   reading.maxLabLines = maxLabLines;
-  if (!LoadDocumentFile(path, model_, title_, error, &reading)) return false;
-  loadProblems_ = DocumentProblems(reading, model_);
+  if (!LoadDocumentFile(path, analysis_.model, analysis_.title, error, &reading)) return false;
+  loadProblems_ = DocumentProblems(reading, analysis_.model);
   labLinesSkipped_ = reading.labLinesSkipped;
   statedLabCount_ = reading.labCount;
   // What the writer makes of the file, not the file's own bytes: a file written
   // by hand, or with more digits, is no change until its values are.
-  savedText_ = WriteDocumentText(model_, title_);
+  savedText_ = WriteDocumentText(analysis_.model, analysis_.title);
   return true;
 }
 
-bool CTessaraDoc::IsChanged() const { return WriteDocumentText(model_, title_) != savedText_; }
+bool CTessaraDoc::IsChanged() const { return WriteDocumentText(analysis_.model, analysis_.title) != savedText_; }
 
 void CTessaraDoc::UpdateAllViews(UpdateHint hint) {
   // A copy: an observer may add or remove observers while it is told.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "document/AnalysisState.h"
 #include "document/UpdateHint.h"
 #include "model/CHoekBrownModel.h"
 
@@ -22,10 +23,14 @@ class CTessaraDoc {
   CTessaraDoc(const CTessaraDoc&) = delete;
   CTessaraDoc& operator=(const CTessaraDoc&) = delete;
 
-  CHoekBrownModel& model() { return model_; }
-  const CHoekBrownModel& model() const { return model_; }
-  const std::string& title() const { return title_; }
-  void setTitle(const std::string& title) { title_ = title; }
+  CHoekBrownModel& model() { return analysis_.model; }
+  const CHoekBrownModel& model() const { return analysis_.model; }
+  const std::string& title() const { return analysis_.title; }
+  void setTitle(const std::string& title) { analysis_.title = title; }
+  // The model and the title as one value, and one put back whole (the file it
+  // compares with stays; the observers are not told).
+  const AnalysisState& analysis() const { return analysis_; }
+  void Restore(const AnalysisState& state) { analysis_ = state; }
   // Tells every observer, in the order they were added, that the document
   // changed with `hint`.
   void UpdateAllViews(UpdateHint hint);
@@ -52,8 +57,7 @@ class CTessaraDoc {
   bool IsChanged() const;
 
  private:
-  CHoekBrownModel model_;
-  std::string title_;
+  AnalysisState analysis_;
   IUnitsStore* unitsStore_;
   std::vector<IDocumentObserver*> observers_;
   // The document text at creation, or at the last load or save.

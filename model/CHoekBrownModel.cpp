@@ -1,7 +1,10 @@
 #include "model/CHoekBrownModel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
+#include <iterator>
 
 #include "model/AnalysisInputs.h"
 #include "model/HoekBrownFormulas.h"
@@ -45,6 +48,29 @@ std::string Label(const char* text, bool withParentheses) {
 CHoekBrownModel::CHoekBrownModel() { SetInputs(30, 10, 50, 0); }
 
 CHoekBrownModel::CHoekBrownModel(double sigci, double mi, double GSI, double D) { SetInputs(sigci, mi, GSI, D); }
+
+namespace {
+
+// Equal bits: a NaN equals itself, and no rounding is forgiven.
+bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+bool SameBits(const std::vector<double>& a, const std::vector<double>& b) {
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](double x, double y) { return SameBits(x, y); });
+}
+
+}  // namespace
+
+bool CHoekBrownModel::SameAnalysis(const CHoekBrownModel& other) const {
+  const double mine[] = {mi_, GSI_, D_, sigci_, mb_, s_, a_, sigt_, Em_, sigc_, sigcm_, sig3max_, gamma_, H_};
+  const double theirs[] = {other.mi_,    other.GSI_,  other.D_,     other.sigci_,  other.mb_,
+                           other.s_,     other.a_,    other.sigt_,  other.Em_,     other.sigc_,
+                           other.sigcm_, other.sig3max_, other.gamma_, other.H_};
+  return application_ == other.application_ && units_ == other.units_ &&
+         std::equal(std::begin(mine), std::end(mine), std::begin(theirs),
+                    [](double x, double y) { return SameBits(x, y); }) &&
+         SameBits(labSig3_, other.labSig3_) && SameBits(labSig1_, other.labSig1_);
+}
 
 void CHoekBrownModel::SetInputs(double sigci, double mi, double GSI, double D) {
   sigci_ = HbUnsigned0(sigci);

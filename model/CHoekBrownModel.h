@@ -49,6 +49,11 @@ class CHoekBrownModel {
   void SetDirty(bool dirty) { dirty_ = dirty; }
   bool IsDirty() const { return dirty_; }
 
+  // Whether `other` holds this analysis to the last bit: every input, result,
+  // setting and laboratory pair (a NaN read from a file equals itself). The
+  // dirty mark is no part of the analysis. A member added to the model is compared too.
+  bool SameAnalysis(const CHoekBrownModel& other) const;
+
   // Laboratory triaxial pairs (sig3, sig1), in the order given. The arrays
   // only grow, so a smaller set reuses them; an empty set frees them.
   void SetLabData(const LabPairs& pairs);

@@ -7,11 +7,13 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStringList>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -366,7 +368,10 @@ void CDockForm::Refresh() {
 
 void CDockForm::Apply(UpdateHint hint) {
   if (!document_) return;
+  const std::array<double, kFieldCount> before = values_;
+  const int beforeApplication = application_;
   if (!ReadControls()) return;
+  const QString step = StepName(before, beforeApplication);
   CHoekBrownModel& model = document_->model();
   quarzel::AnalysisInputs inputs = quarzel::InputsOf(model);
   inputs.sigci = values_[kSigci];
@@ -389,6 +394,22 @@ void CDockForm::Apply(UpdateHint hint) {
   model.SetDirty(false);
   UpdateComputeButton();
   emit stateChanged();
+  emit inputsApplied(step);
+}
+
+QString CDockForm::StepName(const std::array<double, kFieldCount>& before, int beforeApplication) const {
+  // The values as read, before the results replace sig3max: the fields a user
+  // gives, in the side bar's order. A value counts as changed when its bits
+  // differ, as the analysis's own comparison counts it.
+  const Field given[] = {kSigci, kGSI, kMi, kD, kSig3max, kGamma, kH};
+  QStringList changed;
+  if (application_ != beforeApplication)
+    changed.append(tr("Application %1").arg(applicationList_->itemText(application_)));
+  for (Field f : given)
+    if (std::memcmp(&before[f], &values_[f], sizeof(double)) != 0)
+      changed.append(labels_[f]->text() + QLatin1Char(' ') + ExchangeText(values_[f]));
+  if (changed.isEmpty()) return tr("Compute");
+  return changed.size() == 1 ? changed.front() : tr("Inputs");
 }
 
 void CDockForm::TakePickedValue(Field field, double value) {

@@ -62,8 +62,8 @@ class CDockForm : public QWidget, public ICommandTarget {
   // Shows the document's model; the document tells its views, axes reset.
   void Refresh();
   // Validates the form, writes it into the model and shows the results; the
-  // document tells its views with `hint`. A field that fails leaves the model
-  // as it was.
+  // document tells its views with `hint`, and inputsApplied names the change.
+  // A field that fails leaves the model as it was.
   void Apply(UpdateHint hint);
 
   // A value chosen in a guidance dialog (a pick button's, or Quantified GSI): the
@@ -110,6 +110,10 @@ class CDockForm : public QWidget, public ICommandTarget {
  signals:
   // The shown document or its dirty flag changed: command states may follow.
   void stateChanged();
+  // Apply wrote the form into the shown document's model. `step` names the
+  // change for the undo history: the one input that changed with its value
+  // ("GSI 55"), "Inputs" for several, "Compute" when none did.
+  void inputsApplied(const QString& step);
 
  private:
   QGroupBox* BuildGroup(const QString& title, std::initializer_list<Field> fields);
@@ -130,6 +134,8 @@ class CDockForm : public QWidget, public ICommandTarget {
   void SetReadOnlyLook(QLineEdit* edit, bool readOnly);
   void OnTextEdited();
   void UpdateComputeButton();
+  // The name of the change from the values and application of before to those now.
+  QString StepName(const std::array<double, kFieldCount>& before, int beforeApplication) const;
   void AddPickButton(Field field, const QString& toolTip);
 
   const DisplaySettings* settings_;

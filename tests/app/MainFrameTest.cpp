@@ -131,7 +131,7 @@ class MainFrameTest : public ShellTestBase {
   void startsWithNewAnalysisAndSplash() {
     CMainFrame* frame = Start({}, true);
     QCOMPARE(frame->childFrames().size(), 1);
-    QCOMPARE(frame->activeChild()->windowTitle(), QStringLiteral("Quarzel1"));
+    QCOMPARE(frame->activeChild()->windowTitle(), QStringLiteral("Quarzel1[*]"));
     QCOMPARE(Form()->document(), &ActiveDoc());
     QCOMPARE(Form()->FieldEdit(CDockForm::kMb)->text(), QStringLiteral("1.677"));
     QCOMPARE(MenuTitles(*frame),
@@ -215,7 +215,7 @@ class MainFrameTest : public ShellTestBase {
     CMainFrame* frame = Start({Example(qPrintable(file))}, true);
     QVERIFY(!app_->splash());
     QCOMPARE(frame->childFrames().size(), 1);
-    QCOMPARE(frame->activeChild()->windowTitle(), file);
+    QCOMPARE(frame->activeChild()->windowTitle(), file + QStringLiteral("[*]"));
     QCOMPARE(Form()->FieldEdit(CDockForm::kGSI)->text(), GSI);
     QCOMPARE(Form()->ApplicationList()->currentIndex(), application);
     QCOMPARE(QString::fromStdString(ActiveDoc().title()), title);
@@ -302,15 +302,15 @@ class MainFrameTest : public ShellTestBase {
     CMainFrame* frame = Start();
     frame->NewDocument();
     CChildFrame* third = frame->NewDocument();
-    QCOMPARE(third->windowTitle(), QStringLiteral("Quarzel3"));
+    QCOMPARE(third->windowTitle(), QStringLiteral("Quarzel3[*]"));
     CChildFrame* second = frame->NewWindow(third);
     QCOMPARE(second->openDocument(), third->openDocument());
-    QCOMPARE(third->windowTitle(), QStringLiteral("Quarzel3:1"));
-    QCOMPARE(second->windowTitle(), QStringLiteral("Quarzel3:2"));
+    QCOMPARE(third->windowTitle(), QStringLiteral("Quarzel3:1[*]"));
+    QCOMPARE(second->windowTitle(), QStringLiteral("Quarzel3:2[*]"));
     // A new analysis after closing one keeps counting.
     frame->CloseDocument(third);
     QTRY_COMPARE(frame->childFrames().size(), 2);
-    QCOMPARE(frame->NewDocument()->windowTitle(), QStringLiteral("Quarzel4"));
+    QCOMPARE(frame->NewDocument()->windowTitle(), QStringLiteral("Quarzel4[*]"));
   }
 
   void documentLivesWhileAnyOfItsWindowsDoes() {
@@ -322,7 +322,7 @@ class MainFrameTest : public ShellTestBase {
     first->close();
     QTRY_COMPARE(frame->childFrames().size(), 1);
     QVERIFY(!document.expired());
-    QCOMPARE(second->windowTitle(), QStringLiteral("Quarzel1"));
+    QCOMPARE(second->windowTitle(), QStringLiteral("Quarzel1[*]"));
     QTRY_COMPARE(Form()->document(), &second->openDocument()->doc());
     second->close();
     QTRY_VERIFY(document.expired());
@@ -355,7 +355,7 @@ class MainFrameTest : public ShellTestBase {
     QCOMPARE(ReadAll(path), QByteArray("Version: 1\nProject Title: Analysis of Rock Strength using Quarzel\n"
                                        "Units: 0\nsigci: 30\nGSI: 50\nmi: 10\nD: 0\nFit Type: 0\nsig3max: 7.5\n"
                                        "gamma: 0.026\nH: 50\nNum Lab Data: 0\n"));
-    QCOMPARE(frame->activeChild()->windowTitle(), QStringLiteral("first.qzl"));
+    QCOMPARE(frame->activeChild()->windowTitle(), QStringLiteral("first.qzl[*]"));
     QCOMPARE(frame->recentFiles()->Files().value(0), QFileInfo(path).absoluteFilePath());
 
     // Save again writes to the same file without asking.
@@ -650,7 +650,7 @@ class MainFrameTest : public ShellTestBase {
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(frame, &drop);
     QCOMPARE(frame->childFrames().size(), 2);
-    QCOMPARE(frame->activeChild()->windowTitle(), QStringLiteral("shale-slope.qzl"));
+    QCOMPARE(frame->activeChild()->windowTitle(), QStringLiteral("shale-slope.qzl[*]"));
 
     QMimeData other;
     other.setUrls({QUrl::fromLocalFile(Example("marble-triaxial.txt"))});
@@ -806,7 +806,8 @@ class MainFrameTest : public ShellTestBase {
                                          "Save &As...", "-", "&Export Image File...", "Export &to Excel...", "-",
                                          "Page Set&up...",
                                          "Print Pre&view", "&Print...\tCtrl+P", "-", "E&xit"};
-    QTest::newRow("Edit") << true << 1 << "&Edit" << QStringList{"&Copy\tCtrl+C", "Copy &Data"};
+    QTest::newRow("Edit") << true << 1 << "&Edit"
+                          << QStringList{"&Undo\tCtrl+Z", "&Redo\tCtrl+Shift+Z", "-", "&Copy\tCtrl+C", "Copy &Data"};
     QTest::newRow("View") << true << 2 << "&View"
                           << QStringList{"&Display Options...", "&Grayscale", "-", "&Zoom Extents",
                                          "Zoom Sur&face", "Zoom &In", "Zoom &Out", "&Lock Axes", "-", "&Side Bar"};
@@ -987,7 +988,7 @@ class MainFrameTest : public ShellTestBase {
       file.write(bytes);
     }
     CMainFrame* frame = Start({path});
-    QCOMPARE(frame->windowTitle(), QStringLiteral("Quarzel - old.qzl"));
+    QCOMPARE(frame->windowTitle(), QStringLiteral("Quarzel - old.qzl[*]"));
     QString edited;
     interaction_.SetDialogRunner([&](QDialog& dialog) {
       edited = dynamic_cast<CProjectSettingsDialog&>(dialog).TitleEdit()->text();
@@ -1068,7 +1069,8 @@ class MainFrameTest : public ShellTestBase {
     QList<int> ids;
     for (QAction* action : frame->toolBar()->actions())
       ids.append(action->isSeparator() ? 0 : action->data().toInt());
-    const QList<int> expected{ID_FILE_NEW, ID_FILE_OPEN, 0, ID_FILE_SAVE, 0, ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT, 0,
+    const QList<int> expected{ID_FILE_NEW, ID_FILE_OPEN, 0, ID_FILE_SAVE, 0, ID_EDIT_UNDO, ID_EDIT_REDO, 0,
+                              ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT, 0,
                               ID_EDIT_COPY, ID_EXCEL, 0, ID_WINDOW_TILE_VERT, 0, ID_DISPLAY_OPTIONS, ID_GRAYSCALE, 0,
                               ID_ZOOM_EXTENTS, ID_ZOOM_SURFACE, ID_ZOOM_IN, ID_ZOOM_OUT, ID_LOCK_AXES, 0,
                               ID_PROJECT_SETTINGS, ID_USE_LAB_DATA, ID_COMPUTE, 0, ID_PLOT_PRINCIPAL, ID_PLOT_NORMAL_SHEAR,

@@ -128,17 +128,17 @@ class MdiWindowsTest : public QObject {
     CMainFrame* frame = Start({Example("granite-tunnel.qzl")});
     QVERIFY(frame);
     QVERIFY(frame->activeChild()->isMaximized());
-    QCOMPARE(frame->windowTitle(), QStringLiteral("Quarzel - granite-tunnel.qzl"));
+    QCOMPARE(frame->windowTitle(), QStringLiteral("Quarzel - granite-tunnel.qzl[*]"));
     Restore();
-    QCOMPARE(frame->windowTitle(), QStringLiteral("Quarzel - granite-tunnel.qzl"));
+    QCOMPARE(frame->windowTitle(), QStringLiteral("Quarzel - granite-tunnel.qzl[*]"));
     CChildFrame* second = frame->NewDocument();
-    QCOMPARE(frame->windowTitle(), QStringLiteral("Quarzel - Quarzel1"));
+    QCOMPARE(frame->windowTitle(), QStringLiteral("Quarzel - Quarzel1[*]"));
     frame->NewWindow(second);
-    QCOMPARE(frame->windowTitle(), QStringLiteral("Quarzel - Quarzel1:2"));
+    QCOMPARE(frame->windowTitle(), QStringLiteral("Quarzel - Quarzel1:2[*]"));
     frame->activeChild()->showMaximized();
-    QCOMPARE(frame->windowTitle(), QStringLiteral("Quarzel - Quarzel1:2"));
+    QCOMPARE(frame->windowTitle(), QStringLiteral("Quarzel - Quarzel1:2[*]"));
     frame->mdiArea()->setActiveSubWindow(frame->childFrames().first());
-    QCOMPARE(frame->windowTitle(), QStringLiteral("Quarzel - granite-tunnel.qzl"));
+    QCOMPARE(frame->windowTitle(), QStringLiteral("Quarzel - granite-tunnel.qzl[*]"));
     for (CChildFrame* child : frame->childFrames()) child->close();
     QTRY_COMPARE(frame->windowTitle(), QStringLiteral("Quarzel"));
   }
