@@ -188,8 +188,9 @@ double CPlotScene::FittingBoxScale(bool besideCharts) const {
 // at their top empty, down to the lowest of those they ran into (side by side
 // both charts leave the same band, so they keep one scale); a box the charts ran
 // into is made to fit the upper half of the picture. True when the charts must be
-// fitted again.
-bool CPlotScene::KeepChartsClear() {
+// fitted again. only: the one chart that may move (a zoom with the mouse refits
+// one chart and leaves the other as it is).
+bool CPlotScene::KeepChartsClear(const CChart2D* only) {
   const auto over = [this] {
     return OverCharts(CProjectDataPainter::ComputeLayout(
         MakeScene(doc_, settings_, view_.principal, view_.shear, view_.flags, view_.size.width(), view_.boxScale)));
@@ -223,7 +224,9 @@ bool CPlotScene::KeepChartsClear() {
   };
   int principalBand = band(view_.principal, view_.flags.showPrincipal);
   int shearBand = band(view_.shear, view_.flags.showShear);
-  if (view_.flags.showPrincipal && view_.flags.showShear) principalBand = shearBand = std::max(principalBand, shearBand);
+  if (only == &view_.principal) shearBand = view_.shear.TopInset();
+  else if (only == &view_.shear) principalBand = view_.principal.TopInset();
+  else if (view_.flags.showPrincipal && view_.flags.showShear) principalBand = shearBand = std::max(principalBand, shearBand);
   if (principalBand == view_.principal.TopInset() && shearBand == view_.shear.TopInset()) return false;
   view_.principal.SetTopInset(principalBand);
   view_.shear.SetTopInset(shearBand);
@@ -518,8 +521,13 @@ bool CPlotScene::ApplyZoomWindow(bool principal, const CPlotScaling::Bounds& win
   std::optional<CPlotScaling::Bounds>& own = principal ? view_.principalWindow : view_.shearWindow;
   own = window;
   const CFailureEnvelope envelope(doc_->model(), PlotPointCount());
-  if (principal) PlotPrincipal(UpdateHint::ResetAxes, envelope.Points());
-  else PlotNormalShear(UpdateHint::ResetAxes, envelope.Points());
+  const auto refit = [&] {
+    if (principal) PlotPrincipal(UpdateHint::ResetAxes, envelope.Points());
+    else PlotNormalShear(UpdateHint::ResetAxes, envelope.Points());
+  };
+  refit();
+  // Axes that now run into the title or the box go below them, as on a replot.
+  for (int pass = 0; pass < 3 && KeepChartsClear(&chart); ++pass) refit();
   if (kept) {
     // The plot area as fitted, its ends mapped to pixels; the axes are set to the
     // asked scale about the kept point.

@@ -170,7 +170,7 @@ class CPlotScene {
   void PlotPrincipal(UpdateHint hint, const std::vector<EnvelopePoint>& points);
   void PlotNormalShear(UpdateHint hint, const std::vector<EnvelopePoint>& points);
   void PlotCharts(UpdateHint hint, const std::vector<EnvelopePoint>& points);
-  bool KeepChartsClear();
+  bool KeepChartsClear(const CChart2D* only = nullptr);
   double FittingBoxScale(bool besideCharts) const;
   void KeepReadoutsClear();
   void StyleChart(CChart2D& chart, const std::string& xTitle, const std::string& yTitle);

@@ -92,6 +92,17 @@ CPlotScaling::Bounds DataFit(const CChart2D& shown, double xMin) {
   return AxisWindow(chart);
 }
 
+// No chart's axes, labels or titles run into the title or the project-data box.
+bool ChartsClear(const CPlotScene& scene) {
+  const std::vector<CPlotScene::Part> parts = scene.Parts();
+  for (const CPlotScene::Part& chart : parts) {
+    if (!chart.chart || chart.onChart) continue;
+    for (const CPlotScene::Part& other : parts)
+      if (!other.chart && chart.rect.intersects(other.rect)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 class ZoomViewTest : public QObject {
@@ -137,6 +148,7 @@ class ZoomViewTest : public QObject {
     const bool fillsUp = std::fabs((after.yMax - after.yMin) - (box->yMax - box->yMin)) < 1e-9 * after.yMax;
     QVERIFY(fillsAcross || fillsUp);
     if (mode == kBoth) QVERIFY(Same(Axes(other), otherBefore));
+    QVERIFY(ChartsClear(scene));
   }
 
   // A click, a one-pixel drag, and a drag begun off the plot areas change nothing.
@@ -186,6 +198,7 @@ class ZoomViewTest : public QObject {
     // A data unit is longer or shorter by the factor exactly, whatever the fit
     // did to the plot area's edges.
     QVERIFY(std::fabs(scaleBefore / XScale(chart) / factor - 1.0) < 1e-9);
+    QVERIFY(ChartsClear(f.view->scene()));
     QVERIFY(EqualScale(chart));
   }
 
