@@ -502,6 +502,7 @@ bool CPlotScene::WheelZoom(const QPointF& at, double notches) {
 // labels of the new range, the margins a crop had grown).
 bool CPlotScene::ApplyZoomWindow(bool principal, const CPlotScaling::Bounds& window, const std::optional<QPointF>& keepAt) {
   CChart2D& chart = principal ? view_.principal : view_.shear;
+  LeaveStaleWindows();
   std::optional<ChartPick> kept;
   double xScale = 0.0, yScale = 0.0;  // pixels per data unit the window asks for
   if (keepAt) {

@@ -59,7 +59,7 @@ void CTessaraView::resizeEvent(QResizeEvent* event) {
   scene_.Layout(size(), logicalDpiY());
 }
 
-// --- Mouse (the samplers) ---------------------------------------------------------------
+// --- Mouse (the samplers and the zooms) --------------------------------------------------
 
 void CTessaraView::mousePressEvent(QMouseEvent* event) {
   // A zoom box: with Shift held, or any drag in Zoom Box mode, over a plot area.
