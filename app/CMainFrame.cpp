@@ -313,6 +313,7 @@ bool CMainFrame::IsCommandEnabled(int id) const {
       return printing_->Available();
     case ID_DISPLAY_OPTIONS:
     case ID_GRAYSCALE:
+    case ID_EQUAL_AXIS_SCALE:
       return settings_ != nullptr;
     case ID_COMPARE_ANALYSES:
       return !documents_->Documents().isEmpty();
@@ -327,6 +328,7 @@ bool CMainFrame::IsCommandEnabled(int id) const {
 
 bool CMainFrame::IsCommandChecked(int id) const {
   if (id == ID_GRAYSCALE) return settings_ && settings_->grayscale;
+  if (id == ID_EQUAL_AXIS_SCALE) return settings_ && settings_->equal_axis_scale != 0;
   return id == ID_SIDE_BAR && !sideBar_->isHidden();
 }
 
@@ -355,6 +357,11 @@ bool CMainFrame::ExecuteCommand(int id) {
     case ID_GRAYSCALE:
       // For the run only: grayscale starts off at every start and is never stored.
       settings_->grayscale = !settings_->grayscale;
+      RefreshAllViews();
+      return true;
+    case ID_EQUAL_AXIS_SCALE:
+      // A display setting, stored with the others.
+      settings_->equal_axis_scale = settings_->equal_axis_scale != 0 ? 0 : 1;
       RefreshAllViews();
       return true;
     default: return false;

@@ -75,6 +75,7 @@ int RunPrint(const CliWords& words) {
   args.Value("autoformat", "NAME", "the margin auto-format (default \"Landscape - Default\")");
   args.Value("paper", "letter|a4", "the paper (default the locale's)");
   DeclarePlotOptions(args, false);
+  args.Flag("free-axes", "fit each plot's axes to its own data (Equal Axis Scale off)");
   int status = args.Parse(words);
   if (status >= 0) return status;
   std::string error;
@@ -114,6 +115,7 @@ int RunPrint(const CliWords& words) {
 
   const std::unique_ptr<QGuiApplication> app = MakeGuiApplication();
   DisplaySettings settings;
+  if (args.Has("free-axes")) settings.equal_axis_scale = 0;
   CPlotScene view(&doc, &settings);
   view.Layout(kViewSize, kScreenDpi);
   if (!plot.shear) view.PlotPrincipalOnly();

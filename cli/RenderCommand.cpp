@@ -87,6 +87,7 @@ int RunRender(const CliWords& words) {
   DeclarePlotOptions(args, true);
   args.Flag("mogi", "show Mogi's line");
   args.Flag("grayscale", "draw in grey levels");
+  args.Flag("free-axes", "fit each plot's axes to its own data (Equal Axis Scale off)");
   args.Flag("compare", "draw every file's analysis in one comparison");
   int status = args.Parse(words);
   if (status >= 0) return status;
@@ -121,6 +122,7 @@ int RunRender(const CliWords& words) {
   settings.num_pts_in_plot_index = plot.pointIndex;
   if (args.Has("mogi")) settings.show_mogi = 1;
   if (args.Has("grayscale")) settings.grayscale = true;
+  if (args.Has("free-axes")) settings.equal_axis_scale = 0;
 
   if (compare) return RenderComparison(args.Positional(), settings, QSize(width, height), out, *format);
   CTessaraDoc doc;

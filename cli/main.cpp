@@ -74,15 +74,16 @@ const CommandText kTexts[] = {
 #ifdef QUARZEL_CLI_RENDER
     {"render",
      "quarzel-cli render FILE.qzl --out IMAGE [--format png|jpg|bmp|svg|pdf] [--size WxH]\n"
-     "                    [--plot principal|shear|both] [--mc] [--mogi] [--grayscale] [--points N]\n"
+     "                    [--plot principal|shear|both] [--mc] [--mogi] [--grayscale] [--points N] [--free-axes]\n"
      "quarzel-cli render A.qzl B.qzl ... --compare --out IMAGE [--format F] [--size WxH] [--grayscale]\n"
      "                    [--points N]\n",
      "render writes IMAGE in the format its extension names, or --format names (needed for --out -): .png, .jpg\n"
      "(JPEG, quality 100), .bmp (24-bit Windows Bitmap), .svg or .pdf (vector, with real text, one page of the\n"
-     "picture's size). --compare draws the analyses of every file in one picture.\n"},
+     "picture's size). --compare draws the analyses of every file in one picture. --free-axes fits each plot's\n"
+     "axes to its own data instead of giving a stress the same length on both axes (View > Equal Axis Scale).\n"},
     {"print",
      "quarzel-cli print FILE.qzl --out PAGE.pdf [--autoformat NAME] [--paper letter|a4]\n"
-     "                    [--plot principal|shear|both] [--mc]\n",
+     "                    [--plot principal|shear|both] [--mc] [--free-axes]\n",
      "print makes the page Print makes, as one PDF page: the plots, the title, the project-data box and the\n"
      "graph icons inside the margins of a margin auto-format, with the default display settings. NAME is a\n"
      "built-in auto-format (\"Landscape - Default\" unless given; \"Portrait - Binding on Left\" and so on) or one\n"

@@ -31,6 +31,9 @@ enum CommandId : int {
   ID_ROCK_MASS_MODULUS = 41026,
   ID_QUANTIFIED_GSI = 41027,
   ID_COMPARE_ANALYSES = 41028,
+  // Zooms with the mouse and free axes.
+  ID_ZOOM_BOX = 41040,
+  ID_EQUAL_AXIS_SCALE = 41041,
 
   ID_FILE_NEW = 57600,
   ID_FILE_OPEN = 57601,

@@ -12,6 +12,7 @@
 #include "document/CTessaraDoc.h"
 #include "model/CFailureEnvelope.h"
 #include "model/UnitFactors.h"
+#include "plot/CPlotScaling.h"
 #include "plot/TitleText.h"
 #include "chart/CChartDevice.h"
 #include "chart/CChartRenderer.h"
@@ -128,8 +129,7 @@ void CCompareScene::Replot() {
     chart.SetAxisLineWidth(ChartAxisId::X, settings_->axes_line_width);
     chart.SetAxisLineWidth(ChartAxisId::Y, settings_->axes_line_width);
     chart.SetPlotBorder(settings_->bounding_box != 0);
-    chart.SetAxisMin(ChartAxisId::Y, 0.0);
-    if (std::isfinite(xMin) && xMin < 0) chart.SetAxisMin(ChartAxisId::X, xMin);
+    CPlotScaling::FitToData(chart, xMin);
   }
   LayoutParts();
 }

@@ -217,3 +217,94 @@ CPlotScaling::Ticks CPlotScaling::FitAxes(CChart2D& chart, PlotExtents& extents,
   if (crop) CropAxes(chart, own);
   return ticks;
 }
+
+void CPlotScaling::FitToData(CChart2D& chart, double xMin) {
+  chart.SetAxisMin(ChartAxisId::Y, 0.0);
+  if (std::isfinite(xMin) && xMin < 0) chart.SetAxisMin(ChartAxisId::X, xMin);
+}
+
+namespace {
+
+CPlotScaling::Ticks StepsOf(const CChart2D& chart) {
+  CPlotScaling::Ticks t;
+  t.xStep = chart.AxisStep(ChartAxisId::X);
+  t.yStep = chart.AxisStep(ChartAxisId::Y);
+  t.xDecimals = chart.AxisDecimals(ChartAxisId::X);
+  t.yDecimals = chart.AxisDecimals(ChartAxisId::Y);
+  return t;
+}
+
+bool FiniteRange(double lo, double hi) { return std::isfinite(lo) && std::isfinite(hi) && hi > lo; }
+
+}  // namespace
+
+CPlotScaling::Ticks CPlotScaling::FitFree(CChart2D& chart, const PlotExtents& extents, bool ownData) {
+  if (ownData) {
+    FitToData(chart, extents.xMin);
+  } else {
+    if (FiniteRange(extents.xMin, extents.xMax)) chart.SetAxisBounds(ChartAxisId::X, extents.xMin, extents.xMax);
+    if (FiniteRange(0.0, extents.yMax)) chart.SetAxisBounds(ChartAxisId::Y, 0.0, extents.yMax);
+  }
+  return StepsOf(chart);
+}
+
+CPlotScaling::Bounds CPlotScaling::FitWindow(const CChart2D& chart, const Bounds& window, bool equalScale) {
+  if (!equalScale) return window;
+  // The plot area's width over its height, mapped as FitEqualScale maps it.
+  const double x0 = chart.AxisMin(ChartAxisId::X);
+  const double x1 = chart.AxisMax(ChartAxisId::X);
+  const double y0 = chart.AxisMin(ChartAxisId::Y);
+  const double y1 = chart.AxisMax(ChartAxisId::Y);
+  const auto p0 = chart.DataToPixel(x0, y0);
+  const auto p1 = chart.DataToPixel(x1, y1);
+  const auto p2 = chart.DataToPixel(x0, y1);
+  if (!p0 || !p1 || !p2) return window;
+  const double H = p0->y() - p2->y();
+  const double W = p1->x() - p0->x();
+  if (!(H >= 1.0) || !(W >= 1.0)) return window;
+  const double ratio = W / H;
+  const double spanX = window.xMax - window.xMin;
+  const double spanY = window.yMax - window.yMin;
+  if (!FiniteRange(window.xMin, window.xMax) || !FiniteRange(window.yMin, window.yMax)) return window;
+  Bounds b = window;
+  if (spanX < ratio * spanY) {
+    const double grow = (ratio * spanY - spanX) / 2.0;
+    b.xMin -= grow;
+    b.xMax += grow;
+  } else {
+    const double grow = (spanX / ratio - spanY) / 2.0;
+    b.yMin -= grow;
+    b.yMax += grow;
+  }
+  return b;
+}
+
+CPlotScaling::Ticks CPlotScaling::FitWindowAxes(CChart2D& chart, const Bounds& window, bool equalScale) {
+  Ticks ticks;
+  // As FitAxes: two passes with automatic margins settle the labels, a last one
+  // fits the frozen plot area.
+  for (int pass = 0; pass < 3; ++pass) {
+    if (pass == 2) chart.SetMargins(chart.Margins());
+    const Bounds b = FitWindow(chart, window, equalScale);
+    chart.SetAxisBounds(ChartAxisId::X, b.xMin, b.xMax);
+    chart.SetAxisBounds(ChartAxisId::Y, b.yMin, b.yMax);
+    ticks = WindowSteps(chart, equalScale);
+  }
+  return ticks;
+}
+
+CPlotScaling::Ticks CPlotScaling::WindowSteps(CChart2D& chart, bool equalScale) {
+  chart.SetAxisStepAuto(ChartAxisId::X);
+  chart.SetAxisStepAuto(ChartAxisId::Y);
+  chart.SetAxisDecimalsAuto(ChartAxisId::X);
+  chart.SetAxisDecimalsAuto(ChartAxisId::Y);
+  Ticks ticks = StepsOf(chart);
+  if (equalScale) {
+    ticks = EqualizeTicks(ticks);
+    chart.SetAxisStep(ChartAxisId::X, ticks.xStep);
+    chart.SetAxisStep(ChartAxisId::Y, ticks.yStep);
+    chart.SetAxisDecimals(ChartAxisId::X, ticks.xDecimals);
+    chart.SetAxisDecimals(ChartAxisId::Y, ticks.yDecimals);
+  }
+  return ticks;
+}

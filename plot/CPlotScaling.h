@@ -53,4 +53,32 @@ class CPlotScaling {
   // (shared: imposed by the other chart, else those steps equalised). Returns the
   // steps used.
   static Ticks FitAxes(CChart2D& chart, PlotExtents& extents, const std::optional<Ticks>& shared, bool crop);
+
+  // --- Free axes and zoom windows --------------------------------------------------
+  // Axes fitted to the chart's own data, the rule the comparison of analyses
+  // draws its charts with: Y from 0, X from xMin when that lies below 0 (the least
+  // tensile strength), each maximum the chart's own round value above the greatest
+  // data value, steps and decimals automatic. The layout must have been reset.
+  static void FitToData(CChart2D& chart, double xMin);
+
+  // The free fit after an axis reset (Equal Axis Scale off): the chart's own data
+  // (FitToData from the extents' xMin) when the extents are the current surface at
+  // its own size; otherwise, zoomed or covering every envelope, X from xMin to xMax
+  // and Y from 0 to yMax with automatic steps. Returns the steps used.
+  static Ticks FitFree(CChart2D& chart, const PlotExtents& extents, bool ownData);
+
+  // Bounds that show a data window in the chart's current plot area. With
+  // equalScale the window is widened about its centre, across or up, until one
+  // data unit has the same length on both axes; otherwise it is shown as it is.
+  // The window itself when the plot area cannot be mapped.
+  static Bounds FitWindow(const CChart2D& chart, const Bounds& window, bool equalScale);
+
+  // The whole fit after an axis reset for a window (a zoom with the mouse): the
+  // bounds of FitWindow, margins settled for them, automatic steps, with
+  // equalScale one step for both axes. No crop: the window is the user's. Returns
+  // the steps used.
+  static Ticks FitWindowAxes(CChart2D& chart, const Bounds& window, bool equalScale);
+  // Automatic steps and decimals for the bounds the chart has, with equalScale one
+  // step (the finer) for both axes. Returns the steps used.
+  static Ticks WindowSteps(CChart2D& chart, bool equalScale);
 };

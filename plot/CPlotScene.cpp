@@ -6,6 +6,7 @@
 #include "plot/CProjectDataPainter.h"
 #include "plot/ColorRef.h"
 #include "plot/PlotMath.h"
+#include "plot/PlotZoom.h"
 #include "report/AxisTitles.h"
 #include "report/ChartRects.h"
 #include "report/ReportValues.h"
@@ -20,8 +21,6 @@ namespace {
 
 // Mogi's line sigma1 = 3.4 sigma3 (Mogi 1966), drawn as sigma3 = sigma1 / 3.4.
 constexpr double kMogiFactor = 0.29411764705882354;
-constexpr double kZoomInFactor = 0.95;
-constexpr double kZoomOutFactor = 1.05;
 
 ChartDataStyle EnvelopeStyle(std::uint32_t color, int width) {
   ChartDataStyle style;
@@ -110,6 +109,7 @@ void CPlotScene::LayoutCharts() {
 }
 
 void CPlotScene::Replot(UpdateHint hint) {
+  if (AxesReset(hint)) LeaveStaleWindows();
   if (view_.flags.showPrincipal || view_.flags.showShear) {
     // Both plots draw the same envelope: it is worked out once for the two.
     const CFailureEnvelope envelope(doc_->model(), PlotPointCount());
@@ -161,6 +161,9 @@ std::vector<QRect> OverCharts(const CProjectDataPainter::Layout& layout) {
 
 bool Shown(const CChart2D& chart, bool flag) { return flag && chart.Geometry().width() > 0; }
 
+// Free axes show the chart's own data when the extents are the surface at its own size.
+bool OwnDataFit(bool zoomToSurface, double zoomFactor) { return zoomToSurface && zoomFactor == 1.0; }
+
 }  // namespace
 
 // The box's text size: full unless the box would not fit the picture, or, when
@@ -185,8 +188,9 @@ double CPlotScene::FittingBoxScale(bool besideCharts) const {
 // at their top empty, down to the lowest of those they ran into (side by side
 // both charts leave the same band, so they keep one scale); a box the charts ran
 // into is made to fit the upper half of the picture. True when the charts must be
-// fitted again.
-bool CPlotScene::KeepChartsClear() {
+// fitted again. only: the one chart that may move (a zoom with the mouse refits
+// one chart and leaves the other as it is).
+bool CPlotScene::KeepChartsClear(const CChart2D* only) {
   const auto over = [this] {
     return OverCharts(CProjectDataPainter::ComputeLayout(
         MakeScene(doc_, settings_, view_.principal, view_.shear, view_.flags, view_.size.width(), view_.boxScale)));
@@ -220,7 +224,9 @@ bool CPlotScene::KeepChartsClear() {
   };
   int principalBand = band(view_.principal, view_.flags.showPrincipal);
   int shearBand = band(view_.shear, view_.flags.showShear);
-  if (view_.flags.showPrincipal && view_.flags.showShear) principalBand = shearBand = std::max(principalBand, shearBand);
+  if (only == &view_.principal) shearBand = view_.shear.TopInset();
+  else if (only == &view_.shear) principalBand = view_.principal.TopInset();
+  else if (view_.flags.showPrincipal && view_.flags.showShear) principalBand = shearBand = std::max(principalBand, shearBand);
   if (principalBand == view_.principal.TopInset() && shearBand == view_.shear.TopInset()) return false;
   view_.principal.SetTopInset(principalBand);
   view_.shear.SetTopInset(shearBand);
@@ -336,7 +342,12 @@ void CPlotScene::PlotPrincipal(UpdateHint hint, const std::vector<EnvelopePoint>
   if (reset) {
     view_.principalExtents = CPlotScaling::PrincipalExtents(model, view_.zoomToSurface, view_.flags.mcOverlay, view_.zoomFactor);
     const bool crop = s.crop != 0 && view_.zoomToSurface;
-    view_.principalTicks = CPlotScaling::FitAxes(view_.principal, view_.principalExtents, std::nullopt, crop);
+    if (view_.principalWindow)
+      view_.principalTicks = CPlotScaling::FitWindowAxes(view_.principal, *view_.principalWindow, EqualScale());
+    else if (EqualScale())
+      view_.principalTicks = CPlotScaling::FitAxes(view_.principal, view_.principalExtents, std::nullopt, crop);
+    else
+      view_.principalTicks = CPlotScaling::FitFree(view_.principal, view_.principalExtents, OwnDataFit(view_.zoomToSurface, view_.zoomFactor));
   }
   sampler_.Refresh(CStressSampler::Which::Principal);
 }
@@ -366,7 +377,10 @@ void CPlotScene::PlotNormalShear(UpdateHint hint, const std::vector<EnvelopePoin
   view_.shear.SetData(ChartLayer::Main, layer);
 
   if (reset) {
-    const bool withPrincipal = view_.flags.showPrincipal;
+    const bool equal = EqualScale();
+    // Beside a principal chart fitted to its extents, this chart takes that chart's
+    // scale and steps; free axes and a zoom window fit each chart on its own.
+    const bool withPrincipal = view_.flags.showPrincipal && equal && !view_.principalWindow;
     std::optional<double> principalYMax;
     std::optional<CPlotScaling::Ticks> shared;
     if (withPrincipal) {
@@ -382,7 +396,12 @@ void CPlotScene::PlotNormalShear(UpdateHint hint, const std::vector<EnvelopePoin
     view_.shearExtents =
         CPlotScaling::ShearExtents(model, view_.zoomToSurface, view_.flags.mcOverlay, view_.zoomFactor, principalYMax);
     const bool crop = s.crop != 0 && view_.zoomToSurface;
-    CPlotScaling::FitAxes(view_.shear, view_.shearExtents, shared, crop);
+    if (view_.shearWindow)
+      CPlotScaling::FitWindowAxes(view_.shear, *view_.shearWindow, equal);
+    else if (equal)
+      CPlotScaling::FitAxes(view_.shear, view_.shearExtents, shared, crop);
+    else
+      CPlotScaling::FitFree(view_.shear, view_.shearExtents, OwnDataFit(view_.zoomToSurface, view_.zoomFactor));
   }
   sampler_.Refresh(CStressSampler::Which::Shear);
 }
@@ -439,6 +458,104 @@ void CPlotScene::Release(const QPointF& pos) {
 
 void CPlotScene::EndDrag() { sampler_.EndDrag(); }
 
+// --- Zooms with the mouse -------------------------------------------------------------
+
+bool CPlotScene::EqualScale() const { return settings_->equal_axis_scale != 0; }
+
+// Windows made under the other Equal Axis Scale setting are left: the change of the
+// setting fits the axes anew.
+void CPlotScene::LeaveStaleWindows() {
+  if (!HasZoomWindow() || view_.windowsEqualScale == EqualScale()) return;
+  view_.principalWindow.reset();
+  view_.shearWindow.reset();
+}
+
+const CChart2D* CPlotScene::ChartAt(const QPointF& pos) const {
+  if (Shown(view_.principal, view_.flags.showPrincipal) && view_.principal.Layout().InPlotArea(pos)) return &view_.principal;
+  if (Shown(view_.shear, view_.flags.showShear) && view_.shear.Layout().InPlotArea(pos)) return &view_.shear;
+  return nullptr;
+}
+
+bool CPlotScene::ZoomToBox(const QPointF& from, const QPointF& to) {
+  if (!MouseZoomAllowed()) return false;
+  EnsureInitialised();
+  const CChart2D* chart = ChartAt(from);
+  if (!chart) return false;
+  const std::optional<CPlotScaling::Bounds> window = ZoomBoxWindow(*chart, from, to);
+  return window && ApplyZoomWindow(chart == &view_.principal, *window, std::nullopt);
+}
+
+bool CPlotScene::WheelZoom(const QPointF& at, double notches) {
+  if (!MouseZoomAllowed()) return false;
+  EnsureInitialised();
+  const CChart2D* chart = ChartAt(at);
+  const double factor = WheelZoomFactor(notches);
+  if (!chart || factor == 1.0) return false;
+  const std::optional<CPlotScaling::Bounds> window = WheelZoomWindow(*chart, at, factor);
+  return window && ApplyZoomWindow(chart == &view_.principal, *window, at);
+}
+
+// Gives one chart its window and fits that chart again; the other keeps its axes
+// and, at the first mouse zoom, takes the range it shows as its window. keepAt: the
+// wheel's cursor, whose data point stays under it while the scale changes by the
+// window's factor exactly, although the fit may move the plot area's edges (the
+// labels of the new range, the margins a crop had grown).
+bool CPlotScene::ApplyZoomWindow(bool principal, const CPlotScaling::Bounds& window, const std::optional<QPointF>& keepAt) {
+  CChart2D& chart = principal ? view_.principal : view_.shear;
+  LeaveStaleWindows();
+  std::optional<ChartPick> kept;
+  double xScale = 0.0, yScale = 0.0;  // pixels per data unit the window asks for
+  if (keepAt) {
+    kept = chart.PixelToData(*keepAt);
+    const CPlotScaling::Bounds now = AxisWindow(chart);
+    xScale = std::fabs(chart.Layout().XMap().Factor()) * (now.xMax - now.xMin) / (window.xMax - window.xMin);
+    yScale = std::fabs(chart.Layout().YMap().Factor()) * (now.yMax - now.yMin) / (window.yMax - window.yMin);
+    // One scale on both axes, exactly (a crop's whole pixels leave it a hair off).
+    if (EqualScale()) yScale = xScale;
+    if (!(std::isfinite(xScale) && xScale > 0.0 && std::isfinite(yScale) && yScale > 0.0)) kept.reset();
+  }
+  if (!HasZoomWindow()) {
+    view_.windowsEqualScale = EqualScale();
+    if (principal && Shown(view_.shear, view_.flags.showShear)) view_.shearWindow = AxisWindow(view_.shear);
+    if (!principal && Shown(view_.principal, view_.flags.showPrincipal)) view_.principalWindow = AxisWindow(view_.principal);
+  }
+  std::optional<CPlotScaling::Bounds>& own = principal ? view_.principalWindow : view_.shearWindow;
+  own = window;
+  const CFailureEnvelope envelope(doc_->model(), PlotPointCount());
+  const auto refit = [&] {
+    if (principal) PlotPrincipal(UpdateHint::ResetAxes, envelope.Points());
+    else PlotNormalShear(UpdateHint::ResetAxes, envelope.Points());
+  };
+  refit();
+  // Axes that now run into the title or the box go below them, as on a replot.
+  for (int pass = 0; pass < 3 && KeepChartsClear(&chart); ++pass) refit();
+  if (kept) {
+    // The plot area as fitted, its ends mapped to pixels; the axes are set to the
+    // asked scale about the kept point.
+    chart.SetMargins(chart.Margins());
+    const CPlotScaling::Bounds fitted = AxisWindow(chart);
+    const auto low = chart.DataToPixel(fitted.xMin, fitted.yMin);
+    const auto high = chart.DataToPixel(fitted.xMax, fitted.yMax);
+    if (low && high) {
+      CPlotScaling::Bounds b;
+      b.xMin = kept->x - (keepAt->x() - low->x()) / xScale;
+      b.xMax = kept->x + (high->x() - keepAt->x()) / xScale;
+      b.yMin = kept->y - (low->y() - keepAt->y()) / yScale;
+      b.yMax = kept->y + (keepAt->y() - high->y()) / yScale;
+      if (ZoomWindowAllowed(chart, b)) {
+        chart.SetAxisBounds(ChartAxisId::X, b.xMin, b.xMax);
+        chart.SetAxisBounds(ChartAxisId::Y, b.yMin, b.yMax);
+        CPlotScaling::WindowSteps(chart, EqualScale());
+        own = b;
+      }
+    }
+    sampler_.Refresh(principal ? CStressSampler::Which::Principal : CStressSampler::Which::Shear);
+  }
+  KeepReadoutsClear();
+  CommandDone();
+  return true;
+}
+
 // --- Commands ------------------------------------------------------------------------
 
 void CPlotScene::RequestRepaint() {
@@ -477,6 +594,8 @@ void CPlotScene::ToggleMohrCoulomb() {
 
 void CPlotScene::ZoomExtents() {
   if (view_.axesLocked) return;
+  view_.principalWindow.reset();
+  view_.shearWindow.reset();
   view_.zoomFactor = 1.0;
   view_.zoomToSurface = false;
   ReplotAfterCommand();
@@ -484,6 +603,8 @@ void CPlotScene::ZoomExtents() {
 
 void CPlotScene::ZoomSurface() {
   if (view_.axesLocked) return;
+  view_.principalWindow.reset();
+  view_.shearWindow.reset();
   view_.zoomFactor = 1.0;
   view_.zoomToSurface = true;
   ReplotAfterCommand();
@@ -491,14 +612,32 @@ void CPlotScene::ZoomSurface() {
 
 void CPlotScene::ZoomIn() {
   if (view_.axesLocked) return;
-  view_.zoomFactor *= kZoomInFactor;
+  if (HasZoomWindow()) ScaleWindows(kZoomInFactor);
+  else view_.zoomFactor *= kZoomInFactor;
   ReplotAfterCommand();
 }
 
 void CPlotScene::ZoomOut() {
   if (view_.axesLocked) return;
-  view_.zoomFactor *= kZoomOutFactor;
+  if (HasZoomWindow()) ScaleWindows(kZoomOutFactor);
+  else view_.zoomFactor *= kZoomOutFactor;
   ReplotAfterCommand();
+}
+
+// On a mouse zoom Zoom In and Out act on what is shown: each window about its centre.
+void CPlotScene::ScaleWindows(double factor) {
+  const auto scale = [factor](std::optional<CPlotScaling::Bounds>& window, const CChart2D& chart) {
+    if (!window) return;
+    const CPlotScaling::Bounds scaled = ScaleZoomWindow(*window, factor);
+    if (ZoomWindowAllowed(chart, scaled)) window = scaled;
+  };
+  scale(view_.principalWindow, view_.principal);
+  scale(view_.shearWindow, view_.shear);
+}
+
+void CPlotScene::ToggleZoomBox() {
+  view_.zoomBox = !view_.zoomBox;
+  CommandDone();
 }
 
 void CPlotScene::ToggleLockAxes() {
@@ -529,6 +668,7 @@ bool CPlotScene::HandlesCommand(int id) {
     case ID_ZOOM_IN:
     case ID_ZOOM_OUT:
     case ID_LOCK_AXES:
+    case ID_ZOOM_BOX:
     case ID_STRESS_SAMPLER:
     case ID_INSTANTANEOUS_SAMPLER:
       return true;
@@ -549,6 +689,7 @@ bool CPlotScene::ExecuteCommand(int id) {
     case ID_ZOOM_IN: ZoomIn(); return true;
     case ID_ZOOM_OUT: ZoomOut(); return true;
     case ID_LOCK_AXES: ToggleLockAxes(); return true;
+    case ID_ZOOM_BOX: ToggleZoomBox(); return true;
     case ID_STRESS_SAMPLER: StressSamplerCommand(); return true;
     case ID_INSTANTANEOUS_SAMPLER: InstantaneousSamplerCommand(); return true;
     default: return false;
@@ -562,6 +703,7 @@ bool CPlotScene::IsCommandChecked(int id) const {
     case ID_PLOT_BOTH: return view_.flags.showPrincipal && view_.flags.showShear;
     case ID_MOHR_COULOMB: return view_.flags.mcOverlay;
     case ID_LOCK_AXES: return view_.axesLocked;
+    case ID_ZOOM_BOX: return view_.zoomBox;
     case ID_STRESS_SAMPLER: return sampler_.StressSamplerChecked();
     case ID_INSTANTANEOUS_SAMPLER: return sampler_.InstantaneousSamplerChecked();
     default: return false;
@@ -574,6 +716,7 @@ bool CPlotScene::IsCommandEnabled(int id) const {
     case ID_ZOOM_SURFACE:
     case ID_ZOOM_IN:
     case ID_ZOOM_OUT:
+    case ID_ZOOM_BOX:
       return !view_.axesLocked;
     default:
       return HandlesCommand(id);

@@ -27,6 +27,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,7 @@ class CPlotScene {
   void ZoomIn();
   void ZoomOut();
   void ToggleLockAxes();
+  void ToggleZoomBox();
   void StressSamplerCommand();
   void InstantaneousSamplerCommand();
   // The Copy Data report text of the analysis; empty for an unknown application.
@@ -109,6 +111,24 @@ class CPlotScene {
   // A move without the button: the drag ends (its release went elsewhere).
   void EndDrag();
   bool IsDragging() const { return sampler_.IsDragging(); }
+
+  // --- Zooms with the mouse ----------------------------------------------------------
+  // A zoom with the mouse gives the chart it was made on a data window of its own
+  // (the other shown chart keeps the range it has as its window), which later axis
+  // resets fit instead of the extents, until Zoom Extents or Zoom Surface; Zoom In
+  // and Out scale the windows about their centres. With Equal Axis Scale a window
+  // is widened to one data unit the same length on both axes. Nothing happens
+  // while the axes are locked. Each is true when the axes changed.
+  bool MouseZoomAllowed() const { return !view_.axesLocked; }
+  // The box dragged from `from` (in a shown chart's plot area) to `to`.
+  bool ZoomToBox(const QPointF& from, const QPointF& to);
+  // The wheel turned by `notches` (positive: in) with the cursor at `at`.
+  bool WheelZoom(const QPointF& at, double notches);
+  // The shown chart whose plot area holds pos; null elsewhere.
+  const CChart2D* ChartAt(const QPointF& pos) const;
+  // Zoom Box mode: a plain left drag zooms to its box, as one with Shift held does.
+  bool ZoomBoxMode() const { return view_.zoomBox; }
+  bool HasZoomWindow() const { return view_.principalWindow || view_.shearWindow; }
 
   // --- Operations other parts use ----------------------------------------------------
   void LayoutCharts();
@@ -141,12 +161,16 @@ class CPlotScene {
 
  private:
   void EnsureInitialised();
+  bool EqualScale() const;
+  void LeaveStaleWindows();
+  void ScaleWindows(double factor);
+  bool ApplyZoomWindow(bool principal, const CPlotScaling::Bounds& window, const std::optional<QPointF>& keepAt);
   void Replot(UpdateHint hint);
   bool AxesReset(UpdateHint hint) const;
   void PlotPrincipal(UpdateHint hint, const std::vector<EnvelopePoint>& points);
   void PlotNormalShear(UpdateHint hint, const std::vector<EnvelopePoint>& points);
   void PlotCharts(UpdateHint hint, const std::vector<EnvelopePoint>& points);
-  bool KeepChartsClear();
+  bool KeepChartsClear(const CChart2D* only = nullptr);
   double FittingBoxScale(bool besideCharts) const;
   void KeepReadoutsClear();
   void StyleChart(CChart2D& chart, const std::string& xTitle, const std::string& yTitle);
@@ -172,6 +196,12 @@ class CPlotScene {
     PlotExtents shearExtents;
     CPlotScaling::Ticks principalTicks;
     int pointCountOverride = -1;
+    bool zoomBox = false;
+    // The data windows of a zoom with the mouse, and the Equal Axis Scale setting
+    // they were made under (a change of it leaves them).
+    std::optional<CPlotScaling::Bounds> principalWindow;
+    std::optional<CPlotScaling::Bounds> shearWindow;
+    bool windowsEqualScale = true;
     double boxScale = 1.0;
     bool initialised = false;
     CStressSampler::State sampler;

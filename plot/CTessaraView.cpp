@@ -8,8 +8,12 @@
 #include "settings/CRegistryKey.h"
 #include "widgets/ClipboardText.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
+
+#include "plot/PlotZoom.h"
 
 CTessaraView::CTessaraView(CTessaraDoc* doc, const DisplaySettings* settings, QWidget* parent)
     : QWidget(parent), scene_(doc, settings) {
@@ -36,6 +40,19 @@ void CTessaraView::OnDocumentChanged(CTessaraDoc&, UpdateHint hint) { scene_.OnU
 void CTessaraView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   scene_.Draw(painter);
+  // The rubber band belongs to the screen only: pictures and pages never show it.
+  if (!boxFrom_) return;
+  const CChart2D* chart = scene_.ChartAt(*boxFrom_);
+  if (!chart) return;
+  const QRectF band = QRectF(*boxFrom_, boxTo_).normalized().intersected(QRectF(chart->PlotArea()));
+  const QColor edge = palette().color(QPalette::Highlight);
+  QColor fill = edge;
+  fill.setAlpha(40);
+  QPen pen(edge, 1.0, Qt::DashLine);
+  pen.setCosmetic(true);
+  painter.setPen(pen);
+  painter.setBrush(fill);
+  painter.drawRect(band);
 }
 
 void CTessaraView::resizeEvent(QResizeEvent* event) {
@@ -43,9 +60,17 @@ void CTessaraView::resizeEvent(QResizeEvent* event) {
   scene_.Layout(size(), logicalDpiY());
 }
 
-// --- Mouse (the samplers) ---------------------------------------------------------------
+// --- Mouse (the samplers and the zooms) --------------------------------------------------
 
 void CTessaraView::mousePressEvent(QMouseEvent* event) {
+  // A zoom box: with Shift held, or any drag in Zoom Box mode, over a plot area.
+  const bool zoomDrag = (event->modifiers() & Qt::ShiftModifier) || scene_.ZoomBoxMode();
+  if (event->button() == Qt::LeftButton && zoomDrag && scene_.MouseZoomAllowed() && scene_.ChartAt(event->position())) {
+    boxFrom_ = event->position();
+    boxTo_ = event->position();
+    setCursor(Qt::CrossCursor);
+    return;
+  }
   if (event->button() == Qt::LeftButton && scene_.Press(event->position())) {
     setCursor(Qt::SizeHorCursor);
     // Moves without the button must reach the view too: they end a drag whose
@@ -57,6 +82,15 @@ void CTessaraView::mousePressEvent(QMouseEvent* event) {
 }
 
 void CTessaraView::mouseMoveEvent(QMouseEvent* event) {
+  if (boxFrom_) {
+    if (event->buttons() & Qt::LeftButton) {
+      boxTo_ = event->position();
+      update();
+    } else {
+      EndZoomBox();  // its release went elsewhere
+    }
+    return;
+  }
   if (!scene_.Sampler().IsOn() || !scene_.IsDragging()) {
     QWidget::mouseMoveEvent(event);
     return;
@@ -71,12 +105,48 @@ void CTessaraView::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void CTessaraView::mouseReleaseEvent(QMouseEvent* event) {
+  if (boxFrom_ && event->button() == Qt::LeftButton) {
+    const QPointF from = *boxFrom_;
+    EndZoomBox();
+    scene_.ZoomToBox(from, event->position());
+    return;
+  }
   if (event->button() == Qt::LeftButton && scene_.IsDragging()) {
     scene_.Release(event->position());
     setMouseTracking(false);
   }
   unsetCursor();
   QWidget::mouseReleaseEvent(event);
+}
+
+void CTessaraView::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && !boxFrom_) {
+    ExecuteCommand(ID_ZOOM_EXTENTS);  // refused while the axes are locked
+    return;
+  }
+  QWidget::mouseDoubleClickEvent(event);
+}
+
+void CTessaraView::wheelEvent(QWheelEvent* event) {
+  if (scene_.WheelZoom(event->position(), WheelNotches(event->angleDelta(), event->pixelDelta()))) {
+    event->accept();
+    return;
+  }
+  QWidget::wheelEvent(event);
+}
+
+void CTessaraView::keyPressEvent(QKeyEvent* event) {
+  if (boxFrom_ && event->key() == Qt::Key_Escape) {
+    EndZoomBox();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void CTessaraView::EndZoomBox() {
+  boxFrom_.reset();
+  unsetCursor();
+  update();
 }
 
 // A sampler command passes through off, which ends any drag.

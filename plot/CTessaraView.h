@@ -1,7 +1,9 @@
 #pragma once
 // The plot view: the widget that shows one analysis's plot scene on the screen.
 // It owns the scene, lays it out at its own size and resolution, paints it, and
-// passes the samplers' mouse to it; everything the plot shows and every plot
+// passes the mouse to it (the samplers' drags, and the zooms: the wheel about the
+// cursor, a box dragged with Shift held or in Zoom Box mode, shown as a rubber band
+// while it is dragged, and a double click for Zoom Extents); everything the plot shows and every plot
 // command is the scene's. It observes its document: a change notice replots the
 // scene. It is the target of the view's commands.
 #include "commands/ICommandTarget.h"
@@ -13,6 +15,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class CRegistryKey;
@@ -76,13 +79,20 @@ class CTessaraView : public QWidget, public ICommandTarget, private IDocumentObs
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void OnDocumentChanged(CTessaraDoc& document, UpdateHint hint) override;
   void FollowDrag();
+  void EndZoomBox();
 
   CPlotScene scene_;
   std::function<QString()> documentFile_;
   std::unique_ptr<CRegistryKey> store_;
   std::unique_ptr<ICommandTarget> extension_;
+  // The zoom box being dragged: where it began, and where the mouse is.
+  std::optional<QPointF> boxFrom_;
+  QPointF boxTo_;
 };

@@ -111,6 +111,7 @@ void DisplaySettings::LoadSettings(const CRegistryKey& store) {
 
   const QByteArray font = key.ReadBinary(QStringLiteral("chart_font"), ChartFontRecord::kStoredSize);
   if (font.size() == ChartFontRecord::kStoredSize) chart_font = ChartFontRecord::FromBytes(font).Normalised();
+  equal_axis_scale = key.ReadInt32(QStringLiteral("equal_axis_scale"), equal_axis_scale);
 }
 
 void DisplaySettings::SaveSettings(const CRegistryKey& store) const {
@@ -137,5 +138,6 @@ void DisplaySettings::SaveSettings(const CRegistryKey& store) const {
   key.WriteInt32(QStringLiteral("num_decimal_places"), num_decimal_places);
   key.WriteInt32(QStringLiteral("num_pts_in_plot_index"), num_pts_in_plot_index);
   key.WriteBinary(QStringLiteral("chart_font"), chart_font.Normalised().ToBytes());
+  key.WriteInt32(QStringLiteral("equal_axis_scale"), equal_axis_scale);
   key.Commit();
 }

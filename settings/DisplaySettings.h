@@ -76,6 +76,9 @@ class DisplaySettings {
   std::int32_t num_pts_in_plot_index = 3;
   // Stored as 60 bytes.
   ChartFontRecord chart_font;
+  // Stored as 4 bytes. Not 0: one stress unit has the same length on both axes of
+  // a plot (Equal Axis Scale); 0: each plot's axes are fitted to its own data.
+  std::int32_t equal_axis_scale = 1;
 
   // Not stored.
   bool grayscale = false;

@@ -45,6 +45,13 @@ class CommandActionsTest : public QObject {
                            << "Zoom Out" << false;
     QTest::newRow("41017") << int(ID_LOCK_AXES) << "&Lock Axes" << "Fixes the current settings (range, etc) of the axes"
                            << "Lock Axes" << true;
+    QTest::newRow("Zoom Box") << int(ID_ZOOM_BOX) << "Zoom &Box"
+                              << "Zoom to a rectangle dragged over a plot (a drag with Shift held does so at any time)"
+                              << "Zoom Box (or drag with Shift held)" << true;
+    QTest::newRow("Equal Axis Scale") << int(ID_EQUAL_AXIS_SCALE) << "&Equal Axis Scale"
+                                      << "Give a stress the same length on both axes; off, each plot is fitted to its "
+                                         "own data"
+                                      << "Equal Axis Scale" << true;
     QTest::newRow("41018") << int(ID_STRESS_SAMPLER) << "&Stress Sampler" << "Interactively sample the plots"
                            << "Stress Sampler" << true;
     QTest::newRow("41021") << int(ID_INSTANTANEOUS_SAMPLER) << "&Instantaneous MC Sampler"

@@ -289,6 +289,27 @@ class MainFrameTest : public ShellTestBase {
     QCOMPARE(store_->Stored(QStringLiteral("line_width")).toByteArray(), Bytes({6, 0, 0, 0}));
   }
 
+  // Equal Axis Scale is checked by default; unchecked, every view's charts are
+  // fitted to their own data, and the choice is stored with the display settings.
+  void equalAxisScaleReachesEveryViewAndIsStored() {
+    CMainFrame* frame = Start();
+    CChildFrame* first = frame->activeChild();
+    CChildFrame* other = frame->NewDocument();
+    QVERIFY(frame->IsCommandChecked(ID_EQUAL_AXIS_SCALE));
+    QVERIFY(frame->ExecuteCommand(ID_EQUAL_AXIS_SCALE));
+    QVERIFY(!frame->IsCommandChecked(ID_EQUAL_AXIS_SCALE));
+    QCOMPARE(app_->settings().equal_axis_scale, 0);
+    for (CChildFrame* child : {first, other}) {
+      const CChart2D& chart = child->view()->scene().PrincipalChart();
+      // Fitted to its data: the axis ends at the first round value above the data.
+      QVERIFY(chart.AxisMax(ChartAxisId::Y) - chart.DataExtents().yMax <= chart.AxisStep(ChartAxisId::Y));
+      QVERIFY(chart.AxisMax(ChartAxisId::X) - chart.DataExtents().xMax <= chart.AxisStep(ChartAxisId::X));
+    }
+    frame->close();
+    app_.reset();
+    QCOMPARE(store_->Stored(QStringLiteral("equal_axis_scale")).toByteArray(), Bytes({0, 0, 0, 0}));
+  }
+
   void barStateIsRestored() {
     CMainFrame* frame = Start();
     frame->addDockWidget(Qt::RightDockWidgetArea, frame->sideBar());
@@ -810,7 +831,8 @@ class MainFrameTest : public ShellTestBase {
                           << QStringList{"&Undo\tCtrl+Z", "&Redo\tCtrl+Shift+Z", "-", "&Copy\tCtrl+C", "Copy &Data"};
     QTest::newRow("View") << true << 2 << "&View"
                           << QStringList{"&Display Options...", "&Grayscale", "-", "&Zoom Extents",
-                                         "Zoom Sur&face", "Zoom &In", "Zoom &Out", "&Lock Axes", "-", "&Side Bar"};
+                                         "Zoom Sur&face", "Zoom &In", "Zoom &Out", "Zoom &Box", "&Lock Axes", "-",
+                                         "&Equal Axis Scale", "-", "&Side Bar"};
     QTest::newRow("Analysis") << true << 3 << "&Analysis"
                               << QStringList{"Pr&oject Settings...",     "Use &Lab Data...",
                                              "&Compute",
@@ -901,6 +923,13 @@ class MainFrameTest : public ShellTestBase {
                                   << "Zoom Surface";
     QTest::newRow("Lock Axes") << int(ID_LOCK_AXES) << "Fixes the current settings (range, etc) of the axes"
                                << "Lock Axes";
+    QTest::newRow("Zoom Box") << int(ID_ZOOM_BOX)
+                              << "Zoom to a rectangle dragged over a plot (a drag with Shift held does so at any time)"
+                              << "Zoom Box (or drag with Shift held)";
+    QTest::newRow("Equal Axis Scale") << int(ID_EQUAL_AXIS_SCALE)
+                                      << "Give a stress the same length on both axes; off, each plot is fitted to its "
+                                         "own data"
+                                      << "Equal Axis Scale";
     QTest::newRow("Stress Sampler") << int(ID_STRESS_SAMPLER) << "Interactively sample the plots" << "Stress Sampler";
     QTest::newRow("Hoek-Brown 2002") << int(ID_HELP_HOEK_BROWN_2002) << "Hoek-Brown Failure Criterion - 2002 Edition"
                                      << "Hoek-Brown Criterion 2002";
@@ -1072,7 +1101,7 @@ class MainFrameTest : public ShellTestBase {
     const QList<int> expected{ID_FILE_NEW, ID_FILE_OPEN, 0, ID_FILE_SAVE, 0, ID_EDIT_UNDO, ID_EDIT_REDO, 0,
                               ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT, 0,
                               ID_EDIT_COPY, ID_EXCEL, 0, ID_WINDOW_TILE_VERT, 0, ID_DISPLAY_OPTIONS, ID_GRAYSCALE, 0,
-                              ID_ZOOM_EXTENTS, ID_ZOOM_SURFACE, ID_ZOOM_IN, ID_ZOOM_OUT, ID_LOCK_AXES, 0,
+                              ID_ZOOM_EXTENTS, ID_ZOOM_SURFACE, ID_ZOOM_IN, ID_ZOOM_OUT, ID_ZOOM_BOX, ID_LOCK_AXES, 0,
                               ID_PROJECT_SETTINGS, ID_USE_LAB_DATA, ID_COMPUTE, 0, ID_PLOT_PRINCIPAL, ID_PLOT_NORMAL_SHEAR,
                               ID_PLOT_BOTH, 0, ID_MOHR_COULOMB, 0, ID_STRESS_SAMPLER, ID_INSTANTANEOUS_SAMPLER, 0,
                               ID_UNCERTAINTY, 0, ID_HELP_HOEK_BROWN_2002};

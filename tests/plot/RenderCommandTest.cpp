@@ -41,6 +41,29 @@ class RenderCommandTest : public QObject {
     QTest::newRow("shear, grayscale, 10 points")
         << QStringList{"--plot", "shear", "--grayscale", "--points", "10", "--size", "300x200"} << QSize(300, 200);
     QTest::newRow("comparison") << QStringList{"--compare", doc_, "--size", "900x700"} << QSize(900, 700);
+    QTest::newRow("free axes") << QStringList{"--free-axes", "--size", "800x500"} << QSize(800, 500);
+  }
+
+  // --free-axes draws the picture with Equal Axis Scale off: other axes than the
+  // default picture's, for both render and print.
+  void freeAxesChangeThePicture_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("render") << "render" << "png";
+    QTest::newRow("print") << "print" << "pdf";
+  }
+  void freeAxesChangeThePicture() {
+    QFETCH(QString, command);
+    QFETCH(QString, suffix);
+    const QString equal = dir_.filePath("equal." + suffix);
+    const QString free = dir_.filePath("free." + suffix);
+    QCOMPARE(Cli({command, doc_, "--out", equal}).status, 0);
+    const Run run = Cli({command, doc_, "--out", free, "--free-axes"});
+    QVERIFY2(run.status == 0, qPrintable(run.err));
+    QFile a(equal), b(free);
+    QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+    QVERIFY(b.size() > 0);
+    QVERIFY(a.readAll() != b.readAll());
   }
   void renders() {
     QFETCH(QStringList, options);

@@ -40,7 +40,7 @@ struct StoredField {
         [](DisplaySettings& s, std::int64_t v) { s.member = static_cast<decltype(s.member)>(v); } \
   }
 
-// In storage order.
+// In storage order; equal_axis_scale came later and is stored after the font.
 const std::vector<StoredField>& Fields() {
   static const std::vector<StoredField> fields = {
       FIELD(hbcolor, 0x0000FF),      FIELD(mccolor, 0xFF0000),        FIELD(hbcolor_gray, 0x000000),
@@ -48,7 +48,7 @@ const std::vector<StoredField>& Fields() {
       FIELD(crop, 1),                FIELD(show_title, 1),            FIELD(show_mogi, 0),
       FIELD(show_icons, 1),          FIELD(project_data, 1),          FIELD(line_width, 1),
       FIELD(axes_line_width, 1),     FIELD(font_point_size, 8),       FIELD(num_decimal_places, -1),
-      FIELD(num_pts_in_plot_index, 3)};
+      FIELD(num_pts_in_plot_index, 3), FIELD(equal_axis_scale, 1)};
   return fields;
 }
 
@@ -84,7 +84,7 @@ TEST(DisplaySettingsTest, EmptyStoreLoadsTheDefaultsOverAnyEarlierValues) {
   ExpectDefaults(s);
 }
 
-TEST(DisplaySettingsTest, FirstSaveWritesSixteenFourByteValuesAndTheFont) {
+TEST(DisplaySettingsTest, FirstSaveWritesEveryFourByteValueAndTheFont) {
   TempSettingsStore temp;
   DisplaySettings().SaveSettings(temp.Store());
   QStringList expected;
