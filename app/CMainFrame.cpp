@@ -300,6 +300,8 @@ bool CMainFrame::IsCommandEnabled(int id) const {
       return printing_->Available();
     case ID_DISPLAY_OPTIONS:
     case ID_GRAYSCALE:
+    case ID_SHOW_LAB_DATA:
+    case ID_SHOW_MOHR_CIRCLES:
       return settings_ != nullptr;
     case ID_COMPARE_ANALYSES:
       return !documents_->Documents().isEmpty();
@@ -310,6 +312,8 @@ bool CMainFrame::IsCommandEnabled(int id) const {
 
 bool CMainFrame::IsCommandChecked(int id) const {
   if (id == ID_GRAYSCALE) return settings_ && settings_->grayscale;
+  if (id == ID_SHOW_LAB_DATA) return settings_ && settings_->show_lab_data != 0;
+  if (id == ID_SHOW_MOHR_CIRCLES) return settings_ && settings_->show_mohr_circles != 0;
   return id == ID_SIDE_BAR && !sideBar_->isHidden();
 }
 
@@ -338,6 +342,14 @@ bool CMainFrame::ExecuteCommand(int id) {
       settings_->grayscale = !settings_->grayscale;
       RefreshAllViews();
       return true;
+    case ID_SHOW_LAB_DATA:
+    case ID_SHOW_MOHR_CIRCLES: {
+      // Display settings: remembered with the others at exit.
+      std::int32_t& shown = id == ID_SHOW_LAB_DATA ? settings_->show_lab_data : settings_->show_mohr_circles;
+      shown = shown != 0 ? 0 : 1;
+      RefreshAllViews();
+      return true;
+    }
     default: return false;
   }
 }

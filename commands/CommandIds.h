@@ -31,6 +31,9 @@ enum CommandId : int {
   ID_ROCK_MASS_MODULUS = 41026,
   ID_QUANTIFIED_GSI = 41027,
   ID_COMPARE_ANALYSES = 41028,
+  // The laboratory tests on the plots.
+  ID_SHOW_LAB_DATA = 41050,
+  ID_SHOW_MOHR_CIRCLES = 41051,
 
   ID_FILE_NEW = 57600,
   ID_FILE_OPEN = 57601,

@@ -4,6 +4,7 @@
 #include "document/CTessaraDoc.h"
 #include "model/CFailureEnvelope.h"
 #include "plot/CProjectDataPainter.h"
+#include "plot/LabTestMarks.h"
 #include "plot/ColorRef.h"
 #include "plot/PlotMath.h"
 #include "report/AxisTitles.h"
@@ -23,9 +24,9 @@ constexpr double kMogiFactor = 0.29411764705882354;
 constexpr double kZoomInFactor = 0.95;
 constexpr double kZoomOutFactor = 1.05;
 
-ChartDataStyle EnvelopeStyle(std::uint32_t color, int width) {
+ChartDataStyle EnvelopeStyle(std::uint32_t color, int width, LinePattern pattern = LinePattern::Solid) {
   ChartDataStyle style;
-  style.pattern = LinePattern::Solid;
+  style.pattern = pattern;
   style.lineColor = FromColorRef(color);
   style.pointColor = style.lineColor;
   style.lineWidth = width;
@@ -55,6 +56,12 @@ double ScaledPoints(int pointSize, int width, int height) {
   else if (s < 500) factor = 0.875;
   return static_cast<double>(static_cast<int>(pointSize * factor));
 }
+
+// In grey levels the Mohr-Coulomb line is dashed and the instantaneous lines
+// dotted, so that on paper they are told from the solid Hoek-Brown envelope by
+// more than a shade; in colour every line is solid.
+LinePattern MohrCoulombPattern(const DisplaySettings& s) { return s.grayscale ? LinePattern::Dashed : LinePattern::Solid; }
+LinePattern MogiPattern(const DisplaySettings& s) { return s.grayscale ? LinePattern::Dotted : LinePattern::Solid; }
 
 }  // namespace
 
@@ -318,23 +325,28 @@ void CPlotScene::PlotPrincipal(UpdateHint hint, const std::vector<EnvelopePoint>
     const MohrCoulombLine line = model.FitMohrCoulomb();
     SetEnvelopeSet(layer, set, sigt, points,
                    [&line](const EnvelopePoint& p) { return QPointF(p.sig3, line.Sig1AtSig3(p.sig3)); });
-    layer.SetStyle(set, EnvelopeStyle(s.grayscale ? s.mccolor_gray : s.mccolor, s.line_width));
+    layer.SetStyle(set, EnvelopeStyle(s.grayscale ? s.mccolor_gray : s.mccolor, s.line_width, MohrCoulombPattern(s)));
     ++set;
   }
   if (mogi && !points.empty()) {
     const double S = points.back().sig1;
     layer.SetPoint(set, 0, 0.0, 0.0);
     layer.SetPoint(set, 1, S * kMogiFactor, S);
-    layer.SetStyle(set, EnvelopeStyle(s.grayscale ? s.mogiColorGray : s.mogiColor, s.line_width));
+    layer.SetStyle(set, EnvelopeStyle(s.grayscale ? s.mogiColorGray : s.mogiColor, s.line_width, MogiPattern(s)));
   }
 
   ApplyChartFonts(kPrincipalChart);
   const AxisTitles titles = AxisTitlesOf(model);
   StyleChart(view_.principal, titles.principalX, titles.principalY);
   view_.principal.SetData(ChartLayer::Main, layer);
+  const bool tests = s.show_lab_data != 0;
+  view_.principal.SetData(ChartLayer::Marks, tests ? LabPointMarks(model, s.grayscale) : CChartData());
 
   if (reset) {
     view_.principalExtents = CPlotScaling::PrincipalExtents(model, view_.zoomToSurface, view_.flags.mcOverlay, view_.zoomFactor);
+    // Every possible envelope takes in every test too; the current surface is
+    // the envelope's alone.
+    if (tests && !view_.zoomToSurface) TakeInLabPoints(model, view_.zoomFactor, view_.principalExtents);
     const bool crop = s.crop != 0 && view_.zoomToSurface;
     view_.principalTicks = CPlotScaling::FitAxes(view_.principal, view_.principalExtents, std::nullopt, crop);
   }
@@ -357,13 +369,15 @@ void CPlotScene::PlotNormalShear(UpdateHint hint, const std::vector<EnvelopePoin
     const MohrCoulombLine line = model.FitMohrCoulomb();
     SetEnvelopeSet(layer, 1, sigt, points,
                    [&line](const EnvelopePoint& p) { return QPointF(p.sigN, line.TauAtSigN(p.sigN)); });
-    layer.SetStyle(1, EnvelopeStyle(s.grayscale ? s.mccolor_gray : s.mccolor, s.line_width));
+    layer.SetStyle(1, EnvelopeStyle(s.grayscale ? s.mccolor_gray : s.mccolor, s.line_width, MohrCoulombPattern(s)));
   }
 
   ApplyChartFonts(kShearChart);
   const AxisTitles titles = AxisTitlesOf(model);
   StyleChart(view_.shear, titles.shearX, titles.shearY);
   view_.shear.SetData(ChartLayer::Main, layer);
+  const bool circles = s.show_mohr_circles != 0;
+  view_.shear.SetData(ChartLayer::Marks, circles ? MohrCircleMarks(model, s.grayscale) : CChartData());
 
   if (reset) {
     const bool withPrincipal = view_.flags.showPrincipal;
@@ -381,6 +395,9 @@ void CPlotScene::PlotNormalShear(UpdateHint hint, const std::vector<EnvelopePoin
     }
     view_.shearExtents =
         CPlotScaling::ShearExtents(model, view_.zoomToSurface, view_.flags.mcOverlay, view_.zoomFactor, principalYMax);
+    // Beside the principal chart the zoom is carried by its maximum already.
+    if (circles && !view_.zoomToSurface)
+      TakeInMohrCircles(model, withPrincipal ? 1.0 : view_.zoomFactor, view_.shearExtents);
     const bool crop = s.crop != 0 && view_.zoomToSurface;
     CPlotScaling::FitAxes(view_.shear, view_.shearExtents, shared, crop);
   }

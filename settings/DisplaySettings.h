@@ -76,6 +76,11 @@ class DisplaySettings {
   std::int32_t num_pts_in_plot_index = 3;
   // Stored as 60 bytes.
   ChartFontRecord chart_font;
+  // Stored, as 4 bytes each, after the font: the laboratory tests as points on
+  // the principal plot (on by default) and as Mohr circles on the normal-shear
+  // plot (off by default).
+  std::int32_t show_lab_data = 1;
+  std::int32_t show_mohr_circles = 0;
 
   // Not stored.
   bool grayscale = false;
