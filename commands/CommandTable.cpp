@@ -49,8 +49,9 @@ const std::vector<CommandRow> kRows = {
      K::kNone, true, T::kApplication},
     {ID_SHOW_LAB_DATA, "Show La&b Data", "Show the laboratory tests as points on the principal stress plot",
      "Show Lab Data", "", K::kNone, true, T::kApplication},
-    {ID_SHOW_MOHR_CIRCLES, "Show Mohr &Circles", "Show the Mohr circle of each laboratory test on the normal-shear plot",
-     "Show Mohr Circles", "", K::kNone, true, T::kApplication},
+    {ID_SHOW_MOHR_CIRCLES, "Show Mohr &Circles",
+     "Show the Mohr circle of each laboratory test on the normal-shear plot", "Show Mohr Circles", "", K::kNone, true,
+     T::kApplication},
     // Analysis
     {ID_PROJECT_SETTINGS, "Pr&oject Settings...", "Modify the Project Settings", "Project Settings",
      ":/icons/project-settings.svg", K::kNone, false, T::kDocument},

@@ -4,8 +4,8 @@
 #include "document/CTessaraDoc.h"
 #include "model/CFailureEnvelope.h"
 #include "plot/CProjectDataPainter.h"
-#include "plot/LabTestMarks.h"
 #include "plot/ColorRef.h"
+#include "plot/LabTestMarks.h"
 #include "plot/PlotMath.h"
 #include "report/AxisTitles.h"
 #include "report/ChartRects.h"
@@ -60,7 +60,9 @@ double ScaledPoints(int pointSize, int width, int height) {
 // In grey levels the Mohr-Coulomb line is dashed and the instantaneous lines
 // dotted, so that on paper they are told from the solid Hoek-Brown envelope by
 // more than a shade; in colour every line is solid.
-LinePattern MohrCoulombPattern(const DisplaySettings& s) { return s.grayscale ? LinePattern::Dashed : LinePattern::Solid; }
+LinePattern MohrCoulombPattern(const DisplaySettings& s) {
+  return s.grayscale ? LinePattern::Dashed : LinePattern::Solid;
+}
 LinePattern MogiPattern(const DisplaySettings& s) { return s.grayscale ? LinePattern::Dotted : LinePattern::Solid; }
 
 }  // namespace

@@ -114,9 +114,10 @@ class LabTestMarksTest : public QObject {
     QVERIFY(Marks(f.view->scene().ShearChart()).IsEmpty());
     // The envelopes' data and axes are those of the analysis without tests.
     const CChart2D& chart = f.view->scene().PrincipalChart();
-    QCOMPARE(chart.Data(ChartLayer::Main).SetCount(), plain.view->scene().PrincipalChart().Data(ChartLayer::Main).SetCount());
-    QCOMPARE(chart.DataExtents().yMax, plain.view->scene().PrincipalChart().DataExtents().yMax);
-    QCOMPARE(chart.AxisMax(ChartAxisId::Y), plain.view->scene().PrincipalChart().AxisMax(ChartAxisId::Y));
+    const CChart2D& without = plain.view->scene().PrincipalChart();
+    QCOMPARE(chart.Data(ChartLayer::Main).SetCount(), without.Data(ChartLayer::Main).SetCount());
+    QCOMPARE(chart.DataExtents().yMax, without.DataExtents().yMax);
+    QCOMPARE(chart.AxisMax(ChartAxisId::Y), without.AxisMax(ChartAxisId::Y));
   }
 
   // The points reach the scene's pictures: a blue square at every test on the
