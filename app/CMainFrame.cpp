@@ -314,6 +314,8 @@ bool CMainFrame::IsCommandEnabled(int id) const {
     case ID_DISPLAY_OPTIONS:
     case ID_GRAYSCALE:
     case ID_EQUAL_AXIS_SCALE:
+    case ID_SHOW_LAB_DATA:
+    case ID_SHOW_MOHR_CIRCLES:
       return settings_ != nullptr;
     case ID_COMPARE_ANALYSES:
       return !documents_->Documents().isEmpty();
@@ -329,6 +331,8 @@ bool CMainFrame::IsCommandEnabled(int id) const {
 bool CMainFrame::IsCommandChecked(int id) const {
   if (id == ID_GRAYSCALE) return settings_ && settings_->grayscale;
   if (id == ID_EQUAL_AXIS_SCALE) return settings_ && settings_->equal_axis_scale != 0;
+  if (id == ID_SHOW_LAB_DATA) return settings_ && settings_->show_lab_data != 0;
+  if (id == ID_SHOW_MOHR_CIRCLES) return settings_ && settings_->show_mohr_circles != 0;
   return id == ID_SIDE_BAR && !sideBar_->isHidden();
 }
 
@@ -364,6 +368,14 @@ bool CMainFrame::ExecuteCommand(int id) {
       settings_->equal_axis_scale = settings_->equal_axis_scale != 0 ? 0 : 1;
       RefreshAllViews();
       return true;
+    case ID_SHOW_LAB_DATA:
+    case ID_SHOW_MOHR_CIRCLES: {
+      // Display settings: remembered with the others at exit.
+      std::int32_t& shown = id == ID_SHOW_LAB_DATA ? settings_->show_lab_data : settings_->show_mohr_circles;
+      shown = shown != 0 ? 0 : 1;
+      RefreshAllViews();
+      return true;
+    }
     default: return false;
   }
 }

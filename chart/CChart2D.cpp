@@ -62,7 +62,23 @@ void CChart2D::SetData(ChartLayer layer, const CChartData& data) {
 
 void CChart2D::ClearData(ChartLayer layer) { SetData(layer, CChartData()); }
 
-const CChartData& CChart2D::Data(ChartLayer layer) const { return layer == ChartLayer::Main ? main_ : overlay_; }
+const CChartData& CChart2D::Data(ChartLayer layer) const {
+  switch (layer) {
+    case ChartLayer::Overlay: return overlay_;
+    case ChartLayer::Marks: return marks_;
+    case ChartLayer::Main: break;
+  }
+  return main_;
+}
+
+CChartData& CChart2D::DataRef(ChartLayer layer) {
+  switch (layer) {
+    case ChartLayer::Overlay: return overlay_;
+    case ChartLayer::Marks: return marks_;
+    case ChartLayer::Main: break;
+  }
+  return main_;
+}
 
 bool CChart2D::SetPoint(ChartLayer layer, int set, int index, double x, double y) {
   const bool ok = DataRef(layer).SetPoint(set, index, x, y);

@@ -155,7 +155,7 @@ class CChart2D {
 
  private:
   CChartAxis& AxisRef(ChartAxisId axis) { return axis == ChartAxisId::X ? xAxis_ : yAxis_; }
-  CChartData& DataRef(ChartLayer layer) { return layer == ChartLayer::Main ? main_ : overlay_; }
+  CChartData& DataRef(ChartLayer layer);
   void Invalidate() { layout_.reset(); }
   void InvalidateData() {
     extents_.reset();
@@ -166,6 +166,7 @@ class CChart2D {
   double dpi_ = CChartDevice::kDefaultDpi;
   CChartData main_;
   CChartData overlay_;
+  CChartData marks_;
   CChartAxis xAxis_;
   CChartAxis yAxis_;
   std::optional<double> overlayYMin_;

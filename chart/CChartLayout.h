@@ -40,7 +40,7 @@ class CChartLayout {
 
   const CScaleMap& XMap() const { return xMap_; }
   const CScaleMap& YMap(ChartLayer layer = ChartLayer::Main) const {
-    return layer == ChartLayer::Main ? yMap_ : overlayYMap_;
+    return layer == ChartLayer::Overlay ? overlayYMap_ : yMap_;
   }
 
   // Data to pixel; empty when a coordinate cannot be mapped.

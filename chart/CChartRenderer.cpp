@@ -486,6 +486,7 @@ void CChartRenderer::Draw(QPainter& painter, const CChart2D& chart, const CChart
 
   DrawGrid(painter, chart, layout, plot, m.unit);
   DrawLayer(painter, chart.Data(ChartLayer::Main), layout.XMap(), layout.YMap(ChartLayer::Main), plot, m.unit);
+  DrawLayer(painter, chart.Data(ChartLayer::Marks), layout.XMap(), layout.YMap(ChartLayer::Marks), plot, m.unit);
   DrawLayer(painter, chart.Data(ChartLayer::Overlay), layout.XMap(), layout.YMap(ChartLayer::Overlay), plot, m.unit);
   DrawAxes(painter, chart, layout, m, plot);
   DrawTextAreas(painter, chart, layout, m.unit);

@@ -1,8 +1,11 @@
 #pragma once
 // Small enumerations shared by the chart layer.
 
-// Which data layer: the envelopes (Main) or the samplers' overlay drawn on top.
-enum class ChartLayer { Main, Overlay };
+// Which data layer: the envelopes (Main); marks on the main layer's scales that
+// leave the data extents alone (test points drawn beside the envelopes, so the
+// automatic axes, the crop and the samplers keep to the envelopes); the samplers'
+// overlay drawn on top.
+enum class ChartLayer { Main, Overlay, Marks };
 
 // The two drawn axes. The overlay layer shares X and has its own, undrawn Y range.
 enum class ChartAxisId { X, Y };

@@ -88,6 +88,9 @@ int RunRender(const CliWords& words) {
   args.Flag("mogi", "show Mogi's line");
   args.Flag("grayscale", "draw in grey levels");
   args.Flag("free-axes", "fit each plot's axes to its own data (Equal Axis Scale off)");
+  args.Flag("lab", "show the laboratory tests on the principal plot (the default)");
+  args.Flag("no-lab", "leave the laboratory tests off the principal plot");
+  args.Flag("mohr", "show the Mohr circle of each laboratory test on the normal-shear plot");
   args.Flag("compare", "draw every file's analysis in one comparison");
   int status = args.Parse(words);
   if (status >= 0) return status;
@@ -95,6 +98,9 @@ int RunRender(const CliWords& words) {
   const bool compare = args.Has("compare");
   if (compare && (args.Has("plot") || args.Has("mc") || args.Has("mogi")))
     return UsageError("--compare draws both plots of every file; --plot, --mc and --mogi do not apply");
+  if (compare && (args.Has("lab") || args.Has("no-lab") || args.Has("mohr")))
+    return UsageError("--compare draws the envelopes alone; --lab, --no-lab and --mohr do not apply");
+  if (args.Has("lab") && args.Has("no-lab")) return UsageError("--lab and --no-lab cannot both be given");
   if (compare ? args.Positional().empty() : args.Positional().size() != 1)
     return UsageError(compare ? "expected the document files to compare" : "expected one document file");
   const std::string out = args.Text("out", "");
@@ -123,6 +129,8 @@ int RunRender(const CliWords& words) {
   if (args.Has("mogi")) settings.show_mogi = 1;
   if (args.Has("grayscale")) settings.grayscale = true;
   if (args.Has("free-axes")) settings.equal_axis_scale = 0;
+  if (args.Has("no-lab")) settings.show_lab_data = 0;
+  if (args.Has("mohr")) settings.show_mohr_circles = 1;
 
   if (compare) return RenderComparison(args.Positional(), settings, QSize(width, height), out, *format);
   CTessaraDoc doc;

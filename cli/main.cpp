@@ -75,12 +75,15 @@ const CommandText kTexts[] = {
     {"render",
      "quarzel-cli render FILE.qzl --out IMAGE [--format png|jpg|bmp|svg|pdf] [--size WxH]\n"
      "                    [--plot principal|shear|both] [--mc] [--mogi] [--grayscale] [--points N] [--free-axes]\n"
+     "                    [--lab | --no-lab] [--mohr]\n"
      "quarzel-cli render A.qzl B.qzl ... --compare --out IMAGE [--format F] [--size WxH] [--grayscale]\n"
      "                    [--points N]\n",
      "render writes IMAGE in the format its extension names, or --format names (needed for --out -): .png, .jpg\n"
      "(JPEG, quality 100), .bmp (24-bit Windows Bitmap), .svg or .pdf (vector, with real text, one page of the\n"
      "picture's size). --compare draws the analyses of every file in one picture. --free-axes fits each plot's\n"
-     "axes to its own data instead of giving a stress the same length on both axes (View > Equal Axis Scale).\n"},
+     "axes to its own data instead of giving a stress the same length on both axes (View > Equal Axis Scale).\n"
+     "The file's laboratory tests are points on the principal plot unless --no-lab; --mohr adds their Mohr\n"
+     "circles to the normal-shear plot.\n"},
     {"print",
      "quarzel-cli print FILE.qzl --out PAGE.pdf [--autoformat NAME] [--paper letter|a4]\n"
      "                    [--plot principal|shear|both] [--mc] [--free-axes]\n",

@@ -34,6 +34,9 @@ enum CommandId : int {
   // Zooms with the mouse and free axes.
   ID_ZOOM_BOX = 41040,
   ID_EQUAL_AXIS_SCALE = 41041,
+  // The laboratory tests on the plots.
+  ID_SHOW_LAB_DATA = 41050,
+  ID_SHOW_MOHR_CIRCLES = 41051,
 
   ID_FILE_NEW = 57600,
   ID_FILE_OPEN = 57601,

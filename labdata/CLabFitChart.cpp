@@ -6,6 +6,7 @@
 
 #include "model/CFailureEnvelope.h"
 #include "chart/CChart2D.h"
+#include "chart/LabTestStyle.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ void CLabFitChart::Draw(CChart2D& chart, const Picture& picture) {
     data.SetPoint(0, i, x, y);
     span.Add(x, y);
   }
-  data.SetStyle(0, Style(LinePattern::None, QColor(0, 0, 255), PointStyle::FilledSquare));
+  data.SetStyle(0, LabTestStyle());
 
   int nextSet = 1;
   if (envelope && span.any) {

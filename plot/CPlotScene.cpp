@@ -5,6 +5,7 @@
 #include "model/CFailureEnvelope.h"
 #include "plot/CProjectDataPainter.h"
 #include "plot/ColorRef.h"
+#include "plot/LabTestMarks.h"
 #include "plot/PlotMath.h"
 #include "plot/PlotZoom.h"
 #include "report/AxisTitles.h"
@@ -22,9 +23,9 @@ namespace {
 // Mogi's line sigma1 = 3.4 sigma3 (Mogi 1966), drawn as sigma3 = sigma1 / 3.4.
 constexpr double kMogiFactor = 0.29411764705882354;
 
-ChartDataStyle EnvelopeStyle(std::uint32_t color, int width) {
+ChartDataStyle EnvelopeStyle(std::uint32_t color, int width, LinePattern pattern = LinePattern::Solid) {
   ChartDataStyle style;
-  style.pattern = LinePattern::Solid;
+  style.pattern = pattern;
   style.lineColor = FromColorRef(color);
   style.pointColor = style.lineColor;
   style.lineWidth = width;
@@ -54,6 +55,14 @@ double ScaledPoints(int pointSize, int width, int height) {
   else if (s < 500) factor = 0.875;
   return static_cast<double>(static_cast<int>(pointSize * factor));
 }
+
+// In grey levels the Mohr-Coulomb line is dashed and the instantaneous lines
+// dotted, so that on paper they are told from the solid Hoek-Brown envelope by
+// more than a shade; in colour every line is solid.
+LinePattern MohrCoulombPattern(const DisplaySettings& s) {
+  return s.grayscale ? LinePattern::Dashed : LinePattern::Solid;
+}
+LinePattern MogiPattern(const DisplaySettings& s) { return s.grayscale ? LinePattern::Dotted : LinePattern::Solid; }
 
 }  // namespace
 
@@ -324,23 +333,28 @@ void CPlotScene::PlotPrincipal(UpdateHint hint, const std::vector<EnvelopePoint>
     const MohrCoulombLine line = model.FitMohrCoulomb();
     SetEnvelopeSet(layer, set, sigt, points,
                    [&line](const EnvelopePoint& p) { return QPointF(p.sig3, line.Sig1AtSig3(p.sig3)); });
-    layer.SetStyle(set, EnvelopeStyle(s.grayscale ? s.mccolor_gray : s.mccolor, s.line_width));
+    layer.SetStyle(set, EnvelopeStyle(s.grayscale ? s.mccolor_gray : s.mccolor, s.line_width, MohrCoulombPattern(s)));
     ++set;
   }
   if (mogi && !points.empty()) {
     const double S = points.back().sig1;
     layer.SetPoint(set, 0, 0.0, 0.0);
     layer.SetPoint(set, 1, S * kMogiFactor, S);
-    layer.SetStyle(set, EnvelopeStyle(s.grayscale ? s.mogiColorGray : s.mogiColor, s.line_width));
+    layer.SetStyle(set, EnvelopeStyle(s.grayscale ? s.mogiColorGray : s.mogiColor, s.line_width, MogiPattern(s)));
   }
 
   ApplyChartFonts(kPrincipalChart);
   const AxisTitles titles = AxisTitlesOf(model);
   StyleChart(view_.principal, titles.principalX, titles.principalY);
   view_.principal.SetData(ChartLayer::Main, layer);
+  const bool tests = s.show_lab_data != 0;
+  view_.principal.SetData(ChartLayer::Marks, tests ? LabPointMarks(model, s.grayscale) : CChartData());
 
   if (reset) {
     view_.principalExtents = CPlotScaling::PrincipalExtents(model, view_.zoomToSurface, view_.flags.mcOverlay, view_.zoomFactor);
+    // Every possible envelope takes in every test too; the current surface is
+    // the envelope's alone.
+    if (tests && !view_.zoomToSurface) TakeInLabPoints(model, view_.zoomFactor, view_.principalExtents);
     const bool crop = s.crop != 0 && view_.zoomToSurface;
     if (view_.principalWindow)
       view_.principalTicks = CPlotScaling::FitWindowAxes(view_.principal, *view_.principalWindow, EqualScale());
@@ -368,13 +382,15 @@ void CPlotScene::PlotNormalShear(UpdateHint hint, const std::vector<EnvelopePoin
     const MohrCoulombLine line = model.FitMohrCoulomb();
     SetEnvelopeSet(layer, 1, sigt, points,
                    [&line](const EnvelopePoint& p) { return QPointF(p.sigN, line.TauAtSigN(p.sigN)); });
-    layer.SetStyle(1, EnvelopeStyle(s.grayscale ? s.mccolor_gray : s.mccolor, s.line_width));
+    layer.SetStyle(1, EnvelopeStyle(s.grayscale ? s.mccolor_gray : s.mccolor, s.line_width, MohrCoulombPattern(s)));
   }
 
   ApplyChartFonts(kShearChart);
   const AxisTitles titles = AxisTitlesOf(model);
   StyleChart(view_.shear, titles.shearX, titles.shearY);
   view_.shear.SetData(ChartLayer::Main, layer);
+  const bool circles = s.show_mohr_circles != 0;
+  view_.shear.SetData(ChartLayer::Marks, circles ? MohrCircleMarks(model, s.grayscale) : CChartData());
 
   if (reset) {
     const bool equal = EqualScale();
@@ -395,6 +411,9 @@ void CPlotScene::PlotNormalShear(UpdateHint hint, const std::vector<EnvelopePoin
     }
     view_.shearExtents =
         CPlotScaling::ShearExtents(model, view_.zoomToSurface, view_.flags.mcOverlay, view_.zoomFactor, principalYMax);
+    // Beside the principal chart the zoom is carried by its maximum already.
+    if (circles && !view_.zoomToSurface)
+      TakeInMohrCircles(model, withPrincipal ? 1.0 : view_.zoomFactor, view_.shearExtents);
     const bool crop = s.crop != 0 && view_.zoomToSurface;
     if (view_.shearWindow)
       CPlotScaling::FitWindowAxes(view_.shear, *view_.shearWindow, equal);

@@ -234,8 +234,9 @@ void CStressSampler::SetTangentLine(Which which, double x) {
   CChart2D& chart = Chart(which);
   if (chart.Data(ChartLayer::Overlay).SetCount() < 2) return;
   ChartDataStyle style;
-  // The tangent is a solid line, the sample line dash-dotted.
-  style.pattern = LinePattern::Solid;
+  // The sample line is dash-dotted; the tangent is solid, or dotted in grey
+  // levels, where its grey alone would not tell it from the envelope.
+  style.pattern = settings_.grayscale ? LinePattern::Dotted : LinePattern::Solid;
   style.lineColor = FromColorRef(settings_.grayscale ? kTangentColorGray : kTangentColor);
   style.lineWidth = 1.0;
   style.point = PointStyle::None;

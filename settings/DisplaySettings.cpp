@@ -112,6 +112,8 @@ void DisplaySettings::LoadSettings(const CRegistryKey& store) {
   const QByteArray font = key.ReadBinary(QStringLiteral("chart_font"), ChartFontRecord::kStoredSize);
   if (font.size() == ChartFontRecord::kStoredSize) chart_font = ChartFontRecord::FromBytes(font).Normalised();
   equal_axis_scale = key.ReadInt32(QStringLiteral("equal_axis_scale"), equal_axis_scale);
+  show_lab_data = key.ReadInt32(QStringLiteral("show_lab_data"), show_lab_data);
+  show_mohr_circles = key.ReadInt32(QStringLiteral("show_mohr_circles"), show_mohr_circles);
 }
 
 void DisplaySettings::SaveSettings(const CRegistryKey& store) const {
@@ -139,5 +141,7 @@ void DisplaySettings::SaveSettings(const CRegistryKey& store) const {
   key.WriteInt32(QStringLiteral("num_pts_in_plot_index"), num_pts_in_plot_index);
   key.WriteBinary(QStringLiteral("chart_font"), chart_font.Normalised().ToBytes());
   key.WriteInt32(QStringLiteral("equal_axis_scale"), equal_axis_scale);
+  key.WriteInt32(QStringLiteral("show_lab_data"), show_lab_data);
+  key.WriteInt32(QStringLiteral("show_mohr_circles"), show_mohr_circles);
   key.Commit();
 }

@@ -79,6 +79,11 @@ class DisplaySettings {
   // Stored as 4 bytes. Not 0: one stress unit has the same length on both axes of
   // a plot (Equal Axis Scale); 0: each plot's axes are fitted to its own data.
   std::int32_t equal_axis_scale = 1;
+  // Stored, as 4 bytes each: the laboratory tests as points on
+  // the principal plot (on by default) and as Mohr circles on the normal-shear
+  // plot (off by default).
+  std::int32_t show_lab_data = 1;
+  std::int32_t show_mohr_circles = 0;
 
   // Not stored.
   bool grayscale = false;

@@ -18,6 +18,8 @@
 #include "app/CMainFrame.h"
 #include "app/CTessaraApp.h"
 #include "commands/CommandIds.h"
+#include "document/CTessaraDoc.h"
+#include "plot/CPlotScene.h"
 #include "plot/CTessaraView.h"
 #include "plot/ColorRef.h"
 #include "sidebar/CDockForm.h"
@@ -325,6 +327,48 @@ class DisplayOptionsTest : public QObject {
     Start();
     QVERIFY(!Settings().grayscale);
     QVERIFY(!Frame()->action(ID_GRAYSCALE)->isChecked());
+  }
+
+  // The tests' switches: checkable, shown in every view at once, needing no
+  // document, and remembered for the next run under their own names.
+  void labSwitchesAreRemembered_data() {
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("principal");  // the chart that shows what the switch turns on
+    QTest::addColumn<bool>("onAtFirst");
+    QTest::newRow("lab data") << int(ID_SHOW_LAB_DATA) << "show_lab_data" << true << true;
+    QTest::newRow("Mohr circles") << int(ID_SHOW_MOHR_CIRCLES) << "show_mohr_circles" << false << false;
+  }
+  void labSwitchesAreRemembered() {
+    QFETCH(int, id);
+    QFETCH(QString, name);
+    QFETCH(bool, principal);
+    QFETCH(bool, onAtFirst);
+    CMainFrame* frame = Start();
+    frame->NewWindow(frame->activeChild());
+    CTessaraDoc& doc = *Views().front()->scene().document();
+    doc.model().SetLabData({{0, 92}, {5, 141}, {10, 178}});
+    doc.UpdateAllViews(UpdateHint::ResetAxes);
+    const auto marked = [principal](const CTessaraView* view) {
+      const CPlotScene& scene = view->scene();
+      return !(principal ? scene.PrincipalChart() : scene.ShearChart()).Data(ChartLayer::Marks).IsEmpty();
+    };
+    QAction* action = frame->action(id);
+    QVERIFY(action->isCheckable());
+    QCOMPARE(action->isChecked(), onAtFirst);
+    for (const CTessaraView* view : Views()) QCOMPARE(marked(view), onAtFirst);
+    action->trigger();
+    QCOMPARE(action->isChecked(), !onAtFirst);
+    QCOMPARE(Views().size(), 2);
+    for (const CTessaraView* view : Views()) QCOMPARE(marked(view), !onAtFirst);
+    frame->CloseDocument(frame->activeChild());
+    QTRY_VERIFY(frame->childFrames().isEmpty());
+    frame->UpdateCommandStates();
+    QVERIFY(action->isEnabled());
+    app_.reset();
+    QVERIFY(store_->StoredNames().contains(name));
+    Start();
+    QCOMPARE(Frame()->action(id)->isChecked(), !onAtFirst);
   }
 };
 

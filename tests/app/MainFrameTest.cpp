@@ -832,7 +832,8 @@ class MainFrameTest : public ShellTestBase {
     QTest::newRow("View") << true << 2 << "&View"
                           << QStringList{"&Display Options...", "&Grayscale", "-", "&Zoom Extents",
                                          "Zoom Sur&face", "Zoom &In", "Zoom &Out", "Zoom &Box", "&Lock Axes", "-",
-                                         "&Equal Axis Scale", "-", "&Side Bar"};
+                                         "&Equal Axis Scale", "-", "Show La&b Data", "Show Mohr &Circles", "-",
+                                         "&Side Bar"};
     QTest::newRow("Analysis") << true << 3 << "&Analysis"
                               << QStringList{"Pr&oject Settings...",     "Use &Lab Data...",
                                              "&Compute",
@@ -900,6 +901,12 @@ class MainFrameTest : public ShellTestBase {
     QTest::newRow("Print Preview") << int(ID_FILE_PRINT_PREVIEW) << "Display full pages" << "Print Preview";
     QTest::newRow("Display Options") << int(ID_DISPLAY_OPTIONS) << "Display Options" << "Display Options";
     QTest::newRow("Grayscale") << int(ID_GRAYSCALE) << "Convert the picture colors to grayscale" << "Grayscale";
+    QTest::newRow("Show Lab Data") << int(ID_SHOW_LAB_DATA)
+                                   << "Show the laboratory tests as points on the principal stress plot"
+                                   << "Show Lab Data";
+    QTest::newRow("Show Mohr Circles") << int(ID_SHOW_MOHR_CIRCLES)
+                                       << "Show the Mohr circle of each laboratory test on the normal-shear plot"
+                                       << "Show Mohr Circles";
     QTest::newRow("Zoom In") << int(ID_ZOOM_IN) << "Zoom in to 95% of the original area" << "Zoom In";
     QTest::newRow("Zoom Out") << int(ID_ZOOM_OUT) << "Zoom out to 105% of the original area" << "Zoom Out";
     QTest::newRow("Project Settings") << int(ID_PROJECT_SETTINGS) << "Modify the Project Settings"

@@ -99,6 +99,7 @@ class ChartRenderTest : public QObject {
   void drawnPixelsLieWhereTheMapSays();
   void unsetPointBreaksTheLine();
   void overlayUsesItsOwnYRange();
+  void marksUseTheMainScalesAndLeaveTheExtents();
   void textAreaPlacement_data();
   void textAreaPlacement();
   void drawAtAnotherAreaMovesTheMapping();
@@ -244,6 +245,31 @@ void ChartRenderTest::overlayUsesItsOwnYRange() {
   // Automatic again: the overlay follows the Y axis.
   chart.ResetOverlayYRange();
   QCOMPARE(chart.OverlayYMax(), 5.0);
+}
+
+// Marks are drawn where main data would be, whatever the overlay's range, and
+// neither widen the data extents nor move the automatic axes.
+void ChartRenderTest::marksUseTheMainScalesAndLeaveTheExtents() {
+  CChart2D chart = FixedChart();
+  const ChartExtents before = chart.DataExtents();
+  chart.SetAxisMaxAuto(ChartAxisId::Y);
+  const double autoMax = chart.AxisMax(ChartAxisId::Y);
+  CChartData marks(1, 2);
+  marks.SetPoint(0, 0, 3.5, 2.5);
+  marks.SetPoint(0, 1, 60.0, 90.0);
+  marks.SetStyle(0, Markers(kBlue, PointStyle::FilledSquare));
+  chart.SetData(ChartLayer::Marks, marks);
+  chart.SetOverlayYRange(0.0, 100.0);
+  QCOMPARE(chart.DataExtents().xMax, before.xMax);
+  QCOMPARE(chart.DataExtents().yMax, before.yMax);
+  QCOMPARE(chart.AxisMax(ChartAxisId::Y), autoMax);
+  QCOMPARE(Map(chart, 3.5, 2.5, ChartLayer::Marks), Map(chart, 3.5, 2.5));
+  chart.SetAxisBounds(ChartAxisId::Y, 0.0, 5.0);
+  QImage image = WhiteImage(640, 400);
+  QPainter painter(&image);
+  chart.Draw(painter, image.rect());
+  painter.end();
+  QVERIFY(Near(PixelAt(image, Map(chart, 3.5, 2.5)), kBlue, 30));
 }
 
 void ChartRenderTest::textAreaPlacement_data() {

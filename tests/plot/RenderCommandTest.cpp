@@ -161,6 +161,9 @@ class RenderCommandTest : public QObject {
     QTest::newRow("comparison of nothing") << QStringList{"render", "--compare", "--out", "x.png"};
     QTest::newRow("comparison of one plot") << QStringList{"render", "DOC", "DOC", "--compare", "--plot", "shear",
                                                            "--out", "x.png"};
+    QTest::newRow("lab and no lab") << QStringList{"render", "DOC", "--out", "x.png", "--lab", "--no-lab"};
+    QTest::newRow("comparison with circles") << QStringList{"render", "DOC", "DOC", "--compare", "--mohr", "--out",
+                                                            "x.png"};
   }
   void usageErrors() {
     QFETCH(QStringList, args);
@@ -210,6 +213,38 @@ class RenderCommandTest : public QObject {
         second = second || c == 0xC8102E;  // and crimson
       }
     QVERIFY(first && second);
+  }
+
+  // The tests are drawn unless --no-lab, their circles with --mohr; an analysis
+  // without tests draws the same picture either way.
+  void labOptions_data() {
+    QTest::addColumn<bool>("withTests");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<bool>("sameAsDefault");
+    QTest::newRow("--lab") << true << QStringList{"--lab"} << true;
+    QTest::newRow("--no-lab") << true << QStringList{"--no-lab"} << false;
+    QTest::newRow("--mohr") << true << QStringList{"--mohr"} << false;
+    QTest::newRow("no tests, --no-lab") << false << QStringList{"--no-lab"} << true;
+    QTest::newRow("no tests, --mohr") << false << QStringList{"--mohr"} << true;
+  }
+  void labOptions() {
+    QFETCH(bool, withTests);
+    QFETCH(QStringList, options);
+    QFETCH(bool, sameAsDefault);
+    QString doc = doc_;
+    if (withTests) {
+      doc = dir_.filePath("lab.qzl");
+      QFile file(doc);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write("Version: 1\nProject Title: Tests\nUnits: 0\nsigci: 95\nGSI: 55\nmi: 17\nD: 0\nFit Type: 0\n"
+                 "sig3max: 23.75\ngamma: 0.026\nH: 50\nNum Lab Data: 3\n1 0 92\n2 5 141\n3 10 178\n");
+    }
+    const QString plain = dir_.filePath("lab-default.png");
+    const QString out = dir_.filePath("lab-option.png");
+    QCOMPARE(Cli({"render", doc, "--out", plain, "--size", "640x400"}).status, 0);
+    const Run run = Cli(QStringList{"render", doc, "--out", out, "--size", "640x400"} + options);
+    QVERIFY2(run.status == 0, qPrintable(run.err));
+    QCOMPARE(QImage(out) == QImage(plain), sameAsDefault);
   }
 
   // On a full disk the old picture stays whole and the reason is the system's.

@@ -48,7 +48,9 @@ const std::vector<StoredField>& Fields() {
       FIELD(crop, 1),                FIELD(show_title, 1),            FIELD(show_mogi, 0),
       FIELD(show_icons, 1),          FIELD(project_data, 1),          FIELD(line_width, 1),
       FIELD(axes_line_width, 1),     FIELD(font_point_size, 8),       FIELD(num_decimal_places, -1),
-      FIELD(num_pts_in_plot_index, 3), FIELD(equal_axis_scale, 1)};
+      FIELD(num_pts_in_plot_index, 3), FIELD(equal_axis_scale, 1),
+      // Stored after the font.
+      FIELD(show_lab_data, 1),       FIELD(show_mohr_circles, 0)};
   return fields;
 }
 
