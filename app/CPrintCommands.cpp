@@ -66,7 +66,7 @@ std::unique_ptr<ICommandTarget> CPrintCommands::ViewCommands(CChildFrame* frame)
 void CPrintCommands::PageSetup(QWidget* parent) {
   if (!printer_) return;
   CPageSetupDlg::Run(printer_->PageSetup(), printer_->AutoFormats(), parent ? parent : window_.data(),
-                     [this] { emit pageLayoutChanged(); }, RunDialog);
+                     [this] { emit pageLayoutChanged(); });
 }
 
 void CPrintCommands::PaintPage(QPainter& painter, CChildFrame& frame) {

@@ -66,14 +66,14 @@ CPageSetupDlg::CPageSetupDlg(CPageSetup& setup, const CAutoFormatStore& store, Q
 CPageSetupDlg::~CPageSetupDlg() = default;
 
 int CPageSetupDlg::Run(CPageSetup& setup, const CAutoFormatStore& store, QWidget* parent,
-                       const std::function<void()>& layoutChanged, const std::function<int(QDialog&)>& runDialog) {
+                       const std::function<void()>& layoutChanged) {
   setup.PreparePageLayout();
   CPageSetupDlg dialog(setup, store, parent);
   connect(&dialog, &CPageSetupDlg::PageLayoutChanged, &dialog, [&setup, &layoutChanged](const PageLayout& layout) {
     setup.Layout() = layout;
     if (layoutChanged) layoutChanged();
   });
-  return runDialog ? runDialog(dialog) : dialog.exec();
+  return IUserInteraction::Current().RunDialog(dialog);
 }
 
 void CPageSetupDlg::BuildControls() {

@@ -42,10 +42,9 @@ class CPageSetupDlg : public QDialog {
   // The Page Setup command: the application's record is prepared from the
   // printer, edited in the dialog, and replaced by the dialog's record at each
   // notice, after which `layoutChanged` runs (to repaint what shows the page).
-  // `runDialog` runs the dialog modally (exec() when empty) and returns its result.
+  // The dialog runs through the installed IUserInteraction; returns its result.
   static int Run(CPageSetup& setup, const CAutoFormatStore& store, QWidget* parent,
-                 const std::function<void()>& layoutChanged = {},
-                 const std::function<int(QDialog&)>& runDialog = {});
+                 const std::function<void()>& layoutChanged = {});
 
  public slots:
   void accept() override;

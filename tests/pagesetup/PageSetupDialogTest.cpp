@@ -9,7 +9,6 @@
 #include <QSignalSpy>
 #include <QStringList>
 #include <QTest>
-#include <QTimer>
 
 #include <memory>
 #include <optional>
@@ -136,9 +135,10 @@ void PageSetupDialogTest::FirstRunShowsLandscapeDefault() {
   bool saveEnabled = true;
   bool deleteEnabled = true;
   int repaints = 0;
-  QTimer::singleShot(0, [&] {
-    auto* dialog = qobject_cast<CPageSetupDlg*>(QApplication::activeModalWidget());
-    if (dialog == nullptr) return;
+  AnsweringInteraction interaction;
+  interaction.SetDialogRunner([&](QDialog& shown) {
+    auto* dialog = qobject_cast<CPageSetupDlg*>(&shown);
+    if (dialog == nullptr) return int(QDialog::Rejected);
     selected = dialog->findChild<QComboBox*>("autoFormatList")->currentText();
     for (const char* name : {"leftEdit", "topEdit", "rightEdit", "bottomEdit"})
       margins << dialog->findChild<QLineEdit*>(name)->text();
@@ -148,6 +148,7 @@ void PageSetupDialogTest::FirstRunShowsLandscapeDefault() {
     deleteEnabled = dialog->findChild<QPushButton*>("deleteButton")->isEnabled();
     dialog->findChild<QComboBox*>("autoFormatList")->setCurrentIndex(4);
     dialog->accept();
+    return dialog->result();
   });
   QCOMPARE(CPageSetupDlg::Run(setup, settings.Store(), nullptr, [&repaints] { ++repaints; }), int(QDialog::Accepted));
 
