@@ -293,8 +293,9 @@ void CCompareScene::DrawTable(QPainter& painter) {
     painter.setPen(Qt::black);
     const QFontMetricsF shown(f);
     const QRectF legendCell(left + swatch + 6 * unit, y, widths[0] - swatch - 6 * unit - pad / 2, rowHeight);
+    // Elided in the middle, so that "(from ksf)" at its end stays.
     painter.drawText(legendCell, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                     shown.elidedText(texts[0], Qt::ElideRight, legendCell.width()));
+                     shown.elidedText(texts[0], Qt::ElideMiddle, legendCell.width()));
     double x = left + widths[0];
     const QRectF fileCell(x, y, widths[1] - pad / 2, rowHeight);
     painter.drawText(fileCell, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
