@@ -30,6 +30,7 @@ constexpr int kMarginDecimals = 2;
 constexpr double kInchStep = 0.25;
 constexpr double kCentimetreStep = 0.5;
 constexpr int kPageIconSize = 48;
+constexpr int kPaperListRows = 16;
 
 const char kBuiltInNotDeleted[] = "The built-in Auto-Formats cannot be deleted";
 const char kRemoveFailed[] = "Error occured while trying to remove the entry";
@@ -150,6 +151,10 @@ void CPageSetupDlg::BuildControls() {
   paperList_ = new QComboBox(page);
   paperList_->setObjectName(QStringLiteral("paperList"));
   paperList_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  // A list of over a hundred sizes scrolls rather than filling the screen, as
+  // styles that pop the whole list up would have it.
+  paperList_->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+  paperList_->setMaxVisibleItems(kPaperListRows);
   heightEdit_ = new QLineEdit(page);
   heightEdit_->setObjectName(QStringLiteral("heightEdit"));
   widthEdit_ = new QLineEdit(page);
