@@ -72,8 +72,7 @@ bool CDocumentCommands::ExecuteCommand(int id) {
     case ID_ROCK_MASS_MODULUS: rockMassModulus(*document); return true;
     case ID_QUANTIFIED_GSI: quantifiedGsi(); return true;
     case ID_UNCERTAINTY:
-      uncertainty_->Run(shell_.DialogParent(), *document, decimalPlaces(),
-                        [this](QDialog& dialog) { return shell_.RunDialog(dialog); });
+      uncertainty_->Run(shell_.DialogParent(), *document, decimalPlaces());
       return true;
     default: return false;
   }

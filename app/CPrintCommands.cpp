@@ -12,7 +12,6 @@
 #include "commands/CommandIds.h"
 #include "commands/ICommandTarget.h"
 #include "document/CSafeFileWriter.h"
-#include "pagesetup/CPageSetupDlg.h"
 #include "plot/CTessaraView.h"
 #include "print/CApplicationPrinter.h"
 #include "print/CPrintPreviewFrame.h"
@@ -65,8 +64,7 @@ std::unique_ptr<ICommandTarget> CPrintCommands::ViewCommands(CChildFrame* frame)
 
 void CPrintCommands::PageSetup(QWidget* parent) {
   if (!printer_) return;
-  CPageSetupDlg::Run(printer_->PageSetup(), printer_->AutoFormats(), parent ? parent : window_.data(),
-                     [this] { emit pageLayoutChanged(); }, RunDialog);
+  printer_->RunPageSetup(parent ? parent : window_.data(), [this] { emit pageLayoutChanged(); });
 }
 
 void CPrintCommands::PaintPage(QPainter& painter, CChildFrame& frame) {

@@ -2,16 +2,16 @@
 
 #include "app/COpenDocument.h"
 #include "uncertaintyui/CUncertaintyDlg.h"
+#include "widgets/IUserInteraction.h"
 
-void CUncertaintyCommand::Run(QWidget* parent, const COpenDocument& document, int decimalPlaces,
-                              const DialogRunner& runDialog) {
+void CUncertaintyCommand::Run(QWidget* parent, const COpenDocument& document, int decimalPlaces) {
   const CHoekBrownModel& analysis = document.doc().model();
   const auto known = states_.find(&document);
   // The analysis may have changed since the dialog last closed on it.
   const UncertaintyDialogState state =
       known == states_.end() ? StartingState(analysis) : RestoredState(known->second, analysis);
   CUncertaintyDlg dialog(analysis, document.name(), state, decimalPlaces, parent);
-  runDialog(dialog);
+  IUserInteraction::Current().RunDialog(dialog);
   states_[&document] = dialog.State();
 }
 

@@ -6,22 +6,18 @@
 
 #include <QString>
 
-#include <functional>
 #include <map>
 
 #include "uncertaintyui/UncertaintyDialogState.h"
 
 class COpenDocument;
-class QDialog;
 class QWidget;
 
 class CUncertaintyCommand {
  public:
-  using DialogRunner = std::function<int(QDialog&)>;
-
-  // Shows the dialog for `document` through `runDialog`; decimalPlaces is the
-  // display setting for its table.
-  void Run(QWidget* parent, const COpenDocument& document, int decimalPlaces, const DialogRunner& runDialog);
+  // Shows the dialog for `document` through the installed IUserInteraction;
+  // decimalPlaces is the display setting for its table.
+  void Run(QWidget* parent, const COpenDocument& document, int decimalPlaces);
   void Forget(const COpenDocument* document);
   // What is remembered for the document, or null.
   const UncertaintyDialogState* Remembered(const COpenDocument* document) const;

@@ -1,5 +1,6 @@
-// print: the page Print lays out, printed to a PDF file. The paper is Letter or
-// A4 (the locale's unless --paper says), the margins and orientation those of a
+// print: the page Print lays out, printed to a PDF file. The paper is the one
+// --paper names (any of Page Setup's list), else the one chosen in Page Setup,
+// else the locale's (Letter or A4); the margins and orientation those of a
 // built-in margin auto-format or of one the user saved, the display settings the
 // defaults. No widget is made.
 
@@ -9,6 +10,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QSizeF>
 
 #include <memory>
 #include <optional>
@@ -26,10 +28,12 @@
 #include "pagesetup/CAutoFormatStore.h"
 #include "pagesetup/CPageSetup.h"
 #include "pagesetup/PageSetupLocale.h"
+#include "pagesetup/PaperSizes.h"
 #include "plot/CPlotScene.h"
 #include "plot/TitleText.h"
 #include "print/PdfPage.h"
 #include "print/PrintPlotPage.h"
+#include "settings/CRegistryKey.h"
 #include "settings/DisplaySettings.h"
 
 namespace {
@@ -39,18 +43,6 @@ constexpr int kPdfResolution = 1200;
 constexpr int kScreenDpi = 96;
 // Any size: the page lays out a scene of its own; the view only holds the state.
 const QSize kViewSize(1000, 600);
-
-struct Paper {
-  QPageSize::PageSizeId id;
-  double width;  // inches, upright
-  double height;
-};
-
-std::optional<Paper> PaperNamed(const std::string& name) {
-  if (name == "letter") return Paper{QPageSize::Letter, 8.5, 11.0};
-  if (name == "a4") return Paper{QPageSize::A4, 210 / 25.4, 297 / 25.4};
-  return std::nullopt;
-}
 
 // The list index of the auto-format named `name`: a built-in one, or the user's
 // (as the Page Setup list shows it, compared without regard to case as the
@@ -73,7 +65,7 @@ int RunPrint(const CliWords& words) {
   args.Words("FILE.qzl", "the analysis (- for standard input)");
   args.Value("out", "PAGE.pdf", "the PDF page (- for standard output)");
   args.Value("autoformat", "NAME", "the margin auto-format (default \"Landscape - Default\")");
-  args.Value("paper", "letter|a4", "the paper (default the locale's)");
+  args.Value("paper", "SIZE", "the paper: letter, a4, legal, a3 ... (default the one chosen in Page Setup, else the locale's)");
   DeclarePlotOptions(args, false);
   args.Flag("free-axes", "fit each plot's axes to its own data (Equal Axis Scale off)");
   int status = args.Parse(words);
@@ -85,10 +77,13 @@ int RunPrint(const CliWords& words) {
     return status;
 
   const QLocale locale = QLocale::system();
-  const std::string paperName =
-      args.Text("paper", LocalePaperSize(locale) == QPageSize::A4 ? std::string("a4") : std::string("letter"));
-  const std::optional<Paper> paper = PaperNamed(paperName);
-  if (!paper) return UsageError("--paper must be letter or a4");
+  std::optional<QPageSize::PageSizeId> paper = RememberedPaper(CRegistryKey());
+  if (!paper) paper = LocalePaperSize(locale);
+  if (args.Has("paper")) {
+    const std::string name = args.Text("paper", "");
+    paper = PaperForKey(QString::fromStdString(name));
+    if (!paper) return UsageError("no paper size is named \"" + name + "\" (letter, a4, legal, a3 ... as Page Setup lists them)");
+  }
 
   PlotOptions plot;
   if (!ReadPlotOptions(args, plot, error)) return UsageError(error);
@@ -104,7 +99,8 @@ int RunPrint(const CliWords& words) {
   if ((status = LoadAnalysis(path, doc)) >= 0) return status;
 
   // The page layout as Page Setup leaves it after choosing the format.
-  CPaperSheet sheet(paper->width, paper->height);
+  const QSizeF upright = PaperInches(QPageSize(*paper));
+  CPaperSheet sheet(upright.width(), upright.height());
   CPageSetup setup(&sheet, DefaultPageLayout(locale));
   setup.Layout().autoFormat = format;
   setup.ApplyPageLayout(setup.Layout(), [&formats, &userFormats](int index) -> std::optional<UserAutoFormat> {
@@ -123,7 +119,7 @@ int RunPrint(const CliWords& words) {
   if (plot.mohrCoulomb) view.ToggleMohrCoulomb();
   view.OnUpdate(UpdateHint::ResetAxes);
 
-  const QPageLayout page(QPageSize(paper->id), sheet.Landscape() ? QPageLayout::Landscape : QPageLayout::Portrait,
+  const QPageLayout page(QPageSize(*paper), sheet.Landscape() ? QPageLayout::Landscape : QPageLayout::Portrait,
                          QMarginsF(0, 0, 0, 0), QPageLayout::Inch);
   // The PDF's title, shown as a project title is (no file is named by it).
   const std::string shown = ShownName(path);

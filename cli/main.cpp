@@ -85,12 +85,13 @@ const CommandText kTexts[] = {
      "The file's laboratory tests are points on the principal plot unless --no-lab; --mohr adds their Mohr\n"
      "circles to the normal-shear plot.\n"},
     {"print",
-     "quarzel-cli print FILE.qzl --out PAGE.pdf [--autoformat NAME] [--paper letter|a4]\n"
+     "quarzel-cli print FILE.qzl --out PAGE.pdf [--autoformat NAME] [--paper SIZE]\n"
      "                    [--plot principal|shear|both] [--mc] [--free-axes]\n",
      "print makes the page Print makes, as one PDF page: the plots, the title, the project-data box and the\n"
      "graph icons inside the margins of a margin auto-format, with the default display settings. NAME is a\n"
      "built-in auto-format (\"Landscape - Default\" unless given; \"Portrait - Binding on Left\" and so on) or one\n"
-     "saved in Page Setup; the paper is the locale's (Letter or A4) unless --paper says.\n"},
+     "saved in Page Setup. SIZE is a paper of Page Setup's list, in any case (letter, a4, legal, a3 ...); without\n"
+     "it the paper is the one chosen in Page Setup, else the locale's (Letter or A4).\n"},
 #endif
     {"xlsx", "quarzel-cli xlsx FILE.qzl --out BOOK.xlsx [--plot principal|shear|both] [--mc] [--points N]\n",
      "xlsx writes the workbook of the Excel command: the analysis, the lab tests and the tables and charts of the\n"

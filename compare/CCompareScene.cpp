@@ -5,12 +5,12 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <limits>
 
 #include "document/CTessaraDoc.h"
 #include "model/CFailureEnvelope.h"
+#include "model/InputRanges.h"
 #include "model/UnitFactors.h"
 #include "plot/CPlotScaling.h"
 #include "plot/TitleText.h"
@@ -26,10 +26,27 @@ const char* const kUnitNames[3] = {"MPa", "ksf", "ksi"};
 
 QString Tr(const char* text) { return QCoreApplication::translate("CCompareScene", text); }
 
-// The table's number columns, in their order.
+// The table's input columns, then its result columns, in their order; the
+// application follows the inputs.
+constexpr InputField kInputColumns[] = {InputField::kSigci, InputField::kGSI, InputField::kMi, InputField::kD};
+constexpr int kInputColumnCount = static_cast<int>(sizeof kInputColumns / sizeof kInputColumns[0]);
 constexpr Result kColumns[] = {Result::kMb,  Result::kS,     Result::kA,  Result::kC,
                                Result::kPhi, Result::kSigcm, Result::kEm};
-constexpr int kColumnCount = static_cast<int>(sizeof kColumns / sizeof kColumns[0]);
+constexpr int kResultColumnCount = static_cast<int>(sizeof kColumns / sizeof kColumns[0]);
+// The name columns (the legend and the file) come first.
+constexpr int kNameColumnCount = 2;
+constexpr int kValueColumnCount = kInputColumnCount + 1 + kResultColumnCount;
+
+double InputValue(const ReportValues& v, InputField field) {
+  switch (field) {
+    case InputField::kSigci: return v.sigci;
+    case InputField::kGSI: return v.GSI;
+    case InputField::kMi: return v.mi;
+    case InputField::kD: return v.D;
+    default: break;
+  }
+  return 0;
+}
 
 ChartDataStyle LineStyle(const ComparisonStyle& s) {
   ChartDataStyle style;
@@ -97,6 +114,7 @@ void CCompareScene::Replot() {
     if (legend.isEmpty()) legend = analyses_[static_cast<std::size_t>(i)].name;
     if (f != 1.0) legend += QStringLiteral(" (from %1)").arg(QString::fromStdString(model.StressUnitLabel(false)));
     row.legend = legend;
+    row.file = analyses_[static_cast<std::size_t>(i)].name;
 
     const CFailureEnvelope envelope(model, N);
     const std::vector<EnvelopePoint>& points = envelope.Points();
@@ -190,6 +208,37 @@ void CCompareScene::DrawTitle(QPainter& painter) {
   painter.drawText(titleArea_, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine, shown);
 }
 
+QStringList CCompareScene::TableHeader() const {
+  const QString stress = QLatin1String(kUnitNames[units_]);
+  QStringList header{Tr("Analysis"), Tr("File")};
+  for (InputField field : kInputColumns) {
+    const QString name = QString::fromStdString(InputFieldName(field, 0));
+    header << (field == InputField::kSigci ? QStringLiteral("%1 (%2)").arg(name, stress) : name);
+  }
+  header << Tr("Application");
+  for (Result column : kColumns) {
+    const QLatin1String name(ResultName(column));
+    switch (ResultUnitKind(column)) {
+      case UnitKind::kStress:
+      case UnitKind::kModulus: header << QStringLiteral("%1 (%2)").arg(name, stress); break;
+      case UnitKind::kAngle: header << QStringLiteral("%1 (deg)").arg(name); break;
+      case UnitKind::kNone: header << name; break;
+    }
+  }
+  return header;
+}
+
+QStringList CCompareScene::TableCells(const Row& row) const {
+  QStringList cells{row.legend, row.file};
+  for (InputField field : kInputColumns)
+    cells << QString::fromStdString(FormatShownInput(InputValue(row.values, field)));
+  cells << QString::fromStdString(row.values.applicationName);
+  const int dp = settings_->num_decimal_places;
+  for (Result column : kColumns)
+    cells << QString::fromStdString(FormatShownResult(column, ResultValue(row.values, column), dp));
+  return cells;
+}
+
 void CCompareScene::DrawTable(QPainter& painter) {
   if (rows_.empty() || tableArea_.height() <= 0) return;
   const double unit = CChartDevice::PixelScale(dpi_);
@@ -199,62 +248,69 @@ void CCompareScene::DrawTable(QPainter& painter) {
   const QFont regular = CChartDevice::PaintFont(font, dpi_, painter);
   const QFont bold = CChartDevice::PaintFont(boldFont, dpi_, painter);
   const QFontMetricsF metrics(regular);
+  const QFontMetricsF boldMetrics(bold);
   const int rowHeight = static_cast<int>(std::ceil(CChartDevice::Metrics(font, dpi_).height() * 1.5));
-  const int dp = settings_->num_decimal_places;
 
-  // Number columns as wide as their widest text; the legend takes the rest.
-  const QString stress = QLatin1String(kUnitNames[units_]);
-  QString headers[kColumnCount];
-  std::vector<std::array<QString, kColumnCount>> cells(rows_.size());
-  double widths[kColumnCount];
+  // Value columns as wide as their widest text; the legend and the file share the rest.
+  const QStringList headers = TableHeader();
+  std::vector<QStringList> cells;
+  cells.reserve(rows_.size());
+  for (const Row& row : rows_) cells.push_back(TableCells(row));
+  const int columnCount = kNameColumnCount + kValueColumnCount;
+  std::vector<double> widths(static_cast<std::size_t>(columnCount), 0.0);
   const double pad = 10 * unit;
-  for (int c = 0; c < kColumnCount; ++c) {
-    const Result column = kColumns[c];
-    const QLatin1String header(ResultName(column));
-    switch (ResultUnitKind(column)) {
-      case UnitKind::kStress:
-      case UnitKind::kModulus: headers[c] = QStringLiteral("%1 (%2)").arg(header, stress); break;
-      case UnitKind::kAngle: headers[c] = QStringLiteral("%1 (deg)").arg(header); break;
-      case UnitKind::kNone: headers[c] = header; break;
-    }
-    widths[c] = QFontMetricsF(bold).horizontalAdvance(headers[c]);
-    for (std::size_t r = 0; r < rows_.size(); ++r) {
-      cells[r][static_cast<std::size_t>(c)] =
-          QString::fromStdString(FormatShownResult(column, ResultValue(rows_[r].values, column), dp));
-      widths[c] = std::max(widths[c], metrics.horizontalAdvance(cells[r][static_cast<std::size_t>(c)]));
-    }
-    widths[c] += pad;
+  for (int c = 0; c < columnCount; ++c) {
+    double& w = widths[static_cast<std::size_t>(c)];
+    w = boldMetrics.horizontalAdvance(headers[c]);
+    for (const QStringList& texts : cells) w = std::max(w, metrics.horizontalAdvance(texts[c]));
+    w += pad;
   }
-  double numbers = 0;
-  for (double w : widths) numbers += w;
+  double values = 0;
+  for (int c = kNameColumnCount; c < columnCount; ++c) values += widths[static_cast<std::size_t>(c)];
   const double swatch = 40 * unit;
-  // The legend as wide as its longest name where there is room; what is left
-  // goes to the number columns, so they spread over the width.
-  double names = QFontMetricsF(bold).horizontalAdvance(Tr("Analysis"));
-  for (const Row& row : rows_) names = std::max(names, metrics.horizontalAdvance(row.legend));
-  const double available = tableArea_.width() - numbers;
-  const double legendWidth = std::max(std::min(swatch + 6 * unit + names + 2 * pad, available), swatch + 60 * unit);
-  const double spare = std::max(0.0, available - legendWidth) / kColumnCount;
-  for (double& w : widths) w += spare;
+  // The legend and the file as wide as their longest names where there is
+  // room; otherwise the file takes at most half of it and the legend the rest.
+  // What is left goes to the value columns, so they spread over the width.
+  const double legendWanted = swatch + 6 * unit + widths[0] + pad;
+  const double fileWanted = widths[1];
+  const double available = tableArea_.width() - values;
+  double legendWidth = legendWanted, fileWidth = fileWanted;
+  if (legendWanted + fileWanted > available) {
+    fileWidth = std::min(fileWanted, std::max(60 * unit, available / 2));
+    legendWidth = std::max(swatch + 60 * unit, std::min(legendWanted, available - fileWidth));
+  }
+  widths[0] = legendWidth;
+  widths[1] = fileWidth;
+  const double spare = std::max(0.0, available - legendWidth - fileWidth) / kValueColumnCount;
+  for (int c = kNameColumnCount; c < columnCount; ++c) widths[static_cast<std::size_t>(c)] += spare;
 
   painter.save();
   painter.setClipRect(tableArea_);
   const double left = tableArea_.left();
   double y = tableArea_.top();
-  const auto drawRow = [&](const QString& legend, const QString* texts, const QFont& f) {
+  const auto drawRow = [&](const QStringList& texts, const QFont& f) {
     painter.setFont(f);
     painter.setPen(Qt::black);
-    const QRectF legendCell(left + swatch + 6 * unit, y, legendWidth - swatch - 6 * unit - pad / 2, rowHeight);
+    const QFontMetricsF shown(f);
+    const QRectF legendCell(left + swatch + 6 * unit, y, widths[0] - swatch - 6 * unit - pad / 2, rowHeight);
+    // Elided in the middle, so that "(from ksf)" at its end stays.
     painter.drawText(legendCell, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                     QFontMetricsF(f).elidedText(legend, Qt::ElideRight, legendCell.width()));
-    double x = left + legendWidth;
-    for (int c = 0; c < kColumnCount; ++c) {
-      painter.drawText(QRectF(x, y, widths[c] - pad / 2, rowHeight), Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine,
-                       texts[c]);
-      x += widths[c];
+                     shown.elidedText(texts[0], Qt::ElideMiddle, legendCell.width()));
+    double x = left + widths[0];
+    const QRectF fileCell(x, y, widths[1] - pad / 2, rowHeight);
+    painter.drawText(fileCell, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                     shown.elidedText(texts[1], Qt::ElideMiddle, fileCell.width()));
+    x += widths[1];
+    for (int c = kNameColumnCount; c < columnCount; ++c) {
+      const double w = widths[static_cast<std::size_t>(c)];
+      // The application is a word, left-aligned as the names; numbers align right.
+      const bool word = c == kNameColumnCount + kInputColumnCount;
+      painter.drawText(QRectF(word ? x + pad / 2 : x, y, w - pad / 2, rowHeight),
+                       (word ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter | Qt::TextSingleLine, texts[c]);
+      x += w;
     }
   };
-  drawRow(Tr("Analysis"), headers, bold);
+  drawRow(headers, bold);
   y += rowHeight;
   painter.setPen(QPen(QColor(0x80, 0x80, 0x80), std::max(1.0, unit)));
   painter.drawLine(QPointF(left, y), QPointF(left + tableArea_.width(), y));
@@ -264,7 +320,7 @@ void CCompareScene::DrawTable(QPainter& painter) {
     painter.setPen(CChartRenderer::LinePen(LineStyle(rows_[r].style), unit));
     const double mid = y + rowHeight / 2.0;
     painter.drawLine(QPointF(left + 4 * unit, mid), QPointF(left + swatch, mid));
-    drawRow(rows_[r].legend, cells[r].data(), regular);
+    drawRow(cells[r], regular);
     y += rowHeight;
   }
   const std::size_t leftOut = rows_.size() - static_cast<std::size_t>(shownRows_);

@@ -3,7 +3,8 @@
 // every analysis on shared axes, as major against minor principal stress and as
 // shear against normal stress side by side, each in its own line
 // (ComparisonPalette.h), over a table whose rows name the analyses beside the
-// line that draws them (the legend) with mb, s, a, c, phi, sigcm and Em.
+// line that draws them (the legend) and their files, with their inputs (sigci,
+// GSI, mi, D, the application) and then mb, s, a, c, phi, sigcm and Em.
 //
 // Stresses are shown in the unit system of the first analysis; an analysis in
 // another is converted with the model's unit factors, and its row says so.
@@ -13,6 +14,7 @@
 
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <vector>
@@ -26,7 +28,8 @@ class DisplaySettings;
 class QPainter;
 
 // One analysis of a comparison: the document, shared so it lives while it is
-// drawn, and the name to show when its title is empty (its file's name).
+// drawn, and its file's name (the untitled name of an unsaved one), shown
+// beside its title and in its place when the title is empty.
 struct ComparedAnalysis {
   std::shared_ptr<CTessaraDoc> document;
   QString name;
@@ -37,6 +40,7 @@ class CCompareScene {
   // One row of the table, in the common unit system.
   struct Row {
     QString legend;  // the title (or name), and the unit it was converted from
+    QString file;    // the analysis's name
     ReportValues values;
     ComparisonStyle style;
   };
@@ -63,6 +67,10 @@ class CCompareScene {
   const std::vector<Row>& Rows() const { return rows_; }
   const CChart2D& PrincipalChart() const { return principal_; }
   const CChart2D& ShearChart() const { return shear_; }
+  // The table's text as it is drawn: the header, and the cells of a row
+  // (legend, file, the inputs, then the results), after the display settings.
+  QStringList TableHeader() const;
+  QStringList TableCells(const Row& row) const;
   // Where the table is drawn, below the charts.
   const QRect& TableArea() const { return tableArea_; }
   // The rows the table has room for; when some are left out, its last line says

@@ -49,6 +49,14 @@ bool CPageSetup::SetPrinterOrientation(bool landscape) {
   return printer_ != nullptr && printer_->SetOrientation(landscape);
 }
 
+std::vector<std::string> CPageSetup::PaperChoices() const {
+  return printer_ != nullptr ? printer_->PaperChoices() : std::vector<std::string>();
+}
+
+std::string CPageSetup::PrinterPaper() const { return printer_ != nullptr ? printer_->CurrentPaper() : std::string(); }
+
+bool CPageSetup::SetPrinterPaper(const std::string& key) { return printer_ != nullptr && printer_->SetPaper(key); }
+
 bool CPageSetup::ClampMargins(PageLayout& layout) {
   bool changed = false;
   changed |= RaiseToMinimum(layout.top, layout.minMarginY);

@@ -6,6 +6,8 @@
 
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "pagesetup/AutoFormats.h"
 #include "pagesetup/PageLayout.h"
@@ -33,6 +35,12 @@ class CPageSetup {
   // units and the auto-format stay. False, changing nothing, without a printer.
   bool ReadPrinterMetrics(PageLayout& layout) const;
   bool SetPrinterOrientation(bool landscape);
+  // The paper sizes the printer offers (none without a choice or a printer),
+  // its paper, and the switch to another, which a layout takes at its next
+  // apply; false, changing nothing, for a paper not on offer.
+  std::vector<std::string> PaperChoices() const;
+  std::string PrinterPaper() const;
+  bool SetPrinterPaper(const std::string& key);
 
   // The first call of a run applies the whole layout instead (so the first print,
   // preview or Page Setup switches the printer to the record's auto-format);

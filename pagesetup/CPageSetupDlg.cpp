@@ -15,9 +15,11 @@
 #include <QVBoxLayout>
 
 #include <cstring>
+#include <vector>
 
 #include "pagesetup/CAutoFormatNameDlg.h"
 #include "pagesetup/PageSetupResources.h"
+#include "pagesetup/PaperSizes.h"
 #include "widgets/CDoubleSpinButton.h"
 #include "widgets/CUserMessages.h"
 #include "widgets/IUserInteraction.h"
@@ -28,6 +30,7 @@ constexpr int kMarginDecimals = 2;
 constexpr double kInchStep = 0.25;
 constexpr double kCentimetreStep = 0.5;
 constexpr int kPageIconSize = 48;
+constexpr int kPaperListRows = 16;
 
 const char kBuiltInNotDeleted[] = "The built-in Auto-Formats cannot be deleted";
 const char kRemoveFailed[] = "Error occured while trying to remove the entry";
@@ -58,6 +61,8 @@ CPageSetupDlg::CPageSetupDlg(CPageSetup& setup, const CAutoFormatStore& store, Q
     centimetresButton_->setChecked(working_.inches == 0);
   }
   FillList();
+  FillPapers();
+  savedPaper_ = setup_.PrinterPaper();
   setup_.ValidateMargins(working_, lookup_);
   saved_ = working_;
   ShowRecord();
@@ -66,14 +71,14 @@ CPageSetupDlg::CPageSetupDlg(CPageSetup& setup, const CAutoFormatStore& store, Q
 CPageSetupDlg::~CPageSetupDlg() = default;
 
 int CPageSetupDlg::Run(CPageSetup& setup, const CAutoFormatStore& store, QWidget* parent,
-                       const std::function<void()>& layoutChanged, const std::function<int(QDialog&)>& runDialog) {
+                       const std::function<void()>& layoutChanged) {
   setup.PreparePageLayout();
   CPageSetupDlg dialog(setup, store, parent);
   connect(&dialog, &CPageSetupDlg::PageLayoutChanged, &dialog, [&setup, &layoutChanged](const PageLayout& layout) {
     setup.Layout() = layout;
     if (layoutChanged) layoutChanged();
   });
-  return runDialog ? runDialog(dialog) : dialog.exec();
+  return IUserInteraction::Current().RunDialog(dialog);
 }
 
 void CPageSetupDlg::BuildControls() {
@@ -143,6 +148,13 @@ void CPageSetupDlg::BuildControls() {
   portraitButton_->setObjectName(QStringLiteral("portraitButton"));
   landscapeButton_ = new QRadioButton(tr("Landscape"), page);
   landscapeButton_->setObjectName(QStringLiteral("landscapeButton"));
+  paperList_ = new QComboBox(page);
+  paperList_->setObjectName(QStringLiteral("paperList"));
+  paperList_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  // A list of over a hundred sizes scrolls rather than filling the screen, as
+  // styles that pop the whole list up would have it.
+  paperList_->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+  paperList_->setMaxVisibleItems(kPaperListRows);
   heightEdit_ = new QLineEdit(page);
   heightEdit_->setObjectName(QStringLiteral("heightEdit"));
   widthEdit_ = new QLineEdit(page);
@@ -154,11 +166,18 @@ void CPageSetupDlg::BuildControls() {
   }
   connect(portraitButton_, &QRadioButton::toggled, this, &CPageSetupDlg::OnOrientation);
   connect(landscapeButton_, &QRadioButton::toggled, this, &CPageSetupDlg::OnOrientation);
+  connect(paperList_, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { OnPaper(); });
 
   auto* pageGrid = new QGridLayout(page);
   pageGrid->addWidget(pageIcon_, 0, 0, 2, 1, Qt::AlignCenter);
   pageGrid->addWidget(portraitButton_, 0, 1, 1, 3);
   pageGrid->addWidget(landscapeButton_, 1, 1, 1, 3);
+  auto* paperRow = new QHBoxLayout;
+  auto* paperLabel = new QLabel(tr("Paper:"), page);
+  paperLabel->setBuddy(paperList_);
+  paperRow->addWidget(paperLabel);
+  paperRow->addWidget(paperList_, 1);
+  pageGrid->addLayout(paperRow, 2, 0, 1, 4);
   auto* sizeRow = new QHBoxLayout;
   sizeRow->addWidget(new QLabel(tr("Height:"), page));
   sizeRow->addWidget(heightEdit_);
@@ -166,7 +185,7 @@ void CPageSetupDlg::BuildControls() {
   sizeRow->addWidget(new QLabel(tr("Width:"), page));
   sizeRow->addWidget(widthEdit_);
   sizeRow->addStretch(1);
-  pageGrid->addLayout(sizeRow, 2, 0, 1, 4);
+  pageGrid->addLayout(sizeRow, 3, 0, 1, 4);
   pageGrid->setColumnStretch(3, 1);
 
   auto* units = new QGroupBox(tr("Units"), this);
@@ -215,6 +234,21 @@ void CPageSetupDlg::FillList() {
   list_->setCurrentIndex(-1);
 }
 
+void CPageSetupDlg::FillPapers() {
+  QScopedValueRollback<bool> quiet(updating_, true);
+  paperList_->clear();
+  std::vector<std::string> keys = setup_.PaperChoices();
+  const bool choice = !keys.empty();
+  // Without a choice the list shows the printer's paper, when it has a name.
+  if (!choice && !setup_.PrinterPaper().empty()) keys.push_back(setup_.PrinterPaper());
+  for (const std::string& key : keys) {
+    const QString name = QString::fromStdString(key);
+    const std::optional<QPageSize::PageSizeId> id = PaperForKey(name);
+    paperList_->addItem(id ? QPageSize::name(*id) : name, name);
+  }
+  paperList_->setEnabled(choice);
+}
+
 void CPageSetupDlg::ReadControls() {
   // The edits show the record's units; the record keeps inches.
   const double toInches = working_.inches != 0 ? 1.0 : kInchesPerCentimetre;
@@ -254,6 +288,7 @@ void CPageSetupDlg::ShowRecord() {
   pageIcon_->setPixmap(PageIcon(portrait).pixmap(QSize(kPageIconSize, kPageIconSize)));
   const bool listed = working_.autoFormat >= 0 && working_.autoFormat < list_->count();
   list_->setCurrentIndex(listed ? working_.autoFormat : -1);
+  paperList_->setCurrentIndex(paperList_->findData(QString::fromStdString(setup_.PrinterPaper())));
   heightEdit_->setText(marginSpins_[kTop]->FormatValue(height));
   widthEdit_->setText(marginSpins_[kTop]->FormatValue(width));
   UpdateButtons();
@@ -288,6 +323,17 @@ void CPageSetupDlg::OnOrientation(bool checked) {
   if (updating_ || !checked) return;
   typingTimer_.stop();
   DropSelection();
+  ReadControls();
+  ApplyLayout();
+  ShowRecord();
+}
+
+void CPageSetupDlg::OnPaper() {
+  if (updating_ || paperList_->currentIndex() < 0) return;
+  typingTimer_.stop();
+  // The margins and the auto-format stay; the page takes the paper's size and
+  // the margins are brought into line with it.
+  setup_.SetPrinterPaper(paperList_->currentData().toString().toStdString());
   ReadControls();
   ApplyLayout();
   ShowRecord();
@@ -360,6 +406,7 @@ void CPageSetupDlg::accept() {
 void CPageSetupDlg::reject() {
   typingTimer_.stop();
   working_ = saved_;
+  if (!savedPaper_.empty() && setup_.PrinterPaper() != savedPaper_) setup_.SetPrinterPaper(savedPaper_);
   setup_.SetPrinterOrientation(saved_.portrait == 0);
   emit PageLayoutChanged(working_);
   QDialog::reject();

@@ -1,8 +1,11 @@
 #pragma once
-// Page Setup: margins (typed, stepped or from a named auto-format), orientation
-// and display units of the printed page. Every change is applied to the printer
-// at once and announced with PageLayoutChanged; Cancel puts back the record the
-// dialog started with, and the printer's orientation with it.
+// Page Setup: margins (typed, stepped or from a named auto-format), paper,
+// orientation and display units of the printed page. The paper list offers the
+// sizes the printer lets the user choose (every known size for the PDF output);
+// with no choice it shows the printer's paper, disabled. Every change is applied
+// to the printer at once and announced with PageLayoutChanged; Cancel puts back
+// the record the dialog started with, and the printer's paper and orientation
+// with it.
 
 #include <QDialog>
 #include <QList>
@@ -12,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "pagesetup/AutoFormats.h"
 #include "pagesetup/CAutoFormatStore.h"
@@ -42,10 +46,9 @@ class CPageSetupDlg : public QDialog {
   // The Page Setup command: the application's record is prepared from the
   // printer, edited in the dialog, and replaced by the dialog's record at each
   // notice, after which `layoutChanged` runs (to repaint what shows the page).
-  // `runDialog` runs the dialog modally (exec() when empty) and returns its result.
+  // The dialog runs through the installed IUserInteraction; returns its result.
   static int Run(CPageSetup& setup, const CAutoFormatStore& store, QWidget* parent,
-                 const std::function<void()>& layoutChanged = {},
-                 const std::function<int(QDialog&)>& runDialog = {});
+                 const std::function<void()>& layoutChanged = {});
 
  public slots:
   void accept() override;
@@ -60,6 +63,7 @@ class CPageSetupDlg : public QDialog {
 
   void BuildControls();
   void FillList();
+  void FillPapers();
   void ReadControls();
   void ShowRecord();
   void UpdateButtons();
@@ -68,6 +72,7 @@ class CPageSetupDlg : public QDialog {
 
   void OnListSelection();
   void OnOrientation(bool checked);
+  void OnPaper();
   void OnMarginEdited();
   void ApplyTypedMargins();
   void OnUnits(bool checked);
@@ -81,6 +86,7 @@ class CPageSetupDlg : public QDialog {
 
   PageLayout working_;
   PageLayout saved_;
+  std::string savedPaper_;
   QList<CAutoFormatStore::Entry> userFormats_;
   // Set while the dialog writes its own controls, whose notices it then ignores.
   bool updating_ = false;
@@ -94,6 +100,7 @@ class CPageSetupDlg : public QDialog {
   QLabel* pageIcon_ = nullptr;
   QRadioButton* portraitButton_ = nullptr;
   QRadioButton* landscapeButton_ = nullptr;
+  QComboBox* paperList_ = nullptr;
   QLineEdit* heightEdit_ = nullptr;
   QLineEdit* widthEdit_ = nullptr;
   QRadioButton* centimetresButton_ = nullptr;

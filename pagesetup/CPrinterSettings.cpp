@@ -2,53 +2,16 @@
 
 #include <QMarginsF>
 #include <QPageLayout>
-#include <QPrinter>
 #include <QPageSize>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QSizeF>
 
+#include <algorithm>
+#include <optional>
+
 #include "pagesetup/PageSetupLocale.h"
-
-namespace {
-
-// Inches per unit, so that lengths are read as the paper and the layout define
-// them and not through Qt's rounded conversions (A4 in whole points, say).
-double InchesPer(QPageLayout::Unit unit) {
-  switch (unit) {
-    case QPageLayout::Millimeter:
-      return 1 / 25.4;
-    case QPageLayout::Point:
-      return 1 / 72.0;
-    case QPageLayout::Inch:
-      return 1;
-    case QPageLayout::Pica:
-      return 1 / 6.0;
-    case QPageLayout::Didot:
-      return 0.375 / 25.4;
-    case QPageLayout::Cicero:
-      return 4.5 / 25.4;
-  }
-  return 1 / 72.0;
-}
-
-double InchesPer(QPageSize::Unit unit) {
-  switch (unit) {
-    case QPageSize::Millimeter:
-      return InchesPer(QPageLayout::Millimeter);
-    case QPageSize::Point:
-      return InchesPer(QPageLayout::Point);
-    case QPageSize::Inch:
-      return InchesPer(QPageLayout::Inch);
-    case QPageSize::Pica:
-      return InchesPer(QPageLayout::Pica);
-    case QPageSize::Didot:
-      return InchesPer(QPageLayout::Didot);
-    case QPageSize::Cicero:
-      return InchesPer(QPageLayout::Cicero);
-  }
-  return InchesPer(QPageLayout::Point);
-}
-
-}  // namespace
+#include "pagesetup/PaperSizes.h"
 
 bool CPrinterSettings::ReadMetrics(PrinterMetrics& metrics) const {
   if (printer_ == nullptr || !printer_->isValid()) return false;
@@ -56,10 +19,9 @@ bool CPrinterSettings::ReadMetrics(PrinterMetrics& metrics) const {
   if (!layout.isValid()) return false;
   // The paintable rectangle is the full page less the layout's margins, which
   // hold the printer's unprintable border: the offsets are those margins.
-  const QPageSize paper = layout.pageSize();
-  const QSizeF size = paper.size(paper.definitionUnits()) * InchesPer(paper.definitionUnits());
+  const QSizeF size = PaperInches(layout.pageSize());
   const bool portrait = layout.orientation() == QPageLayout::Portrait;
-  const QMarginsF border = layout.margins() * InchesPer(layout.units());
+  const QMarginsF border = layout.margins() / UnitsPerInch(layout.units());
   metrics.width = portrait ? size.width() : size.height();
   metrics.height = portrait ? size.height() : size.width();
   metrics.offsetX = border.left();
@@ -72,6 +34,30 @@ bool CPrinterSettings::SetOrientation(bool landscape) {
   if (printer_ == nullptr || !printer_->isValid()) return false;
   const QPageLayout::Orientation wanted = landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
   return printer_->setPageOrientation(wanted) && printer_->pageLayout().orientation() == wanted;
+}
+
+std::vector<std::string> CPrinterSettings::PaperChoices() const {
+  if (printer_ == nullptr || !printer_->isValid()) return {};
+  const QList<QPageSize::PageSizeId> sizes = printer_->outputFormat() == QPrinter::PdfFormat
+                                                 ? KnownPaperSizes()
+                                                 : OrderedPaperSizes(QPrinterInfo(*printer_).supportedPageSizes());
+  // One size is no choice.
+  if (sizes.size() < 2) return {};
+  std::vector<std::string> keys;
+  for (QPageSize::PageSizeId id : sizes) keys.push_back(PaperKey(id).toStdString());
+  return keys;
+}
+
+std::string CPrinterSettings::CurrentPaper() const {
+  if (printer_ == nullptr || !printer_->isValid()) return {};
+  return PaperKey(printer_->pageLayout().pageSize().id()).toStdString();
+}
+
+bool CPrinterSettings::SetPaper(const std::string& key) {
+  const std::vector<std::string> choices = PaperChoices();
+  if (std::find(choices.begin(), choices.end(), key) == choices.end()) return false;
+  const std::optional<QPageSize::PageSizeId> id = PaperForKey(QString::fromStdString(key));
+  return id && printer_->setPageSize(QPageSize(*id)) && printer_->pageLayout().pageSize().id() == *id;
 }
 
 std::unique_ptr<QPrinter> CPrinterSettings::CreateApplicationPrinter(const QLocale& locale) {

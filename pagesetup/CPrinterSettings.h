@@ -1,7 +1,9 @@
 #pragma once
 // The page setup's view of a QPrinter: paper size, orientation and the
-// unprintable border (the full page against its paintable rectangle), and the
-// orientation switch. The printer is the application's and is not owned here.
+// unprintable border (the full page against its paintable rectangle), the
+// orientation switch and the paper sizes on offer: those the printer supports,
+// and every size of the list for the PDF output. The printer is the
+// application's and is not owned here.
 
 #include <QLocale>
 
@@ -20,6 +22,9 @@ class CPrinterSettings : public IPrinterSettings {
 
   bool ReadMetrics(PrinterMetrics& metrics) const override;
   bool SetOrientation(bool landscape) override;
+  std::vector<std::string> PaperChoices() const override;
+  std::string CurrentPaper() const override;
+  bool SetPaper(const std::string& key) override;
 
   // The application's printer: the system's default printer at its own
   // resolution or, with none installed, PDF output on the locale's paper (Letter

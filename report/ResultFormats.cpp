@@ -1,5 +1,6 @@
 #include "report/ResultFormats.h"
 
+#include "model/CNumericLocale.h"
 #include "report/FormatResult.h"
 #include "report/ReportValues.h"
 
@@ -59,3 +60,5 @@ double ResultValue(const ReportValues& values, Result result) { return values.*R
 std::string FormatShownResult(Result result, double value, int decimalPlaces) {
   return FormatResult(ResultShownFormat(result), value, decimalPlaces);
 }
+
+std::string FormatShownInput(double value) { return FormatC(kShownInputFormat, value); }

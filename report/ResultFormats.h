@@ -18,6 +18,10 @@
 //   ResultValue(v, r)    the value in a ReportValues.
 //   FormatShownResult    the result as the boxes and tables show it, after the
 //                        decimal-places setting (FormatResult).
+//   FormatShownInput(v)  an input (sigci, GSI, mi, D, unit weight, height,
+//                        sig3max typed for Custom) as the side bar's fields and
+//                        the comparison table show it: kShownInputFormat in the
+//                        C locale, so that no digit of a typed value is lost.
 
 #include <string>
 
@@ -38,3 +42,6 @@ UnitKind ResultUnitKind(Result result);
 std::string ResultUnit(Result result, const std::string& stressUnit);
 double ResultValue(const ReportValues& values, Result result);
 std::string FormatShownResult(Result result, double value, int decimalPlaces);
+
+inline constexpr const char kShownInputFormat[] = "%.15g";
+std::string FormatShownInput(double value);

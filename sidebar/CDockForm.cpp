@@ -25,7 +25,6 @@
 #include "commands/CommandIds.h"
 #include "document/CTessaraDoc.h"
 #include "model/AnalysisInputs.h"
-#include "model/CNumericLocale.h"
 #include "model/InputRanges.h"
 #include "report/ReportValues.h"
 #include "report/ResultFormats.h"
@@ -77,8 +76,8 @@ const ResultField kResultFields[] = {
     {CDockForm::kPhi, Result::kPhi},     {CDockForm::kSig3max, Result::kSig3max},
 };
 
-// The data-exchange form of a double: the general format with 15 significant digits.
-QString ExchangeText(double value) { return QString::fromStdString(FormatC("%.15g", value)); }
+// The data-exchange form of a double, as every input is shown.
+QString ExchangeText(double value) { return QString::fromStdString(FormatShownInput(value)); }
 
 // The range table's name for a field the user types.
 InputField InputFieldOf(CDockForm::Field field) {

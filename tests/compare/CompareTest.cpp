@@ -19,7 +19,9 @@
 #include "compare/CCompareWindow.h"
 #include "compare/ComparePicture.h"
 #include "document/CTessaraDoc.h"
+#include "document/DocumentFile.h"
 #include "picture/PictureFile.h"
+#include "report/ResultFormats.h"
 #include "settings/DisplaySettings.h"
 #include "tests/QtTestSupport.h"
 
@@ -133,6 +135,52 @@ class CompareTest : public QObject {
     const SetExtents b = ExtentsOf(scene.PrincipalChart().Data(ChartLayer::Main), 1);
     QVERIFY_NEAR(b.yMax, a.yMax, 1e-9 * a.yMax);
     QVERIFY_NEAR(b.xMax, a.xMax, 1e-9 * a.xMax);
+  }
+
+  // Two analyses with the default title are told apart by their names (the
+  // untitled names of two new ones); the inputs come before the results, in the
+  // side bar's format.
+  void tableNamesFilesAndShowsInputs_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("sigci");
+    QTest::addColumn<double>("GSI");
+    QTest::addColumn<double>("mi");
+    QTest::addColumn<int>("application");
+    QTest::addColumn<QStringList>("inputs");
+    QTest::newRow("general") << "Quarzel1" << 30.0 << 50.0 << 10.0 << 0
+                             << QStringList{"30", "50", "10", "0", "General"};
+    QTest::newRow("tunnel, every digit typed") << "Quarzel2" << 12.345678901234 << 55.5 << 7.25 << 1
+                                               << QStringList{"12.345678901234", "55.5", "7.25", "0", "Tunnels"};
+  }
+  void tableNamesFilesAndShowsInputs() {
+    QFETCH(QString, name);
+    QFETCH(double, sigci);
+    QFETCH(double, GSI);
+    QFETCH(double, mi);
+    QFETCH(int, application);
+    QFETCH(QStringList, inputs);
+    DisplaySettings settings;
+    CCompareScene scene(&settings);
+    const auto other = std::make_shared<CTessaraDoc>();
+    const auto doc = Analysis(0, sigci, GSI, mi, kDefaultProjectTitle);
+    if (application != 0) doc->model().SetApplication(application, doc->model().GetSig3max(), 0.027, 100);
+    scene.SetAnalyses({{other, QStringLiteral("Quarzel0")}, {doc, name}});
+
+    QCOMPARE(scene.TableHeader(), (QStringList{"Analysis", "File", "sigci (MPa)", "GSI", "mi", "D", "Application", "mb",
+                                               "s", "a", "c (MPa)", "phi (deg)", "sigcm (MPa)", "Em (MPa)"}));
+    const QStringList cells = scene.TableCells(scene.Rows()[1]);
+    QCOMPARE(cells.size(), scene.TableHeader().size());
+    QCOMPARE(cells.mid(0, 2), (QStringList{QString::fromLatin1(kDefaultProjectTitle), name}));
+    QCOMPARE(cells.mid(2, 5), inputs);
+    ReportValues v;
+    GatherReportValues(doc->model(), settings.PointCount(), v);
+    QCOMPARE(cells[7], QString::fromStdString(FormatShownResult(Result::kMb, v.mb, settings.num_decimal_places)));
+    QCOMPARE(cells[13], QString::fromStdString(FormatShownResult(Result::kEm, v.Em, settings.num_decimal_places)));
+    // The same title, told apart by the file.
+    const QStringList first = scene.TableCells(scene.Rows()[0]);
+    QCOMPARE(first[0], cells[0]);
+    QCOMPARE(first[1], QStringLiteral("Quarzel0"));
+    QVERIFY(!Render(scene, QSize(1200, 800)).isNull());
   }
 
   void paletteReadsInGrayscale() {

@@ -9,13 +9,13 @@
 #include <QSignalSpy>
 #include <QStringList>
 #include <QTest>
-#include <QTimer>
 
 #include <memory>
 #include <optional>
 
 #include "pagesetup/CAutoFormatNameDlg.h"
 #include "pagesetup/CPageSetupDlg.h"
+#include "pagesetup/PaperSizes.h"
 #include "widgets/CDoubleSpinButton.h"
 #include "tests/AnsweringInteraction.h"
 #include "tests/pagesetup/FakePrinter.h"
@@ -116,6 +116,9 @@ class PageSetupDialogTest : public QObject {
   void TypedMarginIsRaisedAfterAPause();
   void SpinStepAppliesAtOnce();
   void OrientationDropsTheSelection();
+  void PaperChoiceSetsThePage_data();
+  void PaperChoiceSetsThePage();
+  void WithoutAChoiceThePrintersPaperShows();
   void SaveListAndDeleteAUserFormat();
   void SaveSelectsTheFormatJustWritten();
   void BuiltInFormatsCannotBeDeleted();
@@ -136,9 +139,10 @@ void PageSetupDialogTest::FirstRunShowsLandscapeDefault() {
   bool saveEnabled = true;
   bool deleteEnabled = true;
   int repaints = 0;
-  QTimer::singleShot(0, [&] {
-    auto* dialog = qobject_cast<CPageSetupDlg*>(QApplication::activeModalWidget());
-    if (dialog == nullptr) return;
+  AnsweringInteraction interaction;
+  interaction.SetDialogRunner([&](QDialog& shown) {
+    auto* dialog = qobject_cast<CPageSetupDlg*>(&shown);
+    if (dialog == nullptr) return int(QDialog::Rejected);
     selected = dialog->findChild<QComboBox*>("autoFormatList")->currentText();
     for (const char* name : {"leftEdit", "topEdit", "rightEdit", "bottomEdit"})
       margins << dialog->findChild<QLineEdit*>(name)->text();
@@ -148,6 +152,7 @@ void PageSetupDialogTest::FirstRunShowsLandscapeDefault() {
     deleteEnabled = dialog->findChild<QPushButton*>("deleteButton")->isEnabled();
     dialog->findChild<QComboBox*>("autoFormatList")->setCurrentIndex(4);
     dialog->accept();
+    return dialog->result();
   });
   QCOMPARE(CPageSetupDlg::Run(setup, settings.Store(), nullptr, [&repaints] { ++repaints; }), int(QDialog::Accepted));
 
@@ -267,6 +272,73 @@ void PageSetupDialogTest::OrientationDropsTheSelection() {
   QCOMPARE(run.Text("heightEdit"), QStringLiteral("11"));
   QCOMPARE(run.Find<QLabel>("pageIcon")->pixmap().toImage(), PageIconImage("portrait"));
   QCOMPARE(run.notices.size(), 1);
+}
+
+void PageSetupDialogTest::PaperChoiceSetsThePage_data() {
+  QTest::addColumn<bool>("portrait");
+  QTest::addColumn<int>("inches");
+  QTest::addColumn<QString>("paper");
+  QTest::addColumn<double>("height");  // of the page as it stands, inches
+  QTest::addColumn<double>("width");
+  QTest::addColumn<QString>("heightText");
+  QTest::addColumn<QString>("widthText");
+  QTest::newRow("A4 landscape, inches") << false << 1 << "A4" << 210 / 25.4 << 297 / 25.4 << "8.27" << "11.69";
+  QTest::newRow("A4 portrait, centimetres") << true << 0 << "A4" << 297 / 25.4 << 210 / 25.4 << "29.7" << "21";
+  QTest::newRow("Legal landscape, centimetres") << false << 0 << "Legal" << 8.5 << 14.0 << "21.59" << "35.56";
+}
+
+void PageSetupDialogTest::PaperChoiceSetsThePage() {
+  QFETCH(bool, portrait);
+  QFETCH(int, inches);
+  QFETCH(QString, paper);
+  QFETCH(double, height);
+  QFETCH(double, width);
+  QFETCH(QString, heightText);
+  QFETCH(QString, widthText);
+  PageSetupRun run(inches);
+  for (const char* key : {"Letter", "A4", "Legal"}) {
+    const QSizeF size = PaperInches(QPageSize(*PaperForKey(QLatin1String(key))));
+    run.printer.papers.push_back({key, size.width(), size.height()});
+  }
+  run.Open();
+  auto* list = run.Find<QComboBox>("paperList");
+  QVERIFY(list->isEnabled());
+  QCOMPARE(list->count(), 3);
+  QCOMPARE(list->currentData().toString(), QStringLiteral("Letter"));
+  QCOMPARE(list->currentText(), QPageSize::name(QPageSize::Letter));
+  if (portrait) run.Click("portraitButton");
+  const int format = run.Working().autoFormat;
+  run.notices.clear();
+
+  list->setCurrentIndex(list->findData(paper));
+  QCOMPARE(run.printer.paper, paper.toStdString());
+  QCOMPARE(run.Working().height, height);
+  QCOMPARE(run.Working().width, width);
+  QCOMPARE(run.Working().portrait, portrait ? 1 : 0);
+  QCOMPARE(run.Text("heightEdit"), heightText);
+  QCOMPARE(run.Text("widthEdit"), widthText);
+  // The margins and their auto-format stay; the application's record follows.
+  QCOMPARE(run.Working().autoFormat, format);
+  QCOMPARE(run.notices.size(), 1);
+  QCOMPARE(run.notices.last(), run.Working());
+
+  // Cancel puts the printer's paper back with the record it started with
+  // (landscape Letter).
+  run.dialog->reject();
+  QCOMPARE(run.printer.paper, std::string("Letter"));
+  QVERIFY(run.printer.landscape);
+  QCOMPARE(run.notices.last().height, 8.5);
+  QCOMPARE(run.notices.last().width, 11.0);
+}
+
+void PageSetupDialogTest::WithoutAChoiceThePrintersPaperShows() {
+  PageSetupRun run;
+  run.Open();
+  auto* list = run.Find<QComboBox>("paperList");
+  QVERIFY(!list->isEnabled());
+  QCOMPARE(list->count(), 1);
+  QCOMPARE(list->currentText(), QPageSize::name(QPageSize::Letter));
+  QCOMPARE(run.Text("heightEdit"), QStringLiteral("8.5"));
 }
 
 void PageSetupDialogTest::SaveListAndDeleteAUserFormat() {

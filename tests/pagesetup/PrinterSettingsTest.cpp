@@ -4,12 +4,15 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
+#include <QSet>
 #include <QTest>
 
 #include "pagesetup/CPageSetup.h"
 #include "pagesetup/CPrinterSettings.h"
 #include "pagesetup/PageSetupLocale.h"
+#include "pagesetup/PaperSizes.h"
 #include "pagesetup/PrintPageMapping.h"
+#include "tests/settings/TempSettingsStore.h"
 
 class PrinterSettingsTest : public QObject {
   Q_OBJECT
@@ -22,6 +25,10 @@ class PrinterSettingsTest : public QObject {
   void NoPrinterChangesNothing();
   void FirstPrepareTurnsAPdfPrinterToLandscape();
   void MappingPutsTheWindowOnTheViewport();
+  void PaperListPutsLetterAndA4First();
+  void PdfOutputOffersEveryPaper();
+  void PaperNamesAndTheRememberedChoice_data();
+  void PaperNamesAndTheRememberedChoice();
 };
 
 void PrinterSettingsTest::LocaleDecidesUnitsAndPaper_data() {
@@ -125,6 +132,68 @@ void PrinterSettingsTest::MappingPutsTheWindowOnTheViewport() {
   const QTransform before = painter.combinedTransform();
   QVERIFY(!ApplyPrintMapping(painter, PrintPageGeometry()));
   QCOMPARE(painter.combinedTransform(), before);
+}
+
+void PrinterSettingsTest::PaperListPutsLetterAndA4First() {
+  const QList<QPageSize::PageSizeId> known = KnownPaperSizes();
+  QVERIFY(known.size() > 100);
+  QCOMPARE(known.mid(0, 3), (QList<QPageSize::PageSizeId>{QPageSize::Letter, QPageSize::A4, QPageSize::Legal}));
+  QVERIFY(!known.contains(QPageSize::Custom));
+  QCOMPARE(QSet<QPageSize::PageSizeId>(known.begin(), known.end()).size(), known.size());
+  // A printer's sizes in the same order, each once, and none without a name.
+  const QList<QPageSize> offered = {QPageSize(QPageSize::A3), QPageSize(QPageSize::A4),
+                                    QPageSize(QSizeF(100, 150), QPageSize::Millimeter, QStringLiteral("Card")),
+                                    QPageSize(QPageSize::Letter), QPageSize(QPageSize::A3)};
+  QCOMPARE(OrderedPaperSizes(offered),
+           (QList<QPageSize::PageSizeId>{QPageSize::Letter, QPageSize::A4, QPageSize::A3}));
+}
+
+void PrinterSettingsTest::PdfOutputOffersEveryPaper() {
+  QPrinter printer;
+  CPrinterSettings::UsePdfOutput(printer, QLocale(QLocale::German, QLocale::Germany));
+  CPrinterSettings settings(&printer);
+  const std::vector<std::string> choices = settings.PaperChoices();
+  QCOMPARE(int(choices.size()), int(KnownPaperSizes().size()));
+  QCOMPARE(choices[0], std::string("Letter"));
+  QCOMPARE(choices[1], std::string("A4"));
+  QCOMPARE(settings.CurrentPaper(), std::string("A4"));
+
+  // A new paper keeps the orientation; the page setup reads it as it stands.
+  QVERIFY(settings.SetOrientation(true));
+  QVERIFY(settings.SetPaper("A3"));
+  QCOMPARE(printer.pageLayout().pageSize().id(), QPageSize::A3);
+  QCOMPARE(printer.pageLayout().orientation(), QPageLayout::Landscape);
+  PrinterMetrics metrics;
+  QVERIFY(settings.ReadMetrics(metrics));
+  QCOMPARE(metrics.width, 420 / 25.4);
+  QCOMPARE(metrics.height, 297 / 25.4);
+  QCOMPARE(metrics.offsetX, 0.0);
+  QVERIFY(!settings.SetPaper("Napkin"));
+  QCOMPARE(settings.CurrentPaper(), std::string("A3"));
+  QVERIFY(CPrinterSettings().PaperChoices().empty());
+}
+
+void PrinterSettingsTest::PaperNamesAndTheRememberedChoice_data() {
+  QTest::addColumn<QString>("stored");  // empty: nothing stored
+  QTest::addColumn<int>("remembered");  // -1: nothing
+  QTest::newRow("nothing chosen") << QString() << -1;
+  QTest::newRow("a size of the list") << "Legal" << int(QPageSize::Legal);
+  QTest::newRow("in any case") << "a5" << int(QPageSize::A5);
+  QTest::newRow("no such size") << "Napkin" << -1;
+  QTest::newRow("not a size of the list") << "Custom" << -1;
+}
+
+void PrinterSettingsTest::PaperNamesAndTheRememberedChoice() {
+  QFETCH(QString, stored);
+  QFETCH(int, remembered);
+  TempSettingsStore store;
+  if (!stored.isNull()) store.Plant(QLatin1String(kPaperSizeValue), stored);
+  const std::optional<QPageSize::PageSizeId> paper = RememberedPaper(store.Store());
+  QCOMPARE(paper ? int(*paper) : -1, remembered);
+  // What is written is read back, under its key.
+  QVERIFY(RememberPaper(store.Store(), QPageSize::Tabloid));
+  QCOMPARE(store.Stored(QLatin1String(kPaperSizeValue)).toString(), QStringLiteral("Tabloid"));
+  QCOMPARE(RememberedPaper(store.Store()), std::optional<QPageSize::PageSizeId>(QPageSize::Tabloid));
 }
 
 QTEST_MAIN(PrinterSettingsTest)

@@ -1,6 +1,6 @@
 // quarzel-cli print end to end: one PDF page of the paper and orientation the
-// auto-format and the locale decide, a format saved in Page Setup, usage errors,
-// and the safe writer's refusals.
+// auto-format, --paper, the paper chosen in Page Setup and the locale decide, a
+// format saved in Page Setup, usage errors, and the safe writer's refusals.
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -10,6 +10,7 @@
 
 #include "pagesetup/CAutoFormatStore.h"
 #include "pagesetup/PageLayout.h"
+#include "pagesetup/PaperSizes.h"
 #include "settings/CRegistryKey.h"
 #include "tests/QtCliRun.h"
 #include "tests/print/PdfFacts.h"
@@ -50,29 +51,43 @@ class PrintCommandTest : public QObject {
     QVERIFY(CAutoFormatStore(CRegistryKey(staging)).Save(QStringLiteral("Wide Left"), wide));
     QVERIFY(QDir().mkpath(config + "/Brenvik"));
     QVERIFY(QFile::copy(staging + "/Brenvik/SharedSettings.ini", config + "/Brenvik/SharedSettings.conf"));
+    // A second user, who chose A5 in Page Setup.
+    const QString chose = dir_.filePath(QStringLiteral("chose"));
+    QVERIFY(RememberPaper(CRegistryKey(staging), QPageSize::A5));
+    QVERIFY(QDir().mkpath(chose + "/Brenvik"));
+    QVERIFY(QFile::copy(staging + "/Brenvik/Quarzel 1.0.ini", chose + "/Brenvik/Quarzel 1.0.conf"));
   }
 
   void pages_data() {
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QSize>("points");
-    QTest::newRow("defaults: landscape Letter") << QStringList{} << "en_US.UTF-8" << QSize(792, 612);
-    QTest::newRow("metric locale: A4") << QStringList{} << "de_DE.UTF-8" << QSize(842, 595);
+    QTest::addColumn<bool>("choseA5");  // the user who chose A5 in Page Setup
+    QTest::newRow("defaults: landscape Letter") << QStringList{} << "en_US.UTF-8" << QSize(792, 612) << false;
+    QTest::newRow("metric locale: A4") << QStringList{} << "de_DE.UTF-8" << QSize(842, 595) << false;
     QTest::newRow("portrait format on A4")
         << QStringList{"--autoformat", "Portrait - Binding on Left", "--paper", "a4"} << "en_US.UTF-8"
-        << QSize(595, 842);
+        << QSize(595, 842) << false;
     QTest::newRow("one plot with the overlay")
-        << QStringList{"--plot", "principal", "--mc", "--paper", "letter"} << "de_DE.UTF-8" << QSize(792, 612);
+        << QStringList{"--plot", "principal", "--mc", "--paper", "letter"} << "de_DE.UTF-8" << QSize(792, 612)
+        << false;
     QTest::newRow("the user's format, any case")
-        << QStringList{"--autoformat", "wide left"} << "en_US.UTF-8" << QSize(612, 792);
+        << QStringList{"--autoformat", "wide left"} << "en_US.UTF-8" << QSize(612, 792) << false;
+    QTest::newRow("another size of the list, any case")
+        << QStringList{"--paper", "LEGAL"} << "en_US.UTF-8" << QSize(1008, 612) << false;
+    QTest::newRow("the paper chosen in Page Setup") << QStringList{} << "en_US.UTF-8" << QSize(595, 420) << true;
+    QTest::newRow("--paper over the chosen one")
+        << QStringList{"--paper", "a3"} << "en_US.UTF-8" << QSize(1191, 842) << true;
   }
   void pages() {
     QFETCH(QStringList, options);
     QFETCH(QString, locale);
     QFETCH(QSize, points);
+    QFETCH(bool, choseA5);
     const QString out = dir_.filePath(QString("page-%1.pdf").arg(QTest::currentDataTag()).replace(' ', '_'));
     QProcessEnvironment env = env_;
     env.insert(QStringLiteral("LC_ALL"), locale);
+    if (choseA5) env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir_.filePath(QStringLiteral("chose")));
     const CliRun run = RunQuarzelCli(QStringList{"print", kExample, "--out", out} + options, RLIM_INFINITY, false, env);
     QVERIFY2(run.status == 0, qPrintable(run.err));
     const QByteArray pdf = ReadAll(out);
@@ -85,7 +100,8 @@ class PrintCommandTest : public QObject {
     QTest::addColumn<QStringList>("args");
     QTest::newRow("no out") << QStringList{"print", "DOC"};
     QTest::newRow("no file") << QStringList{"print", "--out", "x.pdf"};
-    QTest::newRow("bad paper") << QStringList{"print", "DOC", "--out", "x.pdf", "--paper", "legal"};
+    QTest::newRow("bad paper") << QStringList{"print", "DOC", "--out", "x.pdf", "--paper", "napkin"};
+    QTest::newRow("custom paper") << QStringList{"print", "DOC", "--out", "x.pdf", "--paper", "Custom"};
     QTest::newRow("bad plot") << QStringList{"print", "DOC", "--out", "x.pdf", "--plot", "mohr"};
     QTest::newRow("unknown format") << QStringList{"print", "DOC", "--out", "x.pdf", "--autoformat", "Tabloid"};
     QTest::newRow("unknown flag") << QStringList{"print", "DOC", "--out", "x.pdf", "--grayscale"};
