@@ -24,6 +24,7 @@
 #include "settings/CRegistryKey.h"
 
 class CApplicationPrinter;
+class CBatchWindow;
 class CChildFrame;
 class CCommandActions;
 class CCompareCommand;
@@ -102,6 +103,8 @@ class CMainFrame : public QMainWindow, public ICommandTarget, public IDocumentSh
   CCompareWindow* compareWindow() const;
   CDocumentCommands* documentCommands() const { return documentCommands_.get(); }
   CUncertaintyCommand* uncertaintyCommand() const;
+  // The Batch Analysis windows open now, oldest first.
+  QList<CBatchWindow*> batchWindows() const;
   // Any command's action by its id, the view's commands included; null when absent.
   QAction* action(int id) const;
   CChildFrame* activeChild() const;
@@ -160,6 +163,8 @@ class CMainFrame : public QMainWindow, public ICommandTarget, public IDocumentSh
 
   // Command handlers.
   void onFileOpen();
+  // File > Batch Analysis: a units table, chosen by the user, in a window of its own.
+  void onBatchAnalysis();
   void onSideBar();
   void onAbout();
 

@@ -31,6 +31,8 @@ enum CommandId : int {
   ID_ROCK_MASS_MODULUS = 41026,
   ID_QUANTIFIED_GSI = 41027,
   ID_COMPARE_ANALYSES = 41028,
+  // A table of units analysed in a window of its own.
+  ID_BATCH_ANALYSIS = 41029,
 
   ID_FILE_NEW = 57600,
   ID_FILE_OPEN = 57601,
