@@ -26,6 +26,7 @@
 #include "batchui/CUnitsTableModel.h"
 #include "compare/CCompareScene.h"
 #include "compare/CCompareWindow.h"
+#include "document/CTessaraDoc.h"
 #include "settings/DisplaySettings.h"
 #include "tests/AnsweringInteraction.h"
 
@@ -317,7 +318,8 @@ class BatchWindowTest : public QObject {
       QCOMPARE(model->Table().rows[static_cast<std::size_t>(row)].line, row + 2LL);
       QVERIFY(model->Table().rows[static_cast<std::size_t>(row)].status.empty());
     }
-    QVERIFY(window->exportButton()->isEnabled());
+    // What was read can be exported; a cancel may come before the header was.
+    QCOMPARE(window->exportButton()->isEnabled(), model->HasHeader());
     // A new table opens into the same window.
     window->OpenTable(kUnits);
     while (finished.size() < 2) finished.wait(1000);
