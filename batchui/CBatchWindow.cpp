@@ -190,6 +190,8 @@ void CBatchWindow::OnRunFinished() {
     view_->horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder);
     view_->setSortingEnabled(true);
     view_->horizontalHeader()->setSortIndicatorShown(true);
+    // Room for the line numbers beside the indicator.
+    view_->resizeColumnToContents(0);
   }
   UpdateButtons();
   emit runFinished();
