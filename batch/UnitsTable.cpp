@@ -235,6 +235,7 @@ struct CUnitsReader::Impl {
   std::size_t fieldCount = 0;  // every field, also those past the column limit
   long long startLine = 1;
   bool tooLong = false, fieldTooLong = false, nul = false, unclosed = false;
+  bool dataPastFields = false;  // a field past maxFields that is not blank
 
   Impl(std::istream& stream, bool comma) : in(stream), decimalComma(comma) {}
 
@@ -267,7 +268,7 @@ struct CUnitsReader::Impl {
     fields.clear();
     endedBy.clear();
     fieldCount = 0;
-    tooLong = fieldTooLong = nul = unclosed = false;
+    tooLong = fieldTooLong = nul = unclosed = dataPastFields = false;
     startLine = line;
     std::size_t bytes = 0;
     std::size_t fieldStart = 0;
@@ -277,6 +278,8 @@ struct CUnitsReader::Impl {
       if (fields.size() < maxFields) {
         fields.emplace_back(fieldStart, text.size() - fieldStart);
         if (separator == kAnySeparator) endedBy.push_back(by);
+      } else if (Trimmed(text.data() + fieldStart, text.data() + text.size()).first != text.data() + text.size()) {
+        dataPastFields = true;
       }
       fieldStart = text.size();
       fieldEmpty = true;
@@ -309,8 +312,9 @@ struct CUnitsReader::Impl {
           const std::size_t fieldRoom = UnitsTableLimits::kMaxFieldBytes - (text.size() - fieldStart);
           const std::size_t keep = std::min({n, room, fieldRoom});
           text.append(start, keep);
-          if (keep < n) (keep == room ? tooLong : fieldTooLong) = true;
+          if (keep < n && keep == fieldRoom) fieldTooLong = true;
           bytes += n;
+          if (bytes > UnitsTableLimits::kMaxRowBytes) tooLong = true;
           pos += n;
           any = true;
           fieldEmpty = false;
@@ -508,7 +512,7 @@ bool CUnitsReader::Next(UnitRow& row) {
              std::to_string(header_.fieldCount) + ".";
   else if (r.fieldCount > header_.fieldCount) {
     // Empty fields after the last column (a spreadsheet's trailing separators) are no data.
-    bool extra = r.fieldCount > have;
+    bool extra = r.dataPastFields;
     for (std::size_t i = header_.fieldCount; i < have && !extra; ++i)
       extra = Trimmed(r.Field(i).first, r.Field(i).second).first != Trimmed(r.Field(i).first, r.Field(i).second).second;
     if (extra)

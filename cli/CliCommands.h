@@ -22,6 +22,7 @@ int RunGsi(const CliWords& args);
 int RunXlsx(const CliWords& args);
 int RunPrint(const CliWords& args);   // built with the desktop libraries only
 int RunUncertainty(const CliWords& args);
+int RunBatch(const CliWords& args);
 
 // Shared by the commands: a usage error (message and usage line to stderr, status 2)
 // and a failure (one line to stderr, status 1).

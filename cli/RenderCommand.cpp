@@ -5,7 +5,6 @@
 // analyses, drawn by the comparison window's routine.
 
 #include <QGuiApplication>
-#include <QScreen>
 
 #include <cstdlib>
 #include <memory>
@@ -19,18 +18,14 @@
 #include "cli/CliFiles.h"
 #include "cli/CliGuiApplication.h"
 #include "cli/PlotOptions.h"
+#include "cli/RenderPicture.h"
 #include "compare/CCompareScene.h"
-#include "compare/ComparePicture.h"
 #include "document/CTessaraDoc.h"
 #include "picture/PictureFile.h"
-#include "plot/CPlotScene.h"
-#include "plot/ScenePicture.h"
 #include "plot/TitleText.h"
 
 namespace {
 
-constexpr int kDefaultWidth = 1000;
-constexpr int kDefaultHeight = 600;
 constexpr int kMinSide = 16;
 constexpr int kMaxSide = 16384;
 
@@ -48,25 +43,6 @@ bool ParseSize(const std::string& text, int& width, int& height) {
   width = static_cast<int>(values[0]);
   height = static_cast<int>(values[1]);
   return true;
-}
-
-// The resolution of the screen, in whole dots per inch as the view has it, so
-// text has the size the view shows.
-int ScreenDpi() {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  return screen ? qRound(screen->logicalDotsPerInchY()) : 96;
-}
-
-// The picture at `out` ("-": standard output) in `format`.
-int WritePicture(const std::string& out, PictureFormat format, const PictureSource& picture) {
-  const auto write = [&](const std::string& path, std::string& error) {
-    QString reason;
-    if (WritePictureFile(path, format, picture, reason)) return true;
-    error = reason.toStdString();
-    return false;
-  };
-  const int status = WriteOutputVia(out, write, "picture");
-  return status >= 0 ? status : 0;
 }
 
 // The format --format names, else the one the extension of --out names.
@@ -97,10 +73,8 @@ int RenderComparison(const std::vector<std::string>& paths, const DisplaySetting
     analyses.push_back({doc, TitleText(slash == std::string::npos ? shown : shown.substr(slash + 1))});
   }
   const std::unique_ptr<QGuiApplication> app = MakeGuiApplication();
-  CCompareScene scene(&settings);
-  scene.SetAnalyses(std::move(analyses));
-  scene.Layout(size, ScreenDpi());
-  return WritePicture(out, format, ComparePicture(scene));
+  const int status = WriteComparisonPicture(std::move(analyses), settings, size, out, format);
+  return status >= 0 ? status : 0;
 }
 
 }  // namespace
@@ -133,8 +107,8 @@ int RunRender(const CliWords& words) {
     return UsageError("--out must end in .png, .jpg, .bmp, .svg or .pdf, not \"" + out + "\"");
   }
 
-  int width = kDefaultWidth;
-  int height = kDefaultHeight;
+  int width = kDefaultPictureWidth;
+  int height = kDefaultPictureHeight;
   if (args.Has("size") && !ParseSize(args.Text("size", ""), width, height))
     return UsageError("--size must be WxH with each side from 16 to 16384 pixels");
 
@@ -152,11 +126,6 @@ int RunRender(const CliWords& words) {
   if ((status = LoadAnalysis(args.Positional()[0], doc)) >= 0) return status;
 
   const std::unique_ptr<QGuiApplication> app = MakeGuiApplication();
-  CPlotScene scene(&doc, &settings);
-  scene.Layout(QSize(width, height), ScreenDpi());
-  if (!plot.shear) scene.PlotPrincipalOnly();
-  else if (!plot.principal) scene.PlotNormalShearOnly();
-  if (plot.mohrCoulomb) scene.ToggleMohrCoulomb();
-  scene.OnUpdate(UpdateHint::ResetAxes);
-  return WritePicture(out, *format, ScenePicture(scene));
+  status = WriteAnalysisPicture(doc, settings, plot, QSize(width, height), out, *format);
+  return status >= 0 ? status : 0;
 }

@@ -56,6 +56,21 @@ const CommandText kTexts[] = {
      "to standard output instead of the table). DIST is fixed (the default: the analysis value), normal:SD,\n"
      "lognormal:SD, truncnormal:SD:MIN:MAX (means are the analysis values), uniform:MIN:MAX or\n"
      "triangular:MIN:MODE:MAX; samples stay inside the side bar's ranges by truncation.\n"},
+    {"batch",
+     "quarzel-cli batch UNITS.csv --out RESULTS.csv|.json|.xlsx [--qzl-dir DIR] [--threads N] [--decimal-comma]\n"
+     "                    [--figures DIR [--format png|jpg|bmp|svg|pdf]] [--compare FIG]\n",
+     "batch analyses every row of a table of units: CSV with a header line, separated by commas, semicolons or\n"
+     "tabs, with the columns sigci, gsi and mi and optionally name, d, application (0 to 3 or General, Tunnels,\n"
+     "Slopes, Custom), units (0 to 2 or MPa, ksf, ksi), gamma, height and sig3max (names in any case; a missing\n"
+     "column or an empty field takes the value of a new analysis); other columns are passed through. The results\n"
+     "(inputs, mb, s, a, c, phi, sigt, sigc, sigcm, Em, sig3max with 17 significant digits, a units column, the\n"
+     "passed-through columns and a status column) are CSV, JSON or a workbook by the extension of --out (- writes\n"
+     "CSV to standard output). A row that cannot be analysed keeps its reason in the status column and the other\n"
+     "rows go on; the count of refused rows goes to standard error and the exit status is 1. --decimal-comma reads\n"
+     "1,5 as 1.5 in a table separated by semicolons. --qzl-dir saves each analysed unit as a document, --figures\n"
+     "draws its plots as render does, both named after the unit (made safe; a name taken gets -2, -3, ...; no\n"
+     "file in DIR is ever replaced); --compare draws up to 100 analysed units in one comparison figure.\n"
+     "--threads 0, the default, uses every core; the results are the same for any count.\n"},
 #ifdef QUARZEL_CLI_RENDER
     {"render",
      "quarzel-cli render FILE.qzl --out IMAGE [--format png|jpg|bmp|svg|pdf] [--size WxH]\n"
@@ -155,6 +170,7 @@ const CliCommand kCommands[] = {
     {"report", RunReport}, {"compute", RunCompute}, {"envelope", RunEnvelope}, {"fit", RunFit},
     {"render", RunRender}, {"xlsx", RunXlsx},       {"print", RunPrint},       {"modulus", RunModulus},
     {"gsi", RunGsi},       {"uncertainty", RunUncertainty},
+    {"batch", RunBatch},
 };
 
 bool IsHelpWord(const std::string& word) { return word == "--help" || word == "-h"; }

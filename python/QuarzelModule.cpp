@@ -26,6 +26,7 @@
 #include "model/UnitSystem.h"
 #include "python/CPythonAnalysis.h"
 #include "python/PythonUncertainty.h"
+#include "python/PythonUnits.h"
 #include "python/WholeNumber.h"
 #include "uncertainty/UncertainQuantities.h"
 
@@ -600,6 +601,7 @@ are in. Raises OSError when the file cannot be opened (FileNotFoundError and
 the like), ValueError for a file of another kind or a Corevex file without
 intact triaxial data.)");
 
+  RegisterReadUnits(m);
   m.def("uncertainty", &Uncertainty, py::arg("analysis"), py::arg("samples"), py::arg("seed"),
         py::arg("sigci") = py::none(), py::arg("gsi") = py::none(), py::arg("mi") = py::none(),
         py::arg("d") = py::none(), py::arg("lhs") = false, py::arg("threads") = 0,
