@@ -1,6 +1,5 @@
 #include "batchui/CBatchWindow.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,6 +19,7 @@
 #include <memory>
 
 #include "batchui/BatchResultsFile.h"
+#include "batchui/CBatchExport.h"
 #include "batchui/CBatchJob.h"
 #include "batchui/CUnitsTableModel.h"
 #include "compare/CCompareWindow.h"
@@ -114,16 +114,22 @@ CBatchWindow::CBatchWindow(const DisplaySettings* settings, QWidget* parent)
 
 CBatchWindow::~CBatchWindow() {
   pollTimer_->stop();
-  // Ends the run first, while the model its rows would go to exists.
+  // Ends the run and the export first, while the model they use exists.
   delete job_;
   job_ = nullptr;
+  delete export_;
+  export_ = nullptr;
 }
 
 CCompareWindow* CBatchWindow::compareWindow() const { return static_cast<CCompareWindow*>(compare_.data()); }
 
 bool CBatchWindow::IsRunning() const { return job_ && job_->IsRunning(); }
 
+bool CBatchWindow::IsExporting() const { return export_ && export_->IsRunning(); }
+
 void CBatchWindow::OpenTable(const QString& path) {
+  delete export_;
+  export_ = nullptr;
   delete job_;
   // The run opens the file on its own thread, whatever the working folder is by then.
   path_ = QFileInfo(path).absoluteFilePath();
@@ -153,6 +159,10 @@ void CBatchWindow::ShowCount(const QString& state) {
 }
 
 void CBatchWindow::Poll() {
+  if (IsExporting()) {
+    progress_->setValue(static_cast<int>(export_->Progress() * 1000));
+    return;
+  }
   if (!job_) return;
   if (!model_->HasHeader())
     if (const std::optional<UnitsHeader> header = job_->Header()) model_->SetHeader(*header);
@@ -198,15 +208,16 @@ void CBatchWindow::OnRunFinished() {
 }
 
 void CBatchWindow::CancelRun() {
-  if (!IsRunning()) return;
-  job_->Cancel();
+  if (IsExporting()) export_->Cancel();
+  else if (IsRunning()) job_->Cancel();
+  else return;
   cancelButton_->setEnabled(false);
 }
 
 void CBatchWindow::UpdateButtons() {
   const bool running = IsRunning();
   const bool rows = model_->rowCount() > 0;
-  exportButton_->setEnabled(!running && model_->HasHeader());
+  exportButton_->setEnabled(!running && !IsExporting() && model_->HasHeader());
   const bool selected = rows && view_->selectionModel()->hasSelection();
   openButton_->setEnabled(selected && !running);
   compareButton_->setEnabled(selected && !running);
@@ -243,7 +254,7 @@ bool CBatchWindow::SelectedAnalysed(const QString& what, std::vector<std::size_t
 }
 
 void CBatchWindow::ExportResults() {
-  if (IsRunning() || !model_->HasHeader()) return;
+  if (IsRunning() || IsExporting() || !model_->HasHeader()) return;
   const QString proposed =
       CUserFolder::WritableProposal(QFileInfo(path_).completeBaseName() + QStringLiteral("-results.csv"));
   const QString filter = tr("CSV Files (*.csv)") + QStringLiteral(";;") + tr("JSON Files (*.json)") +
@@ -251,21 +262,38 @@ void CBatchWindow::ExportResults() {
                          tr("All Files (*)");
   const QString path = IUserInteraction::Current().ChooseDocumentSaveFile(this, tr("Export Results"), proposed, filter);
   if (path.isEmpty()) return;
-  std::string error;
-  bool written = false;
-  {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    written = WriteBatchResults(QFile::encodeName(path).toStdString(), model_->Table(), model_->Results(),
-                                model_->TableUnits(), error);
-    QApplication::restoreOverrideCursor();
-  }
-  if (!written) {
+  delete export_;
+  export_ = new CBatchExport(this);
+  connect(export_, &CBatchExport::finished, this, &CBatchWindow::OnExportFinished);
+  exportPath_ = path;
+  // The table stays as it is while it is written: no run goes, and sorting
+  // moves only the view's index.
+  export_->Start(QFile::encodeName(path).toStdString(), model_->Table(), model_->Results(), model_->TableUnits());
+  progress_->setValue(0);
+  progress_->show();
+  cancelButton_->show();
+  cancelButton_->setEnabled(true);
+  status_->setText(tr("Writing %1...").arg(QDir::toNativeSeparators(path)));
+  pollTimer_->start();
+  UpdateButtons();
+}
+
+void CBatchWindow::OnExportFinished() {
+  pollTimer_->stop();
+  progress_->hide();
+  cancelButton_->hide();
+  const QString path = QDir::toNativeSeparators(exportPath_);
+  if (export_->Written()) {
+    status_->setText(tr("Results of %1 units written to %2.").arg(Count(model_->Table().rows.size()), path));
+  } else if (export_->Error() == kExportCancelled) {
+    status_->setText(tr("Export cancelled; %1 was not written.").arg(path));
+  } else {
+    status_->setText(tr("%1 was not written.").arg(path));
     CUserMessages::Show(this, CUserMessages::Kind::Error,
-                        tr("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), QString::fromStdString(error)));
-    return;
+                        tr("Cannot write %1: %2").arg(path, QString::fromStdString(export_->Error())));
   }
-  status_->setText(tr("Results of %1 units written to %2.")
-                       .arg(Count(model_->Table().rows.size()), QDir::toNativeSeparators(path)));
+  UpdateButtons();
+  emit exportFinished();
 }
 
 void CBatchWindow::OpenSelected() {

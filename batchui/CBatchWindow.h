@@ -6,7 +6,8 @@
 // finished and says so. Once the run ends the table sorts by any column.
 //
 // Export Results writes every row (in the table's order) as CSV, JSON or a
-// workbook by the file's extension. Open Selected as Analyses hands each
+// workbook by the file's extension, on a thread of its own (CBatchExport)
+// with the same progress bar and Cancel. Open Selected as Analyses hands each
 // selected analysed row to the opener the main window gives, which makes a
 // document of it; Compare Selected shows those rows in a comparison window of
 // the window's own. The window follows no document: it is the table's view.
@@ -21,6 +22,7 @@
 
 #include "model/AnalysisInputs.h"
 
+class CBatchExport;
 class CBatchJob;
 class CCompareWindow;
 class CUnitsTableModel;
@@ -50,6 +52,7 @@ class CBatchWindow : public QWidget {
   // Reads and analyses the table at `path`, replacing what the window showed.
   void OpenTable(const QString& path);
   bool IsRunning() const;
+  bool IsExporting() const;
 
   // Makes a document of one unit, as File > New would with these inputs;
   // `name` is the unit's name, empty for none.
@@ -75,10 +78,13 @@ class CBatchWindow : public QWidget {
  signals:
   // The run ended: the table was read to its end, cancelled or could not be read.
   void runFinished();
+  // An export ended: written, cancelled or failed.
+  void exportFinished();
 
  private:
   void Poll();
   void OnRunFinished();
+  void OnExportFinished();
   void UpdateButtons();
   void ShowCount(const QString& state);
   // The table rows of the selected view rows that were analysed, in the
@@ -87,6 +93,8 @@ class CBatchWindow : public QWidget {
 
   const DisplaySettings* settings_;
   CBatchJob* job_ = nullptr;
+  CBatchExport* export_ = nullptr;
+  QString exportPath_;
   CUnitsTableModel* model_ = nullptr;
   QTableView* view_ = nullptr;
   QLabel* status_ = nullptr;

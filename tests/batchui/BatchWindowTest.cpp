@@ -193,7 +193,9 @@ class BatchWindowTest : public QObject {
       proposed = where;
       return path;
     });
+    QSignalSpy exported(window_.get(), &CBatchWindow::exportFinished);
     window_->exportButton()->click();
+    while (exported.isEmpty()) exported.wait(1000);
     QVERIFY2(interaction_.messages.isEmpty(), qPrintable(interaction_.messages.join('\n')));
     QVERIFY2(proposed.endsWith("batch-units-results.csv"), qPrintable(proposed));
     QFile file(path);
@@ -228,12 +230,32 @@ class BatchWindowTest : public QObject {
     Open(kUnits);
     const QString path = files_->filePath(name);
     interaction_.SetSaveFileChooser([&](QWidget*, const QString&, const QString&, const QString&) { return path; });
+    QSignalSpy exported(window_.get(), &CBatchWindow::exportFinished);
     window_->exportButton()->click();
+    while (exported.isEmpty()) exported.wait(1000);
     QCOMPARE(interaction_.messages.size(), 1);
     QVERIFY2(interaction_.messages[0].startsWith("Cannot write") && interaction_.messages[0].contains(reason),
              qPrintable(interaction_.messages[0]));
     QVERIFY(!QFile::exists(path));
-    QVERIFY(!window_->statusLabel()->text().contains("written"));
+    QVERIFY2(window_->statusLabel()->text().endsWith(" was not written."), qPrintable(window_->statusLabel()->text()));
+  }
+
+  void aCancelledExportLeavesNoFile() {
+    const QString table = files_->filePath("large.csv");
+    WriteLargeTable(table, 200000);
+    Open(table);
+    const QString path = files_->filePath("results.json");
+    interaction_.SetSaveFileChooser([&](QWidget*, const QString&, const QString&, const QString&) { return path; });
+    QSignalSpy exported(window_.get(), &CBatchWindow::exportFinished);
+    window_->exportButton()->click();
+    QVERIFY(window_->IsExporting());
+    QVERIFY(!window_->exportButton()->isEnabled());
+    window_->CancelRun();
+    while (exported.isEmpty()) exported.wait(1000);
+    QVERIFY(!QFile::exists(path));
+    QCOMPARE(window_->statusLabel()->text(), "Export cancelled; " + path + " was not written.");
+    QVERIFY(interaction_.messages.isEmpty());
+    QVERIFY(window_->exportButton()->isEnabled());
   }
 
   void openAndCompareTakeTheSelectedAnalysedRows() {
