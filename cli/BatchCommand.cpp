@@ -185,7 +185,13 @@ struct BatchRun {
         ++refused;
         continue;
       }
-      if (qzl.fd < 0 && figures.fd < 0 && compare.empty()) continue;
+#ifdef QUARZEL_CLI_RENDER
+      const bool compareThis = !compare.empty() && compared.size() < kMaxCompared;
+#else
+      const bool compareThis = false;
+#endif
+      if (!compare.empty() && !compareThis) tooManyCompared = true;
+      if (qzl.fd < 0 && figures.fd < 0 && !compareThis) continue;
       auto doc = std::make_shared<CTessaraDoc>();
       quarzel::Apply(row.inputs, doc->model());
       doc->setTitle(row.name.empty() ? std::string(kDefaultProjectTitle) : row.name);
@@ -193,10 +199,7 @@ struct BatchRun {
       if (qzl.fd >= 0 && !SaveDocument(*doc, stem, error)) return false;
 #ifdef QUARZEL_CLI_RENDER
       if (figures.fd >= 0 && !SaveFigure(*doc, stem, error)) return false;
-      if (!compare.empty()) {
-        if (compared.size() < kMaxCompared) compared.push_back({doc, TitleText(row.name.empty() ? stem : row.name)});
-        else tooManyCompared = true;
-      }
+      if (compareThis) compared.push_back({doc, TitleText(row.name.empty() ? stem : row.name)});
 #endif
     }
     return true;
@@ -303,17 +306,19 @@ int RunTable(const std::string& path, const std::string& shown, const std::strin
     const int status = WriteOutputVia(out, write, "results.xlsx");
     return status >= 0 ? status : -1;
   }
-  std::optional<int> tableUnits;
-  if (kind == OutKind::kCsv) {
+  CInputFile file;
+  if (!file.Open(path, error)) return refusal(error);
+  CUnitsReader reader(file.Stream(), run.decimalComma);
+  if (!reader.ReadHeader(error)) return refusal(error);
+  // The CSV header names the units when every row has the same: a table
+  // without a units column has MPa throughout, any other is read once first.
+  std::optional<int> tableUnits = quarzel::kUnitsMPa;
+  if (kind == OutKind::kCsv && reader.Header().Has(UnitColumn::kUnits)) {
     CInputFile first;
     if (!first.Open(path, error) || !CommonUnitSystem(first.Stream(), run.decimalComma, tableUnits, error) ||
         !first.ReadSucceeded(error))
       return refusal(error);
   }
-  CInputFile file;
-  if (!file.Open(path, error)) return refusal(error);
-  CUnitsReader reader(file.Stream(), run.decimalComma);
-  if (!reader.ReadHeader(error)) return refusal(error);
   // Standard output takes the text as it comes; a file is written whole or not at all.
   if (IsStdStream(out)) {
     if (!StreamResults(reader, kind, tableUnits, run, STDOUT_FILENO, error))

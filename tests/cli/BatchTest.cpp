@@ -135,12 +135,16 @@ TEST(CliBatch, FiguresAndComparison) {
   const std::string dir = Fresh("batch-figures");
   const std::string compare = Fresh("batch-compare.png");
   const CliRun r = RunCli("batch '" + kExample + "' --out '" + Fresh("batch-fig.csv") + "' --figures '" + dir +
-                          "' --format svg --compare '" + compare + "'");
+                          "' --format svg --compare '" + compare + "' --qzl-dir '" + dir + "'");
   EXPECT_EQ(r.status, 1) << r.err;
-  const std::vector<std::string> figures = Listing(dir);
-  ASSERT_EQ(figures.size(), 5u);  // the analysed rows only
-  EXPECT_EQ(figures[0], "Granite (cut face).svg");
-  EXPECT_NE(Slurp(dir + "/" + figures[0]).find("<svg"), std::string::npos);
+  const std::vector<std::string> files = Listing(dir);
+  ASSERT_EQ(files.size(), 10u);  // the analysed rows only, a document and a figure each
+  EXPECT_EQ(files[0], "Granite (cut face).qzl");
+  EXPECT_EQ(files[1], "Granite (cut face).svg");
+  // The figure is the picture render draws of the unit's document.
+  const std::string rendered = Fresh("batch-render.svg");
+  ASSERT_EQ(RunCli("render '" + dir + "/" + files[0] + "' --out '" + rendered + "'").status, 0);
+  EXPECT_EQ(Slurp(dir + "/" + files[1]), Slurp(rendered));
   EXPECT_EQ(Slurp(compare).substr(1, 3), "PNG");
 }
 
