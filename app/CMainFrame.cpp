@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScopedValueRollback>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
@@ -39,12 +40,14 @@
 #include "app/COpenDocument.h"
 #include "app/CPrintCommands.h"
 #include "app/CUncertaintyCommand.h"
+#include "batchui/CBatchWindow.h"
 #include "app/CRecentFileList.h"
 #include "widgets/CUserMessages.h"
 #include "widgets/IUserInteraction.h"
 #include "commands/CommandIds.h"
 #include "settings/DisplaySettings.h"
 #include "document/CTessaraDoc.h"
+#include "model/AnalysisInputs.h"
 #include "plot/CTessaraView.h"
 #include "sidebar/CDockForm.h"
 
@@ -302,6 +305,7 @@ bool CMainFrame::IsCommandEnabled(int id) const {
       return activeChild() != nullptr;
     case ID_FILE_NEW:
     case ID_FILE_OPEN:
+    case ID_BATCH_ANALYSIS:
     case ID_APP_EXIT:
     case ID_SIDE_BAR:
     case ID_HELP_USERS_GUIDE:
@@ -341,6 +345,7 @@ bool CMainFrame::ExecuteCommand(int id) {
   switch (id) {
     case ID_FILE_NEW: NewDocument(); return true;
     case ID_FILE_OPEN: onFileOpen(); return true;
+    case ID_BATCH_ANALYSIS: onBatchAnalysis(); return true;
     case ID_APP_EXIT: close(); return true;
     case ID_SIDE_BAR: onSideBar(); return true;
     case ID_COMPARE_ANALYSES: compare_->Run(); return true;
@@ -745,6 +750,30 @@ void CMainFrame::onFileOpen() {
   if (path.isEmpty()) return;
   if (OpenDocumentFile(path)) QDir::setCurrent(QFileInfo(path).absolutePath());
 }
+
+void CMainFrame::onBatchAnalysis() {
+  const QString filter = tr("Units Tables (*.csv *.tsv *.txt)") + QStringLiteral(";;") + tr("All Files (*)");
+  const QString path =
+      IUserInteraction::Current().ChooseOpenFile(this, tr("Batch Analysis"), QDir::currentPath(), filter);
+  if (path.isEmpty()) return;
+  auto* window = new CBatchWindow(settings_, this);
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  // Each unit opened becomes a new analysis, as File > New makes one, with
+  // the unit's inputs and its name as the project title.
+  window->SetAnalysisOpener([this](const std::string& name, const quarzel::AnalysisInputs& inputs) {
+    CChildFrame* frame = NewDocument();
+    CTessaraDoc& document = frame->openDocument()->doc();
+    quarzel::Apply(inputs, document.model());
+    if (!name.empty()) document.setTitle(name);
+    DocumentChanged(document);
+  });
+  if (const QScreen* screen = this->screen()) window->resize(window->size().boundedTo(screen->availableSize() * 0.9));
+  window->show();
+  window->OpenTable(path);
+  QDir::setCurrent(QFileInfo(path).absolutePath());
+}
+
+QList<CBatchWindow*> CMainFrame::batchWindows() const { return findChildren<CBatchWindow*>(QString(), Qt::FindDirectChildrenOnly); }
 
 void CMainFrame::onSideBar() {
   sideBar_->setVisible(sideBar_->isHidden());

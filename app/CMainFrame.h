@@ -25,6 +25,7 @@
 #include "settings/CRegistryKey.h"
 
 class CApplicationPrinter;
+class CBatchWindow;
 class CChildFrame;
 class CCommandActions;
 class CCompareCommand;
@@ -109,6 +110,8 @@ class CMainFrame : public QMainWindow, public ICommandTarget, public IDocumentSh
   // The undo histories of the open documents, the active document's active.
   QUndoGroup* undoGroup() const { return undoGroup_; }
   CUncertaintyCommand* uncertaintyCommand() const;
+  // The Batch Analysis windows open now, oldest first.
+  QList<CBatchWindow*> batchWindows() const;
   // Any command's action by its id, the view's commands included; null when absent.
   QAction* action(int id) const;
   CChildFrame* activeChild() const;
@@ -176,6 +179,8 @@ class CMainFrame : public QMainWindow, public ICommandTarget, public IDocumentSh
 
   // Command handlers.
   void onFileOpen();
+  // File > Batch Analysis: a units table, chosen by the user, in a window of its own.
+  void onBatchAnalysis();
   void onSideBar();
   void onAbout();
 

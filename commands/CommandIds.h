@@ -37,6 +37,8 @@ enum CommandId : int {
   // The laboratory tests on the plots.
   ID_SHOW_LAB_DATA = 41050,
   ID_SHOW_MOHR_CIRCLES = 41051,
+  // A table of units analysed in a window of its own.
+  ID_BATCH_ANALYSIS = 41029,
 
   ID_FILE_NEW = 57600,
   ID_FILE_OPEN = 57601,

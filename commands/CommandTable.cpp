@@ -12,6 +12,8 @@ const std::vector<CommandRow> kRows = {
     {ID_FILE_NEW, "&New", "Create a new document", "New", ":/icons/new.svg", K::kNew, false, T::kApplication},
     {ID_FILE_OPEN, "&Open...", "Open an existing document", "Open", ":/icons/open.svg", K::kOpen, false,
      T::kApplication},
+    {ID_BATCH_ANALYSIS, "&Batch Analysis...", "Analyse a table of rock units and show their results in a window",
+     "Batch Analysis", "", K::kNone, false, T::kApplication},
     {ID_FILE_CLOSE, "&Close", "Close the active document", "Close", "", K::kNone, false, T::kDocument},
     {ID_FILE_SAVE, "&Save", "Save the active document", "Save", ":/icons/save.svg", K::kSave, false, T::kDocument},
     {ID_FILE_SAVE_AS, "Save &As...", "Save the active document with a new name", "Save As", "", K::kNone, false,
@@ -135,7 +137,7 @@ const CommandRow* FindCommand(int id) {
 
 const std::vector<MenuLayout>& DefaultMenus() {
   static const std::vector<MenuLayout> menus = {
-      {"&File", {ID_FILE_NEW, ID_FILE_OPEN, S, kRecentFilesPlace, S, ID_APP_EXIT}},
+      {"&File", {ID_FILE_NEW, ID_FILE_OPEN, ID_BATCH_ANALYSIS, S, kRecentFilesPlace, S, ID_APP_EXIT}},
       {"&Help", {ID_APP_ABOUT}},
   };
   return menus;
@@ -144,7 +146,8 @@ const std::vector<MenuLayout>& DefaultMenus() {
 const std::vector<MenuLayout>& DocumentMenus() {
   static const std::vector<MenuLayout> menus = {
       {"&File",
-       {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_CLOSE, S, ID_FILE_SAVE, ID_FILE_SAVE_AS, S, ID_EXPORT_IMAGE, ID_EXCEL, S,
+       {ID_FILE_NEW, ID_FILE_OPEN, ID_BATCH_ANALYSIS, ID_FILE_CLOSE, S, ID_FILE_SAVE, ID_FILE_SAVE_AS, S, ID_EXPORT_IMAGE,
+        ID_EXCEL, S,
         ID_FILE_PAGE_SETUP, ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT, S, kRecentFilesPlace, S, ID_APP_EXIT}},
       {"&Edit", {ID_EDIT_UNDO, ID_EDIT_REDO, S, ID_EDIT_COPY, ID_COPY_DATA}},
       {"&View",

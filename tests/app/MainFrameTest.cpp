@@ -820,12 +820,12 @@ class MainFrameTest : public ShellTestBase {
     QTest::addColumn<QString>("title");
     QTest::addColumn<QStringList>("entries");
     QTest::newRow("default File") << false << 0 << "&File"
-                                  << QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "-", "E&xit"};
+                                  << QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Batch Analysis...", "-", "E&xit"};
     QTest::newRow("default Help") << false << 1 << "&Help" << QStringList{"&About Quarzel..."};
     QTest::newRow("File") << true << 0 << "&File"
-                          << QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Close", "-", "&Save\tCtrl+S",
-                                         "Save &As...", "-", "&Export Image File...", "Export &to Excel...", "-",
-                                         "Page Set&up...",
+                          << QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Batch Analysis...", "&Close", "-",
+                                         "&Save\tCtrl+S", "Save &As...", "-", "&Export Image File...",
+                                         "Export &to Excel...", "-", "Page Set&up...",
                                          "Print Pre&view", "&Print...\tCtrl+P", "-", "E&xit"};
     QTest::newRow("Edit") << true << 1 << "&Edit"
                           << QStringList{"&Undo\tCtrl+Z", "&Redo\tCtrl+Shift+Z", "-", "&Copy\tCtrl+C", "Copy &Data"};
