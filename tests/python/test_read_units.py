@@ -37,6 +37,24 @@ class ReadUnitsTest(unittest.TestCase):
         # Reading checks no range: the status is the reader's alone.
         self.assertEqual(table["status"], [""] * 6)
 
+    def test_python_and_the_command_line_give_the_same_numbers(self):
+        # The batch window writes its results with the command line's writer
+        # (tests/batchui), so this ties the three forms together.
+        results = quarzel.analyse_table(quarzel.read_units(UNITS))
+        run = subprocess.run([CLI, "batch", UNITS, "--out", "-"], capture_output=True)
+        rows = list(csv.DictReader(io.StringIO(run.stdout.decode())))
+        self.assertEqual([r["status"] for r in rows], list(results["status"]))
+        self.assertEqual(sum(1 for r in rows if r["status"]), 1)
+        for name, unit in (("mb", ""), ("s", ""), ("a", ""), ("c", "MPa"), ("phi", "degrees"), ("sigt", "MPa"),
+                           ("sigc", "MPa"), ("sigcm", "MPa"), ("Em", "MPa"), ("sig3max", "MPa")):
+            key = "%s (%s)" % (name, unit) if unit else name
+            for row, value in zip(rows, results[name]):
+                if row["status"]:
+                    self.assertTrue(math.isnan(value), name)
+                    continue
+                # 17 significant digits read back give the very same double.
+                self.assertEqual(float(row[key]), value, "%s of %s" % (name, row["name"]))
+
     def test_refused_rows_and_unreadable_tables(self):
         with tempfile.TemporaryDirectory() as folder:
             path = os.path.join(folder, "units.csv")
