@@ -15,7 +15,10 @@ if importlib.util.find_spec("mypy") is None:
 
 # The folder that holds the stubs as the installed package has them: quarzel/__init__.pyi.
 stubs = os.environ["QUARZEL_STUB_DIR"]
-with tempfile.TemporaryDirectory() as cache:
+allowlist = os.path.join(os.path.dirname(os.path.abspath(__file__)), "stubtest-allowlist")
+# Run in a folder of its own: mypy leaves its cache in the working folder.
+with tempfile.TemporaryDirectory() as folder:
     environment = dict(os.environ, MYPYPATH=stubs)
-    done = subprocess.run([sys.executable, "-m", "mypy.stubtest", "--cache-dir", cache, "quarzel"], env=environment)
+    done = subprocess.run([sys.executable, "-m", "mypy.stubtest", "--allowlist", allowlist, "quarzel"],
+                          env=environment, cwd=folder)
 sys.exit(done.returncode)
