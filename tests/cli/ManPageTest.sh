@@ -29,7 +29,7 @@ for entry in "$@"; do
   fi
   text=$(MANWIDTH=100 man -l "$page" 2>&1 | col -b)
   version=$("$program" --version | head -n1)
-  for want in "$name - " "${version##* }" "--help" "${part[@]:1}"; do
+  for want in "$name - " SYNOPSIS "${version##* }" "--help" "${part[@]:1}"; do
     grep -qF -e "$want" <<<"$text" || fail "man -l $page does not show \"$want\""
   done
 done
