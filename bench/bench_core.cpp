@@ -37,6 +37,43 @@ void ApplyCycle(benchmark::State& state, bool withEnvelope) {
 void BM_ApplyCycle(benchmark::State& state) { ApplyCycle(state, true); }
 BENCHMARK(BM_ApplyCycle);
 
+// The envelope as it was computed before, with a second power for the slope,
+// kept here so that the two are measured side by side.
+std::vector<EnvelopePoint> TwoPowerEnvelope(const CHoekBrownModel& model, int n) {
+  const EnvelopeSpan span = CFailureEnvelope::SpanOf(model);
+  const double sigci = span.sigci, mb = span.mb, s = span.s, a = span.a;
+  std::vector<EnvelopePoint> points(static_cast<size_t>(n));
+  const double start = mb > 0 ? -sigci * s / mb : 0;
+  points[0] = EnvelopePoint{0, start, start, 0};
+  const double step = (span.sig3End - start) / (n - 1);
+  for (int i = 1; i < n; ++i) {
+    const double x = i * step + start;
+    const double t = x * mb / sigci + s;
+    const double S = x + sigci * std::pow(t, a);
+    const double d = 1 + a * mb * std::pow(t, a - 1);
+    points[static_cast<size_t>(i)] =
+        EnvelopePoint{S, x, (S + x) / 2 - (S - x) / 2 * (d - 1) / (d + 1), (S - x) * std::sqrt(d) / (d + 1)};
+  }
+  return points;
+}
+
+void BM_ApplyCycleTwoPowers(benchmark::State& state) {
+  CHoekBrownModel model;
+  quarzel::AnalysisInputs inputs;
+  inputs.application = quarzel::kTunnels;
+  inputs.sig3max = 7.5;
+  for (auto _ : state) {
+    inputs.GSI = inputs.GSI >= 90 ? 50 : inputs.GSI + 1;
+    quarzel::Apply(inputs, model);
+    const MohrCoulombLine line = model.FitMohrCoulomb();
+    benchmark::DoNotOptimize(line.cohesion);
+    benchmark::DoNotOptimize(line.phiDegrees);
+    const std::vector<EnvelopePoint> points = TwoPowerEnvelope(model, 500);
+    benchmark::DoNotOptimize(points.data());
+  }
+}
+BENCHMARK(BM_ApplyCycleTwoPowers);
+
 // Without the envelope: the work one sample of an uncertainty run repeats.
 void BM_ApplyCycleWithoutEnvelope(benchmark::State& state) { ApplyCycle(state, false); }
 BENCHMARK(BM_ApplyCycleWithoutEnvelope);
@@ -57,6 +94,24 @@ void BM_ApplyFloor(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ApplyFloor);
+
+// The floor of the one-power envelope BM_ApplyCycle computes: one pow, one
+// sqrt and the two reciprocals (1/T and 1/(d + 1)) a point, and the
+// recomputation's calls.
+void BM_ApplyFloorOnePower(benchmark::State& state) {
+  double a = 0.5057335599243188;
+  for (auto _ : state) {
+    double sum = 0;
+    for (int i = 1; i < 500; ++i) {
+      const double t = 0.0038 + i * 1e-3;
+      sum += std::pow(t, a) + 1 / t + 1 / (t + 1) + std::sqrt(t);
+    }
+    sum += std::exp(a) + std::exp(-a) + std::exp(a * 2) + std::pow(sum, a);
+    benchmark::DoNotOptimize(sum);
+    a += 1e-12;
+  }
+}
+BENCHMARK(BM_ApplyFloorOnePower);
 
 // One sampler evaluation on the shear chart: shear strength and sig3 at a normal stress.
 void BM_SamplerEvaluation(benchmark::State& state) {

@@ -27,6 +27,21 @@ inline double HbSigt(double sigci, double mb, double s) { return -s * sigci / mb
 // Uniaxial compressive strength of the rock mass.
 inline double HbSigc(double sigci, double s, double a) { return sigci * std::pow(s, a); }
 
+// sig1 and its slope d = dsig1/dsig3 at sig3 = x, where T = mb x/sigci + s > 0
+// is the caller's (each caller forms T its own way). One power a point:
+// T^(a-1) is T^a times 1/T, which the slope's own derivative reuses.
+struct HbSig1Slope {
+  double sig1, d;
+  double TaOverT;   // T^(a-1)
+  double inverseT;  // 1/T
+};
+inline HbSig1Slope HbSig1AndSlope(double sigci, double mb, double a, double x, double T) {
+  const double Ta = std::pow(T, a);
+  const double inverseT = 1 / T;
+  const double TaOverT = Ta * inverseT;
+  return HbSig1Slope{x + sigci * Ta, 1 + a * mb * TaOverT, TaOverT, inverseT};
+}
+
 // Deformation modulus in the stress unit of `u`.
 inline double HbEm(double sigci, double GSI, double D, const quarzel::UnitFactors& u) {
   const double x = sigci * u.toMPa;

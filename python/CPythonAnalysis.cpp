@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "document/CTessaraDoc.h"
 #include "document/DocumentCheck.h"
 #include "document/DocumentFile.h"
 #include "model/AnalysisInputs.h"
@@ -39,10 +40,10 @@ std::string ShortestText(double value) {
   return std::string(buffer, r.ptr);
 }
 
-CPythonAnalysis::CPythonAnalysis() : doc_(std::make_unique<CTessaraDoc>()) {}
+CPythonAnalysis::CPythonAnalysis() : analysis_{CHoekBrownModel(), kDefaultProjectTitle} {}
 
 bool CPythonAnalysis::Gather(const std::string& what, std::string& error) {
-  if (!GatherReportValues(doc_->model(), kReportPlotPoints, values_)) {
+  if (!GatherReportValues(analysis_.model, kReportPlotPoints, values_)) {
     error = what + "has an application outside 0 to 3: no report";
     return false;
   }
@@ -95,10 +96,10 @@ std::unique_ptr<CPythonAnalysis> CPythonAnalysis::Make(const AnalysisArguments& 
   }
 
   std::unique_ptr<CPythonAnalysis> analysis(new CPythonAnalysis);
-  CHoekBrownModel& model = analysis->doc_->model();
+  CHoekBrownModel& model = analysis->analysis_.model;
   quarzel::Apply(inputs, model);
   model.SetLabData(a.labData);
-  if (a.title) analysis->doc_->setTitle(*a.title);
+  if (a.title) analysis->analysis_.title = *a.title;
   // Inputs in range can still overflow (a sigci near the largest double).
   if (!analysis->Gather("the analysis ", error)) return nullptr;
   return analysis;
@@ -107,14 +108,16 @@ std::unique_ptr<CPythonAnalysis> CPythonAnalysis::Make(const AnalysisArguments& 
 std::unique_ptr<CPythonAnalysis> CPythonAnalysis::Read(const std::string& path, std::string& error,
                                                        ReadFailure& failure) {
   std::unique_ptr<CPythonAnalysis> analysis(new CPythonAnalysis);
-  if (!analysis->doc_->Load(path, error)) {
+  CTessaraDoc document;
+  if (!document.Load(path, error)) {
     failure = ReadFailure::kFile;
     return nullptr;
   }
   failure = ReadFailure::kContent;
+  analysis->analysis_ = document.analysis();
   // The reader keeps whatever parses; what the side bar would refuse typed is
   // no analysis here (the desktop asks instead).
-  std::vector<std::string> problems = analysis->doc_->loadProblems();
+  std::vector<std::string> problems = document.loadProblems();
   const std::string badPair = NonFiniteLabPair(analysis->Model().GetLabData());
   if (!badPair.empty()) problems.push_back(badPair);
   if (!problems.empty()) {
@@ -164,20 +167,27 @@ bool CPythonAnalysis::Save(const std::string& path, std::string& error) const {
 
 std::string CPythonAnalysis::Report() const { return CopyDataText(values_); }
 
-bool CPythonAnalysis::Envelope(const WholeNumber& n, std::vector<EnvelopePoint>& points, std::string& error) const {
-  if (!n.Within(1, kMaxEnvelopePoints)) {
-    error = "n: " + n.text +
-            FormatC(" is out of range. Please enter a whole number from 1 to %lld.", kMaxEnvelopePoints);
-    return false;
-  }
-  const CFailureEnvelope envelope(doc_->model(), static_cast<int>(n.value));
-  for (std::size_t i = 0; i < envelope.Points().size(); ++i) {
-    const EnvelopePoint& p = envelope.Points()[i];
-    if (std::isfinite(p.sig3) && std::isfinite(p.sig1) && std::isfinite(p.sigN) && std::isfinite(p.tau)) continue;
-    error = FormatC("the analysis has an envelope point that is not finite: point %zu (sig3 %g, sig1 %g, sigN %g, tau %g)",
-                    i + 1, p.sig3, p.sig1, p.sigN, p.tau);
-    return false;
-  }
-  points = envelope.Points();
-  return true;
+bool CPythonAnalysis::CheckEnvelopeCount(const WholeNumber& n, std::string& error) {
+  if (n.Within(1, kMaxEnvelopePoints)) return true;
+  error = "n: " + n.text + FormatC(" is out of range. Please enter a whole number from 1 to %lld.", kMaxEnvelopePoints);
+  return false;
+}
+
+bool CPythonAnalysis::Envelope(int n, double* table, std::string& error) const {
+  // The first point that is not finite, if any; the rest are written all the same.
+  int bad = -1;
+  CFailureEnvelope::ForEachPoint(CFailureEnvelope::SpanOf(Model()), n, [table, &bad](int i, const EnvelopePoint& p) {
+    double* row = table + 4 * static_cast<std::size_t>(i);
+    row[0] = p.sig3;
+    row[1] = p.sig1;
+    row[2] = p.sigN;
+    row[3] = p.tau;
+    if (bad < 0 && !(std::isfinite(p.sig3) && std::isfinite(p.sig1) && std::isfinite(p.sigN) && std::isfinite(p.tau)))
+      bad = i;
+  });
+  if (bad < 0) return true;
+  const double* row = table + 4 * static_cast<std::size_t>(bad);
+  error = FormatC("the analysis has an envelope point that is not finite: point %zu (sig3 %g, sig1 %g, sigN %g, tau %g)",
+                  static_cast<std::size_t>(bad) + 1, row[0], row[1], row[2], row[3]);
+  return false;
 }

@@ -1,7 +1,8 @@
 #pragma once
-// One analysis as the Python module holds it: a document built from the
-// arguments of quarzel.Analysis, or read from a file, with the values of its
-// Copy Data report. Plain C++: the bindings turn the false returns into Python
+// One analysis as the Python module holds it: the model and title built from
+// the arguments of quarzel.Analysis, or read from a file, with the values of
+// its Copy Data report. It keeps no document: nothing asks whether it changed,
+// so the file text a document keeps for that question is never made. Plain C++: the bindings turn the false returns into Python
 // exceptions with the messages given here. An analysis never changes once
 // made, so several threads may use one at once.
 
@@ -10,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "document/CTessaraDoc.h"
+#include "document/AnalysisState.h"
 #include "model/CFailureEnvelope.h"
 #include "model/LabPair.h"
 #include "python/WholeNumber.h"
@@ -65,21 +66,25 @@ class CPythonAnalysis {
   bool Save(const std::string& path, std::string& error) const;
   // The Copy Data text (CRLF line ends).
   std::string Report() const;
-  // n points from the tensile strength to sig3max; false with a message for a
-  // count outside 1 to kMaxEnvelopePoints or a point that is not finite.
-  bool Envelope(const WholeNumber& n, std::vector<EnvelopePoint>& points, std::string& error) const;
+  // Whether n is a point count envelope() takes: false with a message for a
+  // count outside 1 to kMaxEnvelopePoints.
+  static bool CheckEnvelopeCount(const WholeNumber& n, std::string& error);
+  // n points (a count CheckEnvelopeCount takes) from the tensile strength to
+  // sig3max, written as n rows of sig3, sig1, sigN, tau into `table` (4n
+  // doubles); false with a message for a point that is not finite.
+  bool Envelope(int n, double* table, std::string& error) const;
 
   const ReportValues& Values() const { return values_; }
-  const CHoekBrownModel& Model() const { return doc_->model(); }
+  const CHoekBrownModel& Model() const { return analysis_.model; }
   // The title's bytes as the file holds them (UTF-8, or Windows-1252 from older programs).
-  const std::string& TitleBytes() const { return doc_->title(); }
+  const std::string& TitleBytes() const { return analysis_.title; }
 
  private:
   CPythonAnalysis();
   // Gathers the report's values; false with a message when there is no report.
   bool Gather(const std::string& what, std::string& error);
 
-  std::unique_ptr<CTessaraDoc> doc_;
+  AnalysisState analysis_;
   ReportValues values_;
 };
 

@@ -257,23 +257,18 @@ py::object Records(const py::array_t<double>& table, const std::vector<std::stri
 py::object Envelope(const py::handle& self, const py::handle& count, bool named) {
   const CPythonAnalysis& analysis = Self(self);
   const WholeNumber n = WholeNumberOf(count, "n");
-  std::vector<EnvelopePoint> points;
   std::string error;
+  if (!CPythonAnalysis::CheckEnvelopeCount(n, error)) Raise(PyExc_ValueError, error);
+  const int points = static_cast<int>(n.value);
+  // The points go straight into the array's own buffer.
+  py::array_t<double> table({static_cast<py::ssize_t>(points), static_cast<py::ssize_t>(4)});
+  double* cells = table.mutable_data();
   bool ok = false;
   {
     py::gil_scoped_release unlocked;
-    ok = analysis.Envelope(n, points, error);
+    ok = analysis.Envelope(points, cells, error);
   }
   if (!ok) Raise(PyExc_ValueError, error);
-  py::array_t<double> table({static_cast<py::ssize_t>(points.size()), static_cast<py::ssize_t>(4)});
-  auto cells = table.mutable_unchecked<2>();
-  for (py::ssize_t i = 0; i < static_cast<py::ssize_t>(points.size()); ++i) {
-    const EnvelopePoint& p = points[static_cast<std::size_t>(i)];
-    cells(i, 0) = p.sig3;
-    cells(i, 1) = p.sig1;
-    cells(i, 2) = p.sigN;
-    cells(i, 3) = p.tau;
-  }
   if (!named) return std::move(table);
   return Records(table, {"sig3", "sig1", "sign", "tau"});
 }

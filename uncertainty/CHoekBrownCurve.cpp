@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "model/HoekBrownFormulas.h"
+
 namespace quarzel {
 
 namespace {
@@ -27,12 +29,10 @@ double CHoekBrownCurve::Sig1(double x) const {
 CHoekBrownCurve::Point CHoekBrownCurve::Evaluate(double x) const {
   const double T = x * mbOverSigci_ + s_;
   if (!(T > 0)) return Point{sigt_, std::numeric_limits<double>::infinity(), x, std::numeric_limits<double>::infinity()};
-  const double Ta = std::pow(T, a_);
-  const double S = x + sigci_ * Ta;
-  const double inverseT = 1 / T;
-  const double TaOverT = Ta * inverseT;  // T^(a-1)
-  const double d = 1 + a_ * mb_ * TaOverT;
-  const double dPrime = a_ * (a_ - 1) * mb_ * mbOverSigci_ * TaOverT * inverseT;
+  const HbSig1Slope p = HbSig1AndSlope(sigci_, mb_, a_, x, T);
+  const double S = p.sig1;
+  const double d = p.d;
+  const double dPrime = a_ * (a_ - 1) * mb_ * mbOverSigci_ * p.TaOverT * p.inverseT;
   const double inverseQ = 1 / (d + 1);
   const double shear = S - x;
   return Point{x + shear * inverseQ, (2 * d - shear * dPrime * inverseQ) * inverseQ, S, d};

@@ -2,7 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "model/CFailureEnvelope.h"
 #include "model/CHoekBrownModel.h"
@@ -73,6 +80,56 @@ TEST(FailureEnvelope, LastPointLandsOnSig3EndForEveryPlotCount) {
     const CFailureEnvelope env(m, n);
     EXPECT_REL_NEAR(env.Points().back().sig3, 7.5, 1e-14) << n;
   }
+}
+
+// The envelopes of the default analysis and the examples, as the former
+// formula (a second power for the slope) gave them: the one-power formula
+// moves only the last bits of sigN and tau, and ForEachPoint hands out the
+// very points Generate keeps.
+TEST(FailureEnvelope, ExamplesKeepTheirEnvelopesToTheLastBits) {
+  std::istringstream in(quarzel_test::Slurp(quarzel_test::DataPath("envelope-examples.txt")));
+  std::string line;
+  int analyses = 0;
+  double worst = 0;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream header(line);
+    std::string word, name, hex[5];
+    int n = 0;
+    header >> word >> name >> hex[0] >> hex[1] >> hex[2] >> hex[3] >> hex[4] >> n;
+    ASSERT_EQ(word, "analysis") << line;
+    ASSERT_GT(n, 1) << line;
+    double v[5];
+    for (int k = 0; k < 5; ++k) v[k] = std::strtod(hex[k].c_str(), nullptr);
+    SCOPED_TRACE(name + " " + std::to_string(n));
+    const CFailureEnvelope env(v[0], v[1], v[2], v[3], v[4], n);
+    ASSERT_EQ(env.Count(), n);
+    std::vector<EnvelopePoint> handed(static_cast<size_t>(n));
+    CFailureEnvelope::ForEachPoint(EnvelopeSpan{v[0], v[1], v[2], v[3], v[4]}, n,
+                                   [&handed](int i, const EnvelopePoint& p) { handed[static_cast<size_t>(i)] = p; });
+    for (int i = 0; i < n; ++i) {
+      ASSERT_TRUE(std::getline(in, line));
+      std::istringstream row(line);
+      std::string x[4];
+      row >> x[0] >> x[1] >> x[2] >> x[3];
+      const EnvelopePoint& p = env.Points()[static_cast<size_t>(i)];
+      const double got[4] = {p.sig1, p.sig3, p.sigN, p.tau};
+      const double same[4] = {handed[i].sig1, handed[i].sig3, handed[i].sigN, handed[i].tau};
+      for (int k = 0; k < 4; ++k) {
+        const double old = std::strtod(x[k].c_str(), nullptr);
+        EXPECT_REL_NEAR(got[k], old, 1e-12) << "point " << i << " value " << k;
+        EXPECT_EQ(std::memcmp(&got[k], &same[k], sizeof(double)), 0) << "point " << i << " value " << k;
+        if (old != 0) worst = std::max(worst, std::fabs(got[k] - old) / std::fabs(old));
+      }
+      // sig1 and sig3 come from the same power as before: unchanged.
+      EXPECT_EQ(p.sig1, std::strtod(x[0].c_str(), nullptr)) << "point " << i;
+      EXPECT_EQ(p.sig3, std::strtod(x[1].c_str(), nullptr)) << "point " << i;
+    }
+    ++analyses;
+  }
+  EXPECT_EQ(analyses, 10);
+  RecordProperty("worstRelativeChange", std::to_string(worst));
+  std::printf("largest relative change of an envelope value: %.3g\n", worst);
 }
 
 TEST(PointEvaluators, AtZeroAndAtTensileStrength) {

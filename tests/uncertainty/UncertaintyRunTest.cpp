@@ -294,6 +294,55 @@ TEST(UncertaintyRun, LargeSampleAgreesWithQuadratureForANormalGsi) {
   }
 }
 
+// The dialog's default band (10,000 samples on 100 grid points) as the search
+// from the analysis's own sig3 at each grid point gave it: walking each sample
+// up the grid moves the shear curves only within the search's tolerance, and
+// leaves the grids and the principal curves as they were.
+TEST(UncertaintyRun, EnvelopeBandKeepsItsValuesWhenSamplesWalkTheGrid) {
+  std::istringstream in(quarzel_test::Slurp(quarzel_test::DataPath("band-granite-tunnel.txt")));
+  std::string line;
+  int runs = 0;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    int varied = 0;
+    ASSERT_EQ(std::sscanf(line.c_str(), "run %d", &varied), 1) << line;
+    UncertaintySettings settings;
+    settings.inputs[kInputSigci] = InputDistribution::Normal(150, 22.5);
+    settings.inputs[kInputGSI] = InputDistribution::Normal(65, 5);
+    if (varied == 4) {
+      settings.inputs[kInputMi] = InputDistribution::Triangular(25, 32, 35);
+      settings.inputs[kInputD] = InputDistribution::Uniform(0, 0.3);
+    }
+    settings.samples = 10000;
+    settings.seed = 7;
+    settings.bandPoints = 100;
+    const UncertaintyResult r = RunDone(GraniteTunnel(), settings);
+    for (const BandCurve* curve : {&r.band.principal, &r.band.shear}) {
+      const bool shear = curve == &r.band.shear;
+      ASSERT_EQ(curve->x.size(), 100u);
+      for (std::size_t k = 0; k < 100; ++k) {
+        SCOPED_TRACE(std::to_string(varied) + (shear ? " shear " : " principal ") + std::to_string(k));
+        ASSERT_TRUE(std::getline(in, line));
+        std::istringstream row(line);
+        std::string hex[5];
+        row >> hex[0] >> hex[1] >> hex[2] >> hex[3] >> hex[4];
+        double old[5];
+        for (int j = 0; j < 5; ++j) old[j] = std::strtod(hex[j].c_str(), nullptr);
+        const double now[5] = {curve->x[k], curve->deterministic[k], curve->p5[k], curve->p50[k], curve->p95[k]};
+        EXPECT_EQ(now[0], old[0]);
+        for (int j = 1; j < 5; ++j) {
+          if (shear)
+            EXPECT_REL_NEAR(now[j], old[j], 1e-9) << j;
+          else
+            EXPECT_EQ(now[j], old[j]) << j;
+        }
+      }
+    }
+    ++runs;
+  }
+  EXPECT_EQ(runs, 2);
+}
+
 // The band's fractiles at each grid point, checked against the samples' own
 // envelopes evaluated by the model.
 TEST(UncertaintyRun, EnvelopeBandFollowsTheSamplesOwnEnvelopes) {
