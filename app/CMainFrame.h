@@ -35,6 +35,7 @@ class CDocumentManager;
 class COpenDocument;
 class CPrintCommands;
 class CRecentFileList;
+class CReportCommands;
 class CTessaraDoc;
 class CTessaraView;
 class CUncertaintyCommand;
@@ -109,6 +110,8 @@ class CMainFrame : public QMainWindow, public ICommandTarget, public IDocumentSh
   // The undo histories of the open documents, the active document's active.
   QUndoGroup* undoGroup() const { return undoGroup_; }
   CUncertaintyCommand* uncertaintyCommand() const;
+  // File > Report Settings and File > Export Report.
+  CReportCommands* reportCommands() const { return reports_.get(); }
   // Any command's action by its id, the view's commands included; null when absent.
   QAction* action(int id) const;
   CChildFrame* activeChild() const;
@@ -192,6 +195,7 @@ class CMainFrame : public QMainWindow, public ICommandTarget, public IDocumentSh
   QUndoGroup* undoGroup_ = nullptr;
   std::unique_ptr<CDocumentCommands> documentCommands_;
   std::unique_ptr<CCompareCommand> compare_;
+  std::unique_ptr<CReportCommands> reports_;
   QList<QMenu*> defaultMenus_;
   QList<QMenu*> documentMenus_;
   QPointer<CChildFrame> attached_;

@@ -37,6 +37,9 @@ enum CommandId : int {
   // The laboratory tests on the plots.
   ID_SHOW_LAB_DATA = 41050,
   ID_SHOW_MOHR_CIRCLES = 41051,
+  // The analysis report and who it is by.
+  ID_EXPORT_REPORT = 41060,
+  ID_REPORT_SETTINGS = 41061,
 
   ID_FILE_NEW = 57600,
   ID_FILE_OPEN = 57601,
