@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QObject>
@@ -9,7 +10,11 @@
 
 #include "app/COpenDocument.h"
 #include "app/CUncertaintyCommand.h"
+#include "document/CTessaraDoc.h"
+#include "pagesetup/PaperSizes.h"
+#include "reportdoc/AnalysisReport.h"
 #include "reportui/CReportSettingsDlg.h"
+#include "reportui/LogoImage.h"
 #include "widgets/CSaveFileDialog.h"
 #include "widgets/CShellOpen.h"
 #include "widgets/CUserMessages.h"
@@ -24,7 +29,9 @@ QString tr(const char* text) { return QObject::tr(text); }
 CReportCommands::CReportCommands(const CRegistryKey& store, const DisplaySettings* display,
                                  const CUncertaintyCommand& uncertainty)
     : store_(store), display_(display), uncertainty_(uncertainty) {
-  writer_ = [this](const ReportJob& job, QString& error) { return WriteWithReportLayer(job, display_, error); };
+  writer_ = [this](const ReportJob& job, QString& error) {
+    return WriteWithReportLayer(job, display_, store_, error);
+  };
 }
 
 void CReportCommands::EditSettings(QWidget* parent) {
@@ -91,7 +98,44 @@ void CReportCommands::Export(QWidget* parent, const std::shared_ptr<COpenDocumen
                          tr("The report \"%1\"").arg(QFileInfo(path).fileName()));
 }
 
-bool CReportCommands::WriteWithReportLayer(const ReportJob&, const DisplaySettings*, QString& error) {
-  error = tr("This build of Quarzel writes no reports.");
+bool CReportCommands::WriteWithReportLayer(const ReportJob& job, const DisplaySettings* display,
+                                           const CRegistryKey& store, QString& error) {
+  const std::string path = QFile::encodeName(job.path).toStdString();
+  const std::optional<ReportFormat> format = ReportFormatOfPath(path);
+  if (!format) {
+    error = tr("A report is written as .pdf, .odt or .html.");
+    return false;
+  }
+  ReportRequest request;
+  for (const ReportJob::Analysis& analysis : job.analyses) {
+    ReportAnalysis reported;
+    if (job.choices.labSection) {
+      // The report reads the open analysis itself, which lives while the document does.
+      reported.document = std::shared_ptr<CTessaraDoc>(analysis.document, &analysis.document->doc());
+    } else {
+      // Without the laboratory section: a copy of the analysis without its tests.
+      auto copy = std::make_shared<CTessaraDoc>();
+      copy->Restore(analysis.document->doc().analysis());
+      copy->model().SetLabData(LabPairs());
+      reported.document = copy;
+    }
+    reported.file = analysis.document->path().isEmpty() ? analysis.document->name()
+                                                        : QFileInfo(analysis.document->path()).fileName();
+    if (analysis.uncertainty) reported.uncertainty = *analysis.uncertainty;
+    request.analyses.push_back(reported);
+  }
+  request.settings.author = job.by.author;
+  request.settings.company = job.by.company;
+  request.settings.projectNumber = job.by.projectNumber;
+  request.settings.logo = LogoPicture(job.by.logo);
+  if (display) request.display = *display;
+  // The pages of Page Setup's paper when it is Letter, else A4.
+  request.paper = RememberedPaper(store) == QPageSize::Letter ? QPageSize::Letter : QPageSize::A4;
+  request.date = job.choices.date;
+  request.modulus = job.choices.modulus;
+  request.uncertainty = job.choices.uncertainty;
+  std::string reason;
+  if (WriteReport(request, path, *format, reason)) return true;
+  error = QString::fromStdString(reason);
   return false;
 }

@@ -54,7 +54,9 @@ class CReportCommands {
   // The report layer's writer unless a test puts another.
   void SetWriter(Writer writer) { writer_ = std::move(writer); }
   // The writer Export uses by default.
-  static bool WriteWithReportLayer(const ReportJob& job, const DisplaySettings* display, QString& error);
+  // `display` (may be null) gives the plots' look, `store` Page Setup's paper.
+  static bool WriteWithReportLayer(const ReportJob& job, const DisplaySettings* display, const CRegistryKey& store,
+                                   QString& error);
 
  private:
   CRegistryKey store_;

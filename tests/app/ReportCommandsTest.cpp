@@ -4,6 +4,9 @@
 // section from the document's last run, a failure told and never taken for
 // success, and the report opened on request.
 #include <QCheckBox>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -13,11 +16,14 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <sys/stat.h>
+
 #include "app/CReportCommands.h"
 #include "app/CUncertaintyCommand.h"
 #include "commands/CommandIds.h"
 #include "reportui/CExportReportDlg.h"
 #include "reportui/CReportSettingsDlg.h"
+#include "tests/UnprivilegedUser.h"
 #include "tests/app/ShellTestBase.h"
 #include "uncertaintyui/CUncertaintyDlg.h"
 
@@ -62,7 +68,11 @@ class ReportCommandsTest : public ShellTestBase {
     questions_ = 0;
     writerError_.clear();
   }
-  void cleanup() { TearDownShell(); }
+  // The jobs hold their documents; they go before the application.
+  void cleanup() {
+    jobs_.clear();
+    TearDownShell();
+  }
 
   void settingsAreKeptForTheNextRun() {
     Start();
@@ -187,6 +197,83 @@ class ReportCommandsTest : public ShellTestBase {
     Trigger(ID_EXPORT_REPORT);
     QCOMPARE(jobs_.size(), 1);
     QCOMPARE(messages_.size(), 1);
+  }
+
+  // The report layer writes what was chosen: the settings' author and
+  // project number and the analysis's file in the title block, read back
+  // from the HTML and, where pdftotext is installed, from the PDF.
+  void reportIsWrittenWithTheSettings_data() {
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("html") << 2 << QStringLiteral("granite.html");
+    QTest::newRow("pdf") << 0 << QStringLiteral("granite.pdf");
+  }
+  void reportIsWrittenWithTheSettings() {
+    QFETCH(int, format);
+    QFETCH(QString, name);
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (format == 0 && pdftotext.isEmpty()) QSKIP("pdftotext is not installed");
+    ReportSettingsRecord by;
+    by.author = QStringLiteral("A. Engineer");
+    by.projectNumber = QStringLiteral("P-4711");
+    QVERIFY(by.Save(store_->Store()));
+    Start();
+    QVERIFY(Frame()->OpenDocumentFile(Example("granite-tunnel.qzl")));
+    const QString path = files_->filePath(name);
+    interaction_.saveAnswer = path;
+    interaction_.SetDialogRunner([format](QDialog& dialog) {
+      if (auto* exporting = qobject_cast<CExportReportDlg*>(&dialog)) {
+        exporting->FormatList()->setCurrentIndex(format);
+        return int(QDialog::Accepted);
+      }
+      return int(QMessageBox::No);
+    });
+    Trigger(ID_EXPORT_REPORT);
+    QVERIFY2(messages_.isEmpty(), qPrintable(messages_.join(QLatin1Char('\n'))));
+    QString text;
+    if (format == 0) {
+      QProcess process;
+      process.start(pdftotext, {path, QStringLiteral("-")});
+      QVERIFY(process.waitForFinished(60000));
+      text = QString::fromUtf8(process.readAllStandardOutput());
+    } else {
+      QFile file(path);
+      QVERIFY(file.open(QIODevice::ReadOnly));
+      text = QString::fromUtf8(file.readAll());
+    }
+    for (const QString& expected : {by.author, by.projectNumber, QStringLiteral("granite-tunnel.qzl")})
+      QVERIFY2(text.contains(expected), qPrintable(expected));
+  }
+
+  // A folder the user may not write: the user is told, nothing is asked
+  // about opening it, and no file appears.
+  void readOnlyFolderIsToldAsAFailure() {
+    Start();
+    QTemporaryDir dir;
+    const QByteArray root = QFile::encodeName(dir.path());
+    QVERIFY(chmod(root.constData(), 0755) == 0);
+    const QString folder = dir.filePath(QStringLiteral("shared"));
+    QVERIFY(QDir().mkdir(folder));
+    QVERIFY(chmod(QFile::encodeName(folder).constData(), 0555) == 0);
+    const QString path = folder + QStringLiteral("/granite.html");
+    interaction_.saveAnswer = path;
+    interaction_.SetDialogRunner([this](QDialog& dialog) {
+      if (auto* exporting = qobject_cast<CExportReportDlg*>(&dialog)) {
+        exporting->FormatList()->setCurrentIndex(2);
+        return int(QDialog::Accepted);
+      }
+      ++questions_;
+      return int(QMessageBox::No);
+    });
+    const std::string answer = quarzel_test::AnswerFromUnprivilegedChild([&] {
+      Trigger(ID_EXPORT_REPORT);
+      return QStringLiteral("%1 questions; %2").arg(questions_).arg(messages_.join(QLatin1Char('|'))).toStdString();
+    });
+    QVERIFY(chmod(QFile::encodeName(folder).constData(), 0755) == 0);
+    const QString told = QString::fromStdString(answer);
+    QVERIFY2(told.startsWith(QStringLiteral("0 questions; Cannot save")), qPrintable(told));
+    QVERIFY2(told.contains(QStringLiteral("granite.html")), qPrintable(told));
+    QVERIFY(!QFileInfo::exists(path));
   }
 };
 
