@@ -111,7 +111,9 @@ int RunReportDocument(const CCliArgs& args) {
   for (const std::string& path : args.Positional()) {
     auto doc = std::make_shared<CTessaraDoc>();
     if ((status = LoadAnalysis(path, *doc)) >= 0) return status;
-    ReportAnalysis analysis{doc, QString::fromStdString(ShownName(path)), std::nullopt};
+    // The file's name, without the folders it was found in.
+    const QString shown = QString::fromStdString(ShownName(path));
+    ReportAnalysis analysis{doc, shown.section(QLatin1Char('/'), -1), std::nullopt};
     if ((status = UncertaintyOf(args, *doc, path, analysis.uncertainty)) >= 0) return status;
     request.analyses.push_back(std::move(analysis));
   }

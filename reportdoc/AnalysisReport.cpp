@@ -1,6 +1,7 @@
 #include "reportdoc/AnalysisReport.h"
 
 #include <QDateTime>
+#include <QHashFunctions>
 #include <QTimeZone>
 
 #include <cerrno>
@@ -45,6 +46,13 @@ QString ReportDate() {
 }
 
 bool ReportBytes(const ReportRequest& request, ReportFormat format, std::string& bytes, std::string& error) {
+  // Qt's writers keep fonts and images in hash tables and write them in the
+  // tables' order, which follows the process's random seed: the tables made
+  // meanwhile are seeded alike, so a report's bytes do not change by the run.
+  struct DeterministicHashes {
+    DeterministicHashes() { QHashSeed::setDeterministicGlobalSeed(); }
+    ~DeterministicHashes() { QHashSeed::resetRandomGlobalSeed(); }
+  } deterministic;
   ReportDocument document;
   if (!BuildReportDocument(request, document, error)) return false;
   switch (format) {

@@ -252,7 +252,7 @@ void UncertaintySection(ReportDocument& doc, const std::shared_ptr<CTessaraDoc>&
 QString SectionName(const ReportAnalysis& analysis) {
   const QString title = TitleText(analysis.document->title());
   if (title.isEmpty()) return analysis.file;
-  return analysis.file.isEmpty() ? title : title + QStringLiteral(" (") + analysis.file + QStringLiteral(")");
+  return analysis.file.isEmpty() || analysis.file == title ? title : title + QStringLiteral(" (") + analysis.file + QStringLiteral(")");
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ double HeadingPoints(int level) { return level == 1 ? 18 : level == 2 ? 14 : 11.
 // (ODF text, figureType 0).
 void FillTextDocument(QTextDocument& text, const ReportDocument& document, bool figuresAsObjects,
                       std::vector<QTextBlock>* headings) {
-  QFont font(QStringLiteral("DejaVu Sans"));
+  QFont font(QStringLiteral("Liberation Sans"));
   font.setPointSizeF(9.5);
   text.setDefaultFont(font);
   QTextCursor cursor(&text);
@@ -399,7 +399,7 @@ std::string PdfReport(const ReportDocument& document, QPageSize::PageSizeId pape
                          pageHeightPoints - topMarginPoints - y * pointsPerPixel});
     }
 
-    QFont footerFont(QStringLiteral("DejaVu Sans"));
+    QFont footerFont(QStringLiteral("Liberation Sans"));
     footerFont.setPointSizeF(8);
     for (int p = 0; p < pages; ++p) {
       if (p > 0) writer.newPage();
@@ -438,7 +438,7 @@ std::string OdtReport(const ReportDocument& document, std::int64_t epoch) {
 std::string HtmlReport(const ReportDocument& document) {
   QString html = QStringLiteral(
                      "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\"/>\n<title>%1</title>\n"
-                     "<style>\nbody { font-family: \"DejaVu Sans\", sans-serif; font-size: 10pt; max-width: 180mm; "
+                     "<style>\nbody { font-family: \"Liberation Sans\", sans-serif; font-size: 10pt; max-width: 180mm; "
                      "margin: 1em auto; }\ntable { border-collapse: collapse; margin: 0.5em 0; }\n"
                      "th, td { border: 0.5pt solid #000; padding: 2pt 4pt; text-align: left; }\n"
                      "figure { margin: 1em 0; text-align: center; }\nfigcaption { font-style: italic; }\n"
