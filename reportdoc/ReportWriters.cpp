@@ -169,7 +169,7 @@ class FigureObject : public QObject, public QTextObjectInterface {
     painter->save();
     painter->translate(rect.topLeft());
     painter->scale(rect.width() / figure.size.width(), rect.height() / figure.size.height());
-    painter->setClipRect(QRect(QPoint(0, 0), figure.size));
+    painter->setClipRect(QRect(QPoint(0, 0), figure.size), Qt::IntersectClip);
     figure.draw(*painter);
     painter->restore();
   }
