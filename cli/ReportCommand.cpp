@@ -15,6 +15,7 @@
 #include "cli/ReportCommand.h"
 #include "document/CTessaraDoc.h"
 #include "pagesetup/PaperSizes.h"
+#include "report/ReportValues.h"
 #include "reportdoc/AnalysisReport.h"
 #include "settings/CRegistryKey.h"
 #include "uncertainty/DistributionText.h"
@@ -110,7 +111,10 @@ int RunReportDocument(const CCliArgs& args) {
   const std::unique_ptr<QGuiApplication> app = MakeGuiApplication();
   for (const std::string& path : args.Positional()) {
     auto doc = std::make_shared<CTessaraDoc>();
-    if ((status = LoadAnalysis(path, *doc)) >= 0) return status;
+    // With the values, an analysis whose results are not finite is refused
+    // as by every command that reports them.
+    ReportValues values;
+    if ((status = LoadAnalysis(path, *doc, &values)) >= 0) return status;
     // The file's name, without the folders it was found in.
     const QString shown = QString::fromStdString(ShownName(path));
     ReportAnalysis analysis{doc, shown.section(QLatin1Char('/'), -1), std::nullopt};

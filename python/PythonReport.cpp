@@ -1,5 +1,7 @@
 #include "python/PythonReport.h"
 
+#include <pybind11/eval.h>
+
 namespace py = pybind11;
 
 namespace {

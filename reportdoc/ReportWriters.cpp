@@ -45,6 +45,7 @@ void FillTextDocument(QTextDocument& text, const ReportDocument& document, bool 
   QTextCursor cursor(&text);
   bool first = true;
   int figureIndex = 0;
+  int sections = 0;
   const auto newBlock = [&](const QTextBlockFormat& format, const QTextCharFormat& chars) {
     if (first) {
       cursor.setBlockFormat(format);
@@ -64,7 +65,8 @@ void FillTextDocument(QTextDocument& text, const ReportDocument& document, bool 
         format.setHeadingLevel(block.level);
         format.setTopMargin(block.level == 1 ? 0 : 12);
         format.setBottomMargin(6);
-        if (block.level == 2 && b > 0) format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        // Each section after the first begins a page; the first follows the title block.
+        if (block.level == 2 && sections++ > 0) format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
         chars.setFontWeight(QFont::Bold);
         chars.setFontPointSize(HeadingPoints(block.level));
         newBlock(format, chars);
@@ -169,7 +171,7 @@ class FigureObject : public QObject, public QTextObjectInterface {
     painter->save();
     painter->translate(rect.topLeft());
     painter->scale(rect.width() / figure.size.width(), rect.height() / figure.size.height());
-    painter->setClipRect(QRect(QPoint(0, 0), figure.size));
+    painter->setClipRect(QRect(QPoint(0, 0), figure.size), Qt::IntersectClip);
     figure.draw(*painter);
     painter->restore();
   }

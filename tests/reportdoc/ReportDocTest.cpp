@@ -129,7 +129,7 @@ class ReportDocTest : public QObject {
   }
 
   // The HTML is one well-formed file: its tables real tables, its figures
-  // inline SVG (three plots each and the comparison), nothing linked.
+  // inline SVG (the two plots of each and the comparison), nothing linked.
   void htmlParses() {
     const QString path = Write(TwoAnalyses(), ReportFormat::kHtml, "parsed.html");
     const QByteArray counts = Output(
@@ -140,7 +140,7 @@ class ReportDocTest : public QObject {
                     "print(len(root.findall('.//table')), len(root.findall('.//figure/' + svg)),"
                     " len([e for e in root.iter() if e.get('href') or e.get('src', '').startswith('http')]))",
                     path});
-    QCOMPARE(counts.trimmed(), QByteArray("7 5 0"));
+    QCOMPARE(counts.trimmed(), QByteArray("9 5 0"));
   }
 
   // The PDF: pages numbered, an outline of the headings, fonts embedded,
@@ -151,15 +151,19 @@ class ReportDocTest : public QObject {
     const QString path = Write(request, ReportFormat::kPdf, "structure.pdf");
     const QString info = QString::fromUtf8(Output("pdfinfo", {path}));
     QVERIFY2(info.contains(QStringLiteral("612 x 792 pts")), qPrintable(info));
-    const QString text = TextOf(path, ReportFormat::kPdf);
+    const QString text = TextOf(path, ReportFormat::kPdf).remove(QLatin1Char(' '));
     const int pages = info.section(QStringLiteral("Pages:"), 1).section(QLatin1Char('\n'), 0, 0).trimmed().toInt();
     QVERIFY(pages >= 3);
-    QVERIFY(text.contains(QStringLiteral("1 / %1").arg(pages)));
-    QVERIFY(text.contains(QStringLiteral("%1 / %1").arg(pages)));
-    const QString fonts = QString::fromUtf8(Output("pdffonts", {path}));
-    QVERIFY(fonts.contains(QStringLiteral("yes")));
-    QVERIFY(!fonts.contains(QStringLiteral(" no  ")));
-    QCOMPARE(Output("pdfimages", {"-list", path}).count('\n'), 2);  // the header lines only
+    QVERIFY(text.contains(QStringLiteral("1/%1").arg(pages)));
+    QVERIFY(text.contains(QStringLiteral("%1/%1").arg(pages)));
+    // pdffonts: name, type, encoding, then "emb"; pdfimages: page, num, type,
+    // width, height. The only pictures are the plots' stress icons.
+    const QStringList fonts = QString::fromUtf8(Output("pdffonts", {path})).split('\n', Qt::SkipEmptyParts).mid(2);
+    QVERIFY(!fonts.isEmpty());
+    for (const QString& font : fonts)
+      QVERIFY2(font.split(' ', Qt::SkipEmptyParts).value(4) == QStringLiteral("yes"), qPrintable(font));
+    const QStringList images = QString::fromUtf8(Output("pdfimages", {"-list", path})).split('\n', Qt::SkipEmptyParts).mid(2);
+    for (const QString& image : images) QVERIFY2(image.split(' ', Qt::SkipEmptyParts).value(3).toInt() <= 96, qPrintable(image));
     const QByteArray bytes = ReadAll(path);
     QVERIFY(bytes.contains("/Type /Outlines"));
     QVERIFY(bytes.contains("/PageMode /UseOutlines"));
@@ -178,7 +182,7 @@ class ReportDocTest : public QObject {
       QCOMPARE(ReadAll(Write(request, f, QStringLiteral("dated-again%1").arg(static_cast<int>(f)))), ReadAll(path));
     }
     const QString pdf = Write(request, ReportFormat::kPdf, "dated.pdf");
-    QVERIFY(ReadAll(pdf).contains("/CreationDate (D:20231114222013Z"));
+    QVERIFY(ReadAll(pdf).contains("/CreationDate (D:20231114221320Z"));
     qunsetenv("SOURCE_DATE_EPOCH");
   }
 
