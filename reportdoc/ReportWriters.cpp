@@ -25,8 +25,9 @@ namespace {
 constexpr double kMarginMm = 20;
 constexpr int kPdfResolution = 1200;
 constexpr double kFigureDpi = 96;
-// The figures of the ODF text as images: twice the figure's pixels.
-constexpr int kImageScale = 2;
+// The figures of the ODF text as images at the figure's own pixels (96 dpi).
+constexpr int kImageScale = 1;
+constexpr int kFigureQuality = 92;
 constexpr int kFigureObject = QTextFormat::UserObject + 1;
 constexpr int kFigureIndex = QTextFormat::UserProperty + 1;
 
@@ -137,6 +138,9 @@ void FillTextDocument(QTextDocument& text, const ReportDocument& document, bool 
           imageFormat.setName(name);
           imageFormat.setWidth(width);
           imageFormat.setHeight(height);
+          // Opaque figures are written as JPEG at this quality (PNG takes
+          // several times as long for a report of many units); the logo stays PNG.
+          if (block.kind == ReportBlock::kFigure) imageFormat.setQuality(kFigureQuality);
           cursor.insertImage(imageFormat);
         }
         if (!block.text.isEmpty()) {
@@ -380,14 +384,16 @@ std::string PdfReport(const ReportDocument& document, QPageSize::PageSizeId pape
     const double footer = kPdfResolution * 0.3;
     const QSizeF page(area.width(), area.height() - footer);
 
+    // Filled before it has a layout, so it is laid out once, not after each
+    // insertion.
     QTextDocument text;
+    std::vector<QTextBlock> headings;
+    FillTextDocument(text, document, true, &headings);
+    text.setDocumentMargin(0);
     text.documentLayout()->setPaintDevice(&writer);
     FigureObject figures(document, kPdfResolution / kFigureDpi);
     text.documentLayout()->registerHandler(kFigureObject, &figures);
-    std::vector<QTextBlock> headings;
-    FillTextDocument(text, document, true, &headings);
     text.setPageSize(page);
-    text.setDocumentMargin(0);
     const int pages = text.pageCount();
 
     const double pointsPerPixel = 72.0 / kPdfResolution;
