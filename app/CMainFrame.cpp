@@ -39,6 +39,7 @@
 #include "app/CMdiLayout.h"
 #include "app/COpenDocument.h"
 #include "app/CPrintCommands.h"
+#include "app/CReportCommands.h"
 #include "app/CUncertaintyCommand.h"
 #include "batchui/CBatchWindow.h"
 #include "app/CRecentFileList.h"
@@ -90,6 +91,7 @@ CMainFrame::CMainFrame(DisplaySettings* settings, IUnitsStore* unitsStore, const
   createSideBar();
   documentCommands_ = std::make_unique<CDocumentCommands>(*this, *documents_, *dockForm_, memory, settings_);
   commands_->SetTarget(CommandTarget::kDocument, documentCommands_.get());
+  reports_ = std::make_unique<CReportCommands>(store_, settings_, documentCommands_->uncertainty());
   createMenus();
   createToolBar();
   createStatusBar();
@@ -323,6 +325,10 @@ bool CMainFrame::IsCommandEnabled(int id) const {
       return settings_ != nullptr;
     case ID_COMPARE_ANALYSES:
       return !documents_->Documents().isEmpty();
+    case ID_REPORT_SETTINGS:
+      return true;
+    case ID_EXPORT_REPORT:
+      return activeChild() != nullptr;
     case ID_EDIT_UNDO:
       return undoGroup_->canUndo();
     case ID_EDIT_REDO:
@@ -349,6 +355,12 @@ bool CMainFrame::ExecuteCommand(int id) {
     case ID_APP_EXIT: close(); return true;
     case ID_SIDE_BAR: onSideBar(); return true;
     case ID_COMPARE_ANALYSES: compare_->Run(); return true;
+    case ID_REPORT_SETTINGS: reports_->EditSettings(this); return true;
+    case ID_EXPORT_REPORT: {
+      const QList<std::shared_ptr<COpenDocument>> open = documents_->Documents();
+      reports_->Export(this, activeChild()->sharedDocument(), {open.begin(), open.end()});
+      return true;
+    }
     case ID_EDIT_UNDO: undoGroup_->undo(); return true;
     case ID_EDIT_REDO: undoGroup_->redo(); return true;
     case ID_WINDOW_NEW: NewWindow(activeChild()); return true;

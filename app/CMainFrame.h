@@ -36,6 +36,7 @@ class CDocumentManager;
 class COpenDocument;
 class CPrintCommands;
 class CRecentFileList;
+class CReportCommands;
 class CTessaraDoc;
 class CTessaraView;
 class CUncertaintyCommand;
@@ -112,6 +113,8 @@ class CMainFrame : public QMainWindow, public ICommandTarget, public IDocumentSh
   CUncertaintyCommand* uncertaintyCommand() const;
   // The Batch Analysis windows open now, oldest first.
   QList<CBatchWindow*> batchWindows() const;
+  // File > Report Settings and File > Export Report.
+  CReportCommands* reportCommands() const { return reports_.get(); }
   // Any command's action by its id, the view's commands included; null when absent.
   QAction* action(int id) const;
   CChildFrame* activeChild() const;
@@ -197,6 +200,7 @@ class CMainFrame : public QMainWindow, public ICommandTarget, public IDocumentSh
   QUndoGroup* undoGroup_ = nullptr;
   std::unique_ptr<CDocumentCommands> documentCommands_;
   std::unique_ptr<CCompareCommand> compare_;
+  std::unique_ptr<CReportCommands> reports_;
   QList<QMenu*> defaultMenus_;
   QList<QMenu*> documentMenus_;
   QPointer<CChildFrame> attached_;

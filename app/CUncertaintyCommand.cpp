@@ -13,9 +13,19 @@ void CUncertaintyCommand::Run(QWidget* parent, const COpenDocument& document, in
   CUncertaintyDlg dialog(analysis, document.name(), state, decimalPlaces, parent);
   IUserInteraction::Current().RunDialog(dialog);
   states_[&document] = dialog.State();
+  // A dialog closed without a run of its own keeps the run before.
+  if (const UncertaintyOutcome* shown = dialog.ShownOutcome()) runs_[&document] = shown->result.settings;
 }
 
-void CUncertaintyCommand::Forget(const COpenDocument* document) { states_.erase(document); }
+void CUncertaintyCommand::Forget(const COpenDocument* document) {
+  states_.erase(document);
+  runs_.erase(document);
+}
+
+const quarzel::UncertaintySettings* CUncertaintyCommand::LastRun(const COpenDocument* document) const {
+  const auto it = runs_.find(document);
+  return it == runs_.end() ? nullptr : &it->second;
+}
 
 const UncertaintyDialogState* CUncertaintyCommand::Remembered(const COpenDocument* document) const {
   const auto it = states_.find(document);

@@ -16,6 +16,9 @@
 #include "model/InputRanges.h"
 #include "report/ReportValues.h"
 #include "report/ResultTable.h"
+#ifdef QUARZEL_CLI_RENDER
+#include "cli/ReportCommand.h"
+#endif
 
 namespace {
 
@@ -68,8 +71,18 @@ int RunReport(const CliWords& words) {
   CCliArgs args("report", CommandDescription("report"));
   args.Words("FILE.qzl", "the analysis (- for standard input)");
   DeclareFormat(args);
+#ifdef QUARZEL_CLI_RENDER
+  DeclareReportOptions(args);
+#endif
   int status = args.Parse(words);
   if (status >= 0) return status;
+#ifdef QUARZEL_CLI_RENDER
+  if (args.Has("out")) {
+    if (args.Has("format")) return UsageError("--format is for the report on standard output, not --out");
+    return RunReportDocument(args);
+  }
+  if (ReportOptionsGiven(args)) return UsageError("the report's options need --out REPORT.pdf|.odt|.html");
+#endif
   ResultFormat format;
   if ((status = ReadFormat(args, format)) >= 0 || (status = OneDocument(args)) >= 0) return status;
   CTessaraDoc doc;

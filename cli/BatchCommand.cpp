@@ -35,6 +35,7 @@
 #include "cli/PlotOptions.h"
 #include "cli/RenderPicture.h"
 #include "plot/TitleText.h"
+#include "reportdoc/AnalysisReport.h"
 #include "settings/DisplaySettings.h"
 #endif
 
@@ -160,6 +161,8 @@ struct BatchRun {
   std::string figureSuffix = "png";
   DisplaySettings settings;
   std::vector<ComparedAnalysis> compared;
+  std::string report;
+  std::vector<ComparedAnalysis> reported;
 #endif
   long long rowCount = 0;
   long long refused = 0;
@@ -191,7 +194,12 @@ struct BatchRun {
       const bool compareThis = false;
 #endif
       if (!compare.empty() && !compareThis) tooManyCompared = true;
-      if (qzl.fd < 0 && figures.fd < 0 && !compareThis) continue;
+#ifdef QUARZEL_CLI_RENDER
+      const bool reportThis = !report.empty();
+#else
+      const bool reportThis = false;
+#endif
+      if (qzl.fd < 0 && figures.fd < 0 && !compareThis && !reportThis) continue;
       auto doc = std::make_shared<CTessaraDoc>();
       quarzel::Apply(row.inputs, doc->model());
       doc->setTitle(row.name.empty() ? std::string(kDefaultProjectTitle) : row.name);
@@ -200,6 +208,7 @@ struct BatchRun {
 #ifdef QUARZEL_CLI_RENDER
       if (figures.fd >= 0 && !SaveFigure(*doc, stem, error)) return false;
       if (compareThis) compared.push_back({doc, TitleText(row.name.empty() ? stem : row.name)});
+      if (reportThis) reported.push_back({doc, TitleText(row.name.empty() ? stem : row.name)});
 #endif
     }
     return true;
@@ -348,6 +357,7 @@ int RunBatch(const CliWords& words) {
   args.Value("figures", "DIR", "also draw each analysed unit's plots into DIR");
   args.Value("format", "png|jpg|bmp|svg|pdf", "the figures' format (default png)");
   args.Value("compare", "FIG", "also draw every analysed unit in one comparison figure (format by its extension)");
+  args.Value("report", "REPORT", "also write the analysis report of every analysed unit (.pdf, .odt or .html)");
 #endif
   args.Value("threads", "N", "threads, 0 (every core, the default) to 256");
   args.Flag("decimal-comma", "read a decimal comma in a table separated by semicolons");
@@ -388,6 +398,13 @@ int RunBatch(const CliWords& words) {
     if (!IsStdStream(out) && run.compare == out) return UsageError("--compare and --out name the same file");
     if ((status = RefuseOutputOverInputs(run.compare, {input}, "units table")) >= 0) return status;
   }
+  if (args.Has("report")) {
+    run.report = args.Text("report", "");
+    if (IsStdStream(run.report) || !ReportFormatOfPath(run.report))
+      return UsageError("--report must end in .pdf, .odt or .html, not \"" + run.report + "\"");
+    if (run.report == out || run.report == run.compare) return UsageError("--report names the file of another output");
+    if ((status = RefuseOutputOverInputs(run.report, {input}, "units table")) >= 0) return status;
+  }
 #endif
   if ((status = RefuseOutputOverInputs(out, {input}, "units table")) >= 0) return status;
 
@@ -395,7 +412,7 @@ int RunBatch(const CliWords& words) {
 #ifdef QUARZEL_CLI_RENDER
   if (args.Has("figures") && !run.figures.Open(args.Text("figures", ""), "--figures", error)) return Failure(error);
   const std::unique_ptr<QGuiApplication> app =
-      args.Has("figures") || args.Has("compare") ? MakeGuiApplication() : nullptr;
+      args.Has("figures") || args.Has("compare") || args.Has("report") ? MakeGuiApplication() : nullptr;
 #endif
 
   // Standard input is read twice for CSV results: first for the unit systems
@@ -419,6 +436,15 @@ int RunBatch(const CliWords& words) {
                                              QSize(kDefaultPictureWidth, kDefaultPictureHeight), run.compare,
                                              run.compareFormat);
     if (drawn >= 0) return drawn;
+  }
+  if (!run.report.empty()) {
+    if (run.reported.empty()) return Failure("no unit was analysed: no report");
+    ReportRequest request;
+    request.display = run.settings;
+    for (ComparedAnalysis& unit : run.reported) request.analyses.push_back({unit.document, unit.name, std::nullopt});
+    std::string reportError;
+    if (!WriteReport(request, run.report, *ReportFormatOfPath(run.report), reportError))
+      return Failure(ShownName(run.report) + ": " + reportError);
   }
 #endif
   if (run.refused > 0) {

@@ -17,7 +17,12 @@ struct CommandText {
 };
 
 const CommandText kTexts[] = {
-    {"report", "quarzel-cli report FILE.qzl [--format text|csv|json]\n", ""},
+    {"report",
+     "quarzel-cli report FILE.qzl [--format text|csv|json]\n"
+     "quarzel-cli report FILE.qzl ... --out REPORT.pdf|.odt|.html [--modulus] [--date] [--grayscale]\n"
+     "                   [--uncertainty [--sigci DIST] [--gsi DIST] [--mi DIST] [--d DIST] [--samples N]\n"
+     "                   [--seed S] [--lhs]] [--paper a4|letter]\n",
+     "With --out the analysis report of every file named is written (a comparison first for several).\n"},
     {"compute",
      "quarzel-cli compute [--sigci X] [--gsi X] [--mi X] [--d X] [--units 0|1|2] [--application 0|1|2|3]\n"
      "                    [--sig3max X] [--gamma X] [--height X] [--title T] [--out FILE.qzl] [--format F]\n",

@@ -39,6 +39,9 @@ enum CommandId : int {
   ID_SHOW_MOHR_CIRCLES = 41051,
   // A table of units analysed in a window of its own.
   ID_BATCH_ANALYSIS = 41029,
+  // The analysis report and who it is by.
+  ID_EXPORT_REPORT = 41060,
+  ID_REPORT_SETTINGS = 41061,
 
   ID_FILE_NEW = 57600,
   ID_FILE_OPEN = 57601,

@@ -40,4 +40,19 @@ constexpr Citation kBieniawski1989 = {
     "Bieniawski (1989)",
     "Bieniawski, Z.T. (1989). Engineering Rock Mass Classifications. Wiley, New York."};
 
+// The criterion and the envelope in normal and shear stress, as the analysis
+// report's method section cites them beside the 2002 edition.
+constexpr Citation kHoekBrown1980 = {
+    "Hoek and Brown (1980)",
+    "Hoek, E. and Brown, E.T. (1980). Empirical strength criterion for rock masses. "
+    "Journal of the Geotechnical Engineering Division, ASCE 106(GT9), 1013-1035."};
+constexpr Citation kHoekBrown1997 = {
+    "Hoek and Brown (1997)",
+    "Hoek, E. and Brown, E.T. (1997). Practical estimates of rock mass strength. "
+    "International Journal of Rock Mechanics and Mining Sciences 34(8), 1165-1186."};
+constexpr Citation kBalmer1952 = {
+    "Balmer (1952)",
+    "Balmer, G. (1952). A general analytical solution for Mohr's envelope. "
+    "Proceedings of the American Society for Testing and Materials 52, 1260-1271."};
+
 }  // namespace quarzel

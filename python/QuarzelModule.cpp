@@ -27,6 +27,7 @@
 #include "model/UnitSystem.h"
 #include "python/CPythonAnalysis.h"
 #include "python/PythonBatch.h"
+#include "python/PythonReport.h"
 #include "python/PythonUncertainty.h"
 #include "python/PythonUnits.h"
 #include "python/WholeNumber.h"
@@ -646,6 +647,7 @@ result column replaces a column of the same name). Raises ValueError for a
 missing required column or two columns of one name (" GSI" and "gsi").)");
 
   RegisterReadUnits(m);
+  RegisterReport(m);
   m.def("uncertainty", &Uncertainty, py::arg("analysis"), py::arg("samples"), py::arg("seed"),
         py::arg("sigci") = py::none(), py::arg("gsi") = py::none(), py::arg("mi") = py::none(),
         py::arg("d") = py::none(), py::arg("lhs") = false, py::arg("threads") = 0,

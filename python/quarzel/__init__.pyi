@@ -117,6 +117,24 @@ def analyse_table(table: _Table, threads: int = 0) -> _Table: ...
 def read_units(path: _Path, decimal_comma: bool = False) -> dict[str, Any]: ...
 
 
+# A report of the analyses (PDF, ODT or HTML by the path's extension), written
+# by quarzel-cli report; each may be named.
+def report(
+    analyses: Union[Analysis, Sequence[Analysis]],
+    path: _Path,
+    *,
+    modulus: bool = False,
+    date: bool = False,
+    grayscale: bool = False,
+    paper: Optional[str] = None,
+    uncertainty: Optional[dict[str, str]] = None,
+    samples: int = 10000,
+    seed: int = 1,
+    lhs: bool = False,
+    names: Optional[Sequence[str]] = None,
+) -> None: ...
+
+
 # {output: {"mean", "sd", "min", "p5", "p50", "p95", "max"}}
 _Summary = dict[str, dict[str, float]]
 

@@ -825,7 +825,8 @@ class MainFrameTest : public ShellTestBase {
     QTest::newRow("File") << true << 0 << "&File"
                           << QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Batch Analysis...", "&Close", "-",
                                          "&Save\tCtrl+S", "Save &As...", "-", "&Export Image File...",
-                                         "Export &to Excel...", "-", "Page Set&up...",
+                                         "Export &to Excel...", "-", "Export &Report...", "Report Settin&gs...", "-",
+                                         "Page Set&up...",
                                          "Print Pre&view", "&Print...\tCtrl+P", "-", "E&xit"};
     QTest::newRow("Edit") << true << 1 << "&Edit"
                           << QStringList{"&Undo\tCtrl+Z", "&Redo\tCtrl+Shift+Z", "-", "&Copy\tCtrl+C", "Copy &Data"};
@@ -896,6 +897,12 @@ class MainFrameTest : public ShellTestBase {
     QTest::newRow("Close") << int(ID_FILE_CLOSE) << "Close the active document" << "Close";
     QTest::newRow("Save") << int(ID_FILE_SAVE) << "Save the active document" << "Save";
     QTest::newRow("Save As") << int(ID_FILE_SAVE_AS) << "Save the active document with a new name" << "Save As";
+    QTest::newRow("Export Report") << int(ID_EXPORT_REPORT)
+                                   << "Write a report of the analysis to hand in, as PDF, ODF text or HTML"
+                                   << "Export Report";
+    QTest::newRow("Report Settings") << int(ID_REPORT_SETTINGS)
+                                     << "Set the author, company, project number and logo of the reports"
+                                     << "Report Settings";
     QTest::newRow("Page Setup") << int(ID_FILE_PAGE_SETUP) << "Change the printing options" << "Page Setup";
     QTest::newRow("Print") << int(ID_FILE_PRINT) << "Print the active document" << "Print";
     QTest::newRow("Print Preview") << int(ID_FILE_PRINT_PREVIEW) << "Display full pages" << "Print Preview";

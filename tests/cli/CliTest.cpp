@@ -167,7 +167,7 @@ TEST(Cli, CommandsRefuseAnalysesOutsideTheRangesOrNotFinite) {
     const std::pair<std::string, std::string> commands[] = {
         {"report", ""}, {"envelope", ""}, {"modulus", ""}, {"uncertainty", ""},
         {"xlsx", " --out '" + out + ".xlsx'"}, {"render", " --out '" + out + ".png'"},
-        {"print", " --out '" + out + ".pdf'"},
+        {"print", " --out '" + out + ".pdf'"}, {"report", " --out '" + out + ".html'"},
         {"render", " --compare --out '" + out + ".svg' '" + DataPath("doc-custom-lab.qzl") + "'"}};
     for (const auto& [command, rest] : commands) {
       const CliRun r = RunCli(command + " '" + path + "'" + rest);
@@ -175,7 +175,7 @@ TEST(Cli, CommandsRefuseAnalysesOutsideTheRangesOrNotFinite) {
       EXPECT_TRUE(r.out.empty()) << r.out;
       EXPECT_EQ(r.err, "quarzel-cli: " + path + ": " + c.problem + "\n") << command;
     }
-    for (const char* ext : {".xlsx", ".png", ".pdf", ".svg"}) EXPECT_NE(access((out + ext).c_str(), F_OK), 0) << ext;
+    for (const char* ext : {".xlsx", ".png", ".pdf", ".svg", ".html"}) EXPECT_NE(access((out + ext).c_str(), F_OK), 0) << ext;
     unlink(path.c_str());
   }
 }

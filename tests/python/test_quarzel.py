@@ -824,5 +824,35 @@ class Threads(unittest.TestCase):
         self.assertEqual(run.stdout, "done\n", run.stderr)
 
 
+class Report(unittest.TestCase):
+    """quarzel.report writes what quarzel-cli report --out writes for the same documents."""
+
+    def test_same_bytes_as_the_command_line(self):
+        granite = quarzel.read(os.path.join(EXAMPLES, "granite-tunnel.qzl"))
+        shale = quarzel.read(os.path.join(EXAMPLES, "shale-slope.qzl"))
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "units.html")
+            quarzel.report([granite, shale], path, modulus=True, names=["granite.qzl", "shale.qzl"])
+            granite.save(os.path.join(folder, "granite.qzl"))
+            shale.save(os.path.join(folder, "shale.qzl"))
+            subprocess.run([CLI, "report", "./granite.qzl", "./shale.qzl", "--out", "cli.html", "--modulus"],
+                           cwd=folder, check=True)
+            with open(path, "rb") as mine, open(os.path.join(folder, "cli.html"), "rb") as theirs:
+                self.assertEqual(mine.read(), theirs.read())
+
+    def test_refusals(self):
+        granite = quarzel.read(os.path.join(EXAMPLES, "granite-tunnel.qzl"))
+        with tempfile.TemporaryDirectory() as folder:
+            with self.assertRaisesRegex(ValueError, "must end in .pdf, .odt or .html"):
+                quarzel.report(granite, os.path.join(folder, "r.docx"))
+            with self.assertRaisesRegex(ValueError, "no analysis"):
+                quarzel.report([], os.path.join(folder, "r.pdf"))
+            with self.assertRaisesRegex(ValueError, "no input is named"):
+                quarzel.report(granite, os.path.join(folder, "r.pdf"), uncertainty={"phi": "normal:1"})
+            with self.assertRaises(TypeError):
+                quarzel.report([granite, 3], os.path.join(folder, "r.pdf"))
+            self.assertEqual(os.listdir(folder), [])
+
+
 if __name__ == "__main__":
     unittest.main(verbosity=2)
