@@ -3,7 +3,7 @@
 //   PdfReport   pages of the paper (portrait, 20 mm margins) with page numbers,
 //               figures as vector drawings, fonts embedded, an outline of the
 //               headings; the creation date fixed (`epoch`, seconds since 1970).
-//   OdtReport   ODF text by Qt's writer: real tables, figures as PNG images;
+//   OdtReport   ODF text by Qt's writer: real tables, figures as JPEG images;
 //               the archive's times fixed to `epoch`.
 //   HtmlReport  one HTML file: figures as inline SVG, the logo as a data URI.
 
