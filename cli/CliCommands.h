@@ -2,6 +2,7 @@
 // The commands of quarzel-cli. Each takes the words after the command name and
 // returns the exit status: 0 done, 1 a file or computation failed, 2 usage error.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,7 @@ extern const char kExitStatusNote[];
 
 // Shared by the fit commands (FitCommand.cpp).
 class CHoekBrownModel;
+struct LabFitStatistics;
 // Reads the pairs of a laboratory file with the reader its extension chooses,
 // for a document in unit system `units`; a Corevex unit question is answered
 // with `unitsChoice`, and the unit system it switches to goes into newUnits
@@ -49,6 +51,16 @@ int ReadLabKind(const CCliArgs& args, const std::string& file, int& kind);
 // mi and sigci as the fit commands print them: `text` (a format of two
 // numbers) for text, else the CSV or JSON of the two values with their units.
 std::string FitText(double mi, double sigci, const std::string& stressUnit, ResultFormat format, const char* text);
+// The fit commands' --exclude N,M,... (tests left out, numbered from 1) and
+// --sigci X (mi alone): declared on args, and read after parsing for `count`
+// tests: -1 with `leftOut` (one flag per test) and `sigci` set, or the usage
+// status for a number that is no test's or a sigci that is not above 0.
+void DeclareFitChoices(CCliArgs& args);
+int ReadFitChoices(const CCliArgs& args, int count, std::vector<bool>& leftOut, std::optional<double>& sigci);
+// The fit with its statistics (report/LabFitTable.h): `text` (a format of mi
+// and sigci) then the statistics' lines, or the CSV or JSON of them all.
+std::string FitStatisticsText(const LabFitStatistics& statistics, const std::string& stressUnit,
+                              ResultFormat format, const char* text);
 // Why the model's pairs cannot be fitted (too few, one confining stress, a
 // pair the fit cannot use), naming the file; empty when the fit may run.
 std::string NoFitReason(const CHoekBrownModel& model, const std::string& path);

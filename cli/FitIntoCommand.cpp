@@ -4,7 +4,9 @@
 // under Apply's rules, and the document is written to OUT.qzl. When a rule
 // refuses the fit, its message is the error and nothing is written.
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "cli/CCliArgs.h"
 #include "cli/CliCommands.h"
@@ -15,6 +17,7 @@
 #include "model/UnitConversion.h"
 #include "model/CNumericLocale.h"
 #include "model/LabFitApply.h"
+#include "model/LabFitStatistics.h"
 #include "report/ResultTable.h"
 
 namespace {
@@ -35,6 +38,7 @@ int RunFitInto(const CliWords& words) {
   args.Value("out", "OUT.qzl", "where the document is written (- for standard output)");
   args.Value("type", "cvx|csv|txt|qzl", "read LABFILE as this kind, whatever its name");
   args.Flag("convert", "convert Corevex data to the document's unit system");
+  DeclareFitChoices(args);
   DeclareFormat(args);
   int status = args.Parse(words);
   if (status >= 0) return status;
@@ -72,12 +76,20 @@ int RunFitInto(const CliWords& words) {
   // what the document file keeps.
   for (LabPair& pair : pairs) pair = {AsDisplayedLabValue(pair.sig3), AsDisplayedLabValue(pair.sig1)};
   model.SetLabData(pairs);
+  // The tests left out stay in the document, marked; the fit is of the tests used.
+  std::vector<bool> leftOut;
+  std::optional<double> knownSigci;
+  if ((status = ReadFitChoices(args, model.GetLabCount(), leftOut, knownSigci)) >= 0) return status;
+  model.SetLabLeftOut(leftOut);
 
   // A failed fit shows 0 and 0, which Apply refuses; the reason comes first.
   double mi = 0, sigci = 0;
-  if (!FitLabDataOrZero(model, mi, sigci)) {
-    const std::string reason = NoFitReason(model, labFile);
-    Failure(reason.empty() ? "the fit did not converge" : reason);
+  const LabFitResult fit = FitLabTests(model, knownSigci, " in " + ShownName(labFile));
+  if (fit.fitted) {
+    mi = fit.statistics.mi;
+    sigci = fit.statistics.sigci;
+  } else {
+    Failure(fit.reason);
   }
   mi = AsDisplayedFit(mi);
   sigci = AsDisplayedFit(sigci);

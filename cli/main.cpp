@@ -31,7 +31,8 @@ const CommandText kTexts[] = {
      "With --out - the document goes to standard output instead of the report.\n"},
     {"envelope", "quarzel-cli envelope FILE.qzl [--points N] [--format text|csv|json]\n", ""},
     {"fit",
-     "quarzel-cli fit FILE [--units 0|1|2] [--type cvx|csv|txt|qzl] [--format text|csv|json]\n"
+     "quarzel-cli fit FILE [--units 0|1|2] [--type cvx|csv|txt|qzl] [--exclude N,M,...] [--sigci X]\n"
+     "                [--format text|csv|json]\n"
      "quarzel-cli fit LABFILE --into DOC.qzl --out OUT.qzl [--convert] [--type cvx|csv|txt|qzl] [--format F]\n",
      "fit reads a laboratory file by its extension (.cvx, .csv, .txt or .qzl), or as --type says; standard input\n"
      "(-) needs --type.\n"

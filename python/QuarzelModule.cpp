@@ -6,16 +6,19 @@
 // point may be called from several threads: the work itself runs without the
 // interpreter lock, on analyses that never change.
 
+#include <pybind11/eval.h>
 #include <pybind11/numpy.h>
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
 #include <pybind11/stl/filesystem.h>
 
 #include <cerrno>
+#include <cmath>
 #include <climits>
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,7 +26,9 @@
 #include "document/LabDataReaders.h"
 #include "document/LabFileImport.h"
 #include "model/AnalysisInputs.h"
+#include "model/CHoekBrownModel.h"
 #include "model/LabFitReason.h"
+#include "model/LabFitStatistics.h"
 #include "model/UnitSystem.h"
 #include "python/CPythonAnalysis.h"
 #include "python/PythonBatch.h"
@@ -310,18 +315,99 @@ std::string Repr(const CPythonAnalysis& analysis) {
   return text + ")";
 }
 
-py::tuple FitLabData(const py::handle& pairs, long long units) {
+// The result of fit_lab_data: a tuple (mi, sigci), as the function returned
+// before it gave statistics, so that "mi, sigci = fit_lab_data(...)" and
+// comparisons with a tuple keep working, with the statistics as attributes.
+constexpr const char* kLabFitClass = R"py(
+class LabFit(tuple):
+    """fit_lab_data's result: the tuple (mi, sigci) with the fit's statistics.
+
+    mi, sigci      the fitted constants (sigci as given when it was known)
+    n              the number of tests used
+    r2             r2 of the regression of (sig1 - sig3)**2 on sig3
+    rmse           RMS deviation of sig1 from the fitted envelope (stress unit)
+    mi_range       the 95 % range (low, high) of mi, or None
+    sigci_range    the 95 % range of sigci, or None (None also when sigci was known)
+    range_reason   why there are no ranges, or None
+    residuals      one per pair: its standardised residual, None for a test left
+                   out or when there are too few tests to standardise
+    outliers       indices (from 0) of the pairs whose residual exceeds 2.5
+    sigci_known    whether sigci was given and mi fitted alone
+    """
+
+    def __new__(cls, mi, sigci, **statistics):
+        self = tuple.__new__(cls, (mi, sigci))
+        self.__dict__.update(statistics)
+        return self
+
+    @property
+    def mi(self):
+        return self[0]
+
+    @property
+    def sigci(self):
+        return self[1]
+
+    def __repr__(self):
+        return "LabFit(mi=%r, sigci=%r, n=%r, r2=%r, rmse=%r, mi_range=%r, sigci_range=%r)" % (
+            self[0], self[1], self.n, self.r2, self.rmse, self.mi_range, self.sigci_range)
+)py";
+
+py::object FitLabData(const py::handle& pairs, long long units, const py::object& sigci, const py::object& exclude) {
   const LabPairs read = PairsOf(pairs);
   const int system = UnitsArgument(units);
-  double mi = 0, sigci = 0;
-  std::string reason;
-  bool fitted = false;
+  std::optional<double> known;
+  if (!sigci.is_none()) {
+    double value = 0;
+    try {
+      value = py::cast<double>(sigci);
+    } catch (const py::cast_error&) {
+      Raise(PyExc_TypeError, "sigci: give a number");
+    }
+    if (!(value > 0) || !std::isfinite(value)) Raise(PyExc_ValueError, "sigci must be a number greater than 0");
+    known = value;
+  }
+  std::vector<bool> leftOut(read.size(), false);
+  if (!exclude.is_none()) {
+    for (const py::handle item : exclude) {
+      long long index = 0;
+      try {
+        index = py::cast<long long>(item);
+      } catch (const py::cast_error&) {
+        Raise(PyExc_TypeError, "exclude: give pair indices (whole numbers)");
+      }
+      if (index < 0 || index >= static_cast<long long>(read.size()))
+        Raise(PyExc_ValueError, "exclude: " + std::to_string(index) + " is no pair's index (0 to " +
+                                    std::to_string(static_cast<long long>(read.size()) - 1) + ")");
+      leftOut[static_cast<std::size_t>(index)] = true;
+    }
+  }
+  LabFitResult fit;
   {
     py::gil_scoped_release unlocked;
-    fitted = FitLabPairs(read, system, mi, sigci, reason);
+    CHoekBrownModel model;
+    model.SetUnits(system);
+    model.SetLabData(read);
+    model.SetLabLeftOut(leftOut);
+    fit = FitLabTests(model, known, "");
   }
-  if (!fitted) Raise(PyExc_ValueError, reason);
-  return py::make_tuple(mi, sigci);
+  if (!fit.fitted) Raise(PyExc_ValueError, fit.reason);
+  const LabFitStatistics& st = fit.statistics;
+  py::list residuals;
+  for (std::size_t i = 0; i < read.size(); ++i) residuals.append(py::none());
+  for (std::size_t k = 0; k < st.residuals.size(); ++k) residuals[static_cast<std::size_t>(st.used[k])] = st.residuals[k];
+  py::object none = py::none();
+  py::object miRange = st.hasRanges ? py::object(py::make_tuple(st.miRange.low, st.miRange.high)) : none;
+  py::object sigciRange = st.hasRanges && !st.sigciKnown
+                              ? py::object(py::make_tuple(st.sigciRange.low, st.sigciRange.high))
+                              : none;
+  py::object reason = st.hasRanges ? none : py::object(py::str(st.noRangeReason));
+  const py::module_ quarzel = py::module_::import("quarzel");
+  return quarzel.attr("LabFit")(st.mi, st.sigci, py::arg("n") = st.n, py::arg("r2") = st.r2,
+                                py::arg("rmse") = st.rmse, py::arg("mi_range") = miRange,
+                                py::arg("sigci_range") = sigciRange, py::arg("range_reason") = reason,
+                                py::arg("residuals") = residuals, py::arg("outliers") = st.outliers,
+                                py::arg("sigci_known") = st.sigciKnown);
 }
 
 py::tuple ReadLabData(const std::filesystem::path& path, long long units, bool convert) {
@@ -577,14 +663,22 @@ begin as a Quarzel document does, it holds values the side bar would refuse
 (a unit system or application that is none, an input out of range), values
 that are not finite, or results that are not finite.)");
 
-  m.def("fit_lab_data", &FitLabData, py::arg("pairs"), py::arg("units") = 0,
-        R"(fit_lab_data(pairs, units=0) -> (mi, sigci)
+  py::exec(kLabFitClass, m.attr("__dict__"));
+  m.def("fit_lab_data", &FitLabData, py::arg("pairs"), py::arg("units") = 0, py::kw_only(),
+        py::arg("sigci") = py::none(), py::arg("exclude") = py::none(),
+        R"doc(fit_lab_data(pairs, units=0, *, sigci=None, exclude=None) -> LabFit
 
 Fits mi and sigci of intact rock (s = 1, a = 0.5) to triaxial pairs
 (sig3, sig1), given as tuples, lists or the rows of an (n, 2) array, in the
-stress unit of `units` (which sets the search's starting values). Raises
-ValueError with the reason when it cannot fit: fewer than 2 pairs, a pair that
-is not finite or too large, or no convergence.)");
+stress unit of `units` (which sets the search's starting values). With
+`sigci`, sigci is known and mi is fitted alone. `exclude` lists the indices
+(from 0) of pairs left out of the fit. The result is the tuple (mi, sigci),
+so "mi, sigci = fit_lab_data(pairs)" works as it always did, with the fit's
+statistics as attributes (see LabFit): n, r2, rmse, mi_range, sigci_range,
+range_reason, residuals, outliers. Raises ValueError with the reason when it
+cannot fit: fewer than 2 pairs, a pair that is not finite or too large, or no
+convergence; for mi alone, no test or every test at sig3 = 0, or a sigci that
+is not above 0.)doc");
 
   m.def("read_lab_file", &ReadLabData, py::arg("path"), py::arg("units") = 0, py::arg("convert") = true,
         R"(read_lab_file(path, units=0, convert=True) -> (pairs, units)

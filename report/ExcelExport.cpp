@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "model/CFailureEnvelope.h"
 #include "model/CHoekBrownModel.h"
+#include "model/LabFitStatistics.h"
 #include "report/AxisTitles.h"
 #include "report/CExcelReport.h"
 #include "report/CXlsxReport.h"
@@ -101,7 +103,10 @@ class CWorkbookWriter {
       Number(r + 2 + i, C, i);
       Number(r + 2 + i, D, in_.labSig3[static_cast<std::size_t>(i - 1)]);
       Number(r + 2 + i, E, in_.labSig1[static_cast<std::size_t>(i - 1)]);
+      const std::size_t k = static_cast<std::size_t>(i - 1);
+      if (k < in_.labLeftOut.size() && in_.labLeftOut[k]) Text(r + 2 + i, F, "left out");
     }
+    WriteLabFit(r);
     ChartRequest request;
     request.ranges.push_back(CCellRange(r + 2, D, r + 2 + n, E));
     request.title = "Lab Data";
@@ -109,6 +114,32 @@ class CWorkbookWriter {
     request.yTitle = in_.principalYTitle;
     report_.AddLabeledChart(request);
     row_ = r + 3 + n;
+  }
+
+  // Beside the tests, so that nothing below the lab section moves: the fit of
+  // mi and sigci to the tests used and its statistics, label, value, unit.
+  void WriteLabFit(int r) {
+    if (in_.labFit.empty() && in_.labNoFit.empty()) return;
+    Text(r, G + 1, "Fit of mi and sigci to the tests used");
+    if (in_.labFit.empty()) {
+      Text(r + 1, G + 1, in_.labNoFit);
+      return;
+    }
+    int row = r + 1;
+    Text(row, G + 1, "mi");
+    Number(row++, G + 2, in_.labFitMi);
+    Text(row, G + 1, "sigci");
+    Number(row, G + 2, in_.labFitSigci);
+    Text(row++, G + 3, v_.stressUnit);
+    for (const LabFitRow& fit : in_.labFit) {
+      Text(row, G + 1, fit.label);
+      if (fit.isText)
+        Text(row, G + 2, fit.text);
+      else
+        Number(row, G + 2, fit.number);
+      if (!fit.unit.empty()) Text(row, G + 3, fit.unit);
+      ++row;
+    }
   }
 
   EnvelopeTable PrincipalTable() const {
@@ -191,6 +222,19 @@ bool GatherExcelExportInput(const CHoekBrownModel& model, int plotPointCount, Ex
   if (!GatherReportValues(model, plotPointCount, input.values)) return false;
   input.labSig3 = model.LabSig3();
   input.labSig1 = model.LabSig1();
+  input.labLeftOut = model.LabLeftOut();
+  input.labFit.clear();
+  input.labNoFit.clear();
+  if (model.GetLabCount() > 0) {
+    const LabFitResult fit = FitLabTests(model, std::nullopt, "");
+    if (fit.fitted) {
+      input.labFitMi = fit.statistics.mi;
+      input.labFitSigci = fit.statistics.sigci;
+      input.labFit = LabFitRows(fit.statistics, input.values.stressUnit);
+    } else {
+      input.labNoFit = "No fit: " + fit.reason;
+    }
+  }
   const AxisTitles titles = AxisTitlesOf(model);
   input.principalXTitle = titles.principalX;
   input.principalYTitle = titles.principalY;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "report/LabFitTable.h"
 #include "report/ReportValues.h"
 
 class CExcelReport;
@@ -19,6 +20,12 @@ class CHoekBrownModel;
 struct ExcelExportInput {
   ReportValues values;
   std::vector<double> labSig3, labSig1;  // pair i is (labSig3[i], labSig1[i])
+  // The fit of mi and sigci to the tests used, as rows beside the tests
+  // (LabFitTable.h), or why there is none; the tests left out, marked in the table.
+  std::vector<bool> labLeftOut;
+  double labFitMi = 0, labFitSigci = 0;
+  std::vector<LabFitRow> labFit;
+  std::string labNoFit;
 
   bool showPrincipal = true;  // principal-stress chart shown
   bool showShear = true;      // normal-shear chart shown
@@ -28,7 +35,8 @@ struct ExcelExportInput {
 };
 
 // Fills the values and the laboratory pairs from the model (fitting its
-// Mohr-Coulomb line on the way, as GatherReportValues does) and the axis
+// Mohr-Coulomb line on the way, as GatherReportValues does, and mi and sigci
+// to the tests used, with the fit's statistics) and the axis
 // titles the plot view gives its charts; the plot flags keep their defaults.
 // False, with nothing to export, for an application outside 0..3.
 bool GatherExcelExportInput(const CHoekBrownModel& model, int plotPointCount, ExcelExportInput& input);

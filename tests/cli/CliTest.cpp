@@ -64,7 +64,46 @@ TEST(Cli, FitPrintsMiAndSigci) {
 TEST(Cli, FitTakesOnlyTheLaboratoryLinesTheScanFormatTakes) {
   const CliRun r = RunCli("fit '" + DataPath("doc-lab-cut-hex.qzl") + "'");
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, "mi\t30.248292549760293\nsigci\t95.873180121797702\n");
+  EXPECT_EQ(r.out,
+            "mi\t30.248292549760293\nsigci\t95.873180121797702\nn\t3\nr2\t0.9996038034865293\n"
+            "rmse\t0.8384443662235551\nmi_low\t15.701171394615846\nmi_high\t44.79541370490474\n"
+            "sigci_low\t71.17741580583564\nsigci_high\t120.56894443775977\noutliers\tnone\n");
+}
+
+// The statistics after mi and sigci; --exclude leaves tests out by number,
+// --sigci fits mi alone; a number that is no test's is a usage error.
+TEST(Cli, FitStatisticsExcludeAndSigci) {
+  const std::string five = "fit '" + DataPath("cli-five-tests.csv") + "'";
+  const struct {
+    std::string args;
+    int status;
+    std::string shows;  // in the output, or the start of the error
+  } cases[] = {
+      {"", 0, "\nn\t5\nr2\t0.99781095"},
+      {" --exclude 3", 0, "\nn\t4\n"},
+      {" --exclude 1,5 --format json", 0, "\"n\": {\"value\": 3, \"unit\": \"\"}"},
+      {" --exclude 1,2,3", 0, "\nranges\tnone: fewer than 3 tests\n"},
+      {" --sigci 100", 0, "mi\t27.4722598870056"},
+      {" --sigci 100", 0, "\nsigci\t100\nn\t5\n"},
+      {" --sigci 100 --format csv", 0, "\nmi_low,26.3123767964"},
+      {" --exclude 0", 2, "quarzel-cli: --exclude takes test numbers from 1 to 5 separated by commas, not \"0\""},
+      {" --exclude 6", 2, "quarzel-cli: --exclude takes test numbers from 1 to 5"},
+      {" --exclude 1,,2", 2, "quarzel-cli: --exclude takes test numbers from 1 to 5"},
+      {" --exclude=-1", 2, "quarzel-cli: --exclude takes test numbers from 1 to 5"},
+      {" --exclude 1,2,3,4", 1, "quarzel-cli: fewer than 2 test pairs in "},
+      {" --sigci 0", 2, "quarzel-cli: --sigci must be a number greater than 0, not \"0\""},
+      {" --sigci nan", 2, "quarzel-cli: --sigci needs a finite number"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args);
+    const CliRun r = RunCli(five + c.args);
+    EXPECT_EQ(r.status, c.status) << r.err;
+    if (c.status == 0)
+      EXPECT_NE(r.out.find(c.shows), std::string::npos) << r.out;
+    else
+      EXPECT_EQ(r.err.rfind(c.shows, 0), 0u) << r.err;
+  }
+  EXPECT_EQ(RunCli(five + " --sigci 100 --format csv").out.find("sigci_low"), std::string::npos);
 }
 
 TEST(Cli, EnvelopePointsInFullPrecision) {

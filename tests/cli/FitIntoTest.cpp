@@ -94,6 +94,16 @@ TEST_F(FitInto, EachKindOfFile) {
 // document to ksi (its unit weight and depth converted, as the dialog's switch
 // converts them, before the fit is stored); --convert keeps MPa and converts
 // the data, as the grid shows them.
+// The tests left out stay in the document written, marked; the fit stored is
+// that of the tests used.
+TEST_F(FitInto, TestsLeftOutAreKeptMarked) {
+  const CliRun r = Run(Example("sandstone-triaxial.csv"), Example("limestone-custom.qzl"), " --exclude 1,2");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "mi\t17.145\nsigci\t69.734\n");
+  const std::string text = quarzel_test::Slurp(Path("out.qzl"));
+  EXPECT_NE(text.find("\n1 0 68.2 excluded\n2 0 72.5 excluded\n3 2 88.1\n"), std::string::npos) << text;
+}
+
 TEST_F(FitInto, CorevexUnitsQuestion) {
   const std::string doc = Example("granite-tunnel.qzl");
   CliRun r = Run(DataPath("lab-psi.cvx"), doc);

@@ -189,6 +189,35 @@ class LabData(unittest.TestCase):
         # An (n, 2) array serves as well as a list of pairs.
         self.assertEqual(quarzel.fit_lab_data(numpy.array(pairs)), (mi, sigci))
 
+    def test_statistics_left_out_tests_and_mi_alone(self):
+        pairs = [(0, 95), (2, 130), (5, 160), (10, 205), (15, 240)]
+        fit = quarzel.fit_lab_data(pairs)
+        mi, sigci = fit  # still the pair it always was
+        self.assertEqual(fit, (mi, sigci))
+        self.assertEqual((fit.mi, fit.sigci, fit.n), (mi, sigci, 5))
+        expected = dict(line.split("\t") for line in cli("fit", os.path.join(DATA, "cli-five-tests.csv")).decode().splitlines())
+        self.assertEqual(fit.r2, float(expected["r2"]))
+        self.assertEqual(fit.mi_range, (float(expected["mi_low"]), float(expected["mi_high"])))
+        self.assertEqual(fit.sigci_range, (float(expected["sigci_low"]), float(expected["sigci_high"])))
+        self.assertEqual(fit.outliers, [])
+        self.assertEqual(len(fit.residuals), 5)
+        left = quarzel.fit_lab_data(pairs + [(3, 1e6)], exclude=[5])
+        self.assertAlmostEqual(left.mi, mi, delta=1e-6 * mi)
+        self.assertIsNone(left.residuals[5])
+        alone = quarzel.fit_lab_data(pairs, sigci=100)
+        self.assertEqual(alone.sigci, 100)
+        self.assertAlmostEqual(alone.mi, 27.47225988700565, delta=1e-12 * 27.5)
+        self.assertIsNone(alone.sigci_range)
+        few = quarzel.fit_lab_data(pairs[:2])
+        self.assertIsNone(few.mi_range)
+        self.assertEqual(few.range_reason, "fewer than 3 tests")
+        for kwargs, message in [(dict(exclude=[5]), "^exclude: 5 is no pair's index"),
+                                (dict(sigci=0), "^sigci must be a number greater than 0$"),
+                                (dict(exclude=[0, 1, 2, 3]), "^fewer than 2 test pairs$")]:
+            with self.subTest(kwargs=kwargs):
+                with self.assertRaisesRegex(ValueError, message):
+                    quarzel.fit_lab_data(pairs, **kwargs)
+
     def test_units_of_a_corevex_file(self):
         path = os.path.join(DATA, "lab-psi.cvx")
         converted, units = quarzel.read_lab_file(path, units=0)

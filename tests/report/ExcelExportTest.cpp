@@ -359,3 +359,30 @@ TEST(ExcelDriver, SeriesChartNeedsOneNamePerRange) {
 }
 
 }  // namespace
+
+namespace {
+
+// The lab section lists the fit of the tests used beside the tests, and marks
+// the tests left out; nothing below it moves.
+TEST(ExcelExport, LabFitStatisticsBesideTheTests) {
+  CHoekBrownModel model;
+  model.SetLabData({{0, 95}, {2, 130}, {3, 1e6}, {5, 160}, {10, 205}, {15, 240}});
+  model.SetLabLeftOut({false, false, true});
+  CRecordingExcelReport r;
+  Export(model, true, false, false, r);
+  const int H = 8, I = 9, J = 10;
+  EXPECT_EQ(TextAt(r, 22, H), "Fit of mi and sigci to the tests used");
+  EXPECT_EQ(TextAt(r, 23, H), "mi");
+  EXPECT_NEAR(NumberAt(r, 23, I), 27.2865, 1e-4);
+  EXPECT_EQ(TextAt(r, 24, J), "MPa");
+  EXPECT_EQ(TextAt(r, 25, H), "Tests used");
+  EXPECT_EQ(NumberAt(r, 25, I), 5);
+  EXPECT_EQ(TextAt(r, 27, H), "RMS deviation of sig1");
+  EXPECT_EQ(TextAt(r, 32, H), "Possible outliers");
+  EXPECT_EQ(TextAt(r, 32, I), "none");
+  EXPECT_EQ(TextAt(r, 27, F), "left out");
+  EXPECT_EQ(TextAt(r, 25, F), "<empty>");
+  EXPECT_EQ(TextAt(r, 31, B), "Principal Stresses");
+}
+
+}  // namespace
