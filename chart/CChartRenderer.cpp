@@ -218,8 +218,10 @@ void DrawMarkers(QPainter& painter, const CChartData& data, int set, const CScal
     const std::optional<double> py = yMap.Transform(data.Y(set, i));
     if (!px || !py) continue;
     if (!inside.contains(QPointF(*px, *py))) continue;
-    // Centred on the pixel the map gives, so square edges fall on pixel edges.
-    DrawMarker(painter, style.point, QPointF(CrispAt(*px, 2 * half), CrispAt(*py, 2 * half)), half);
+    // Centred on the pixel the map gives, so square edges fall on pixel edges;
+    // an outline lies on the marker's outermost pixels, so it is crisp.
+    DrawMarker(painter, style.point, QPointF(CrispAt(*px, 2 * half), CrispAt(*py, 2 * half)),
+               filled ? half : half - pen.widthF() / 2);
   }
 }
 
