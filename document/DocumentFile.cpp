@@ -13,6 +13,7 @@
 #include "model/CNumericLocale.h"
 
 const char* const kDefaultProjectTitle = "Analysis of Rock Strength using Quarzel";
+const char* const kLabLeftOutMark = "excluded";
 
 std::string WriteDocumentText(const CHoekBrownModel& model, const std::string& title) {
   double sigci, mi, GSI, D;
@@ -43,8 +44,12 @@ std::string WriteDocumentText(const CHoekBrownModel& model, const std::string& t
   text += FormatC("Num Lab Data: %d\n", n);
   const std::vector<double>& sig3 = model.LabSig3();
   const std::vector<double>& sig1 = model.LabSig1();
-  for (int i = 0; i < n; ++i)
-    text += FormatC("%d %lg %lg\n", i + 1, sig3[static_cast<size_t>(i)], sig1[static_cast<size_t>(i)]);
+  for (int i = 0; i < n; ++i) {
+    text += FormatC("%d %lg %lg", i + 1, sig3[static_cast<size_t>(i)], sig1[static_cast<size_t>(i)]);
+    // After the three values, where every reader of the format stops reading.
+    if (!model.IsLabTestUsed(i)) text += std::string(" ") + kLabLeftOutMark;
+    text += "\n";
+  }
   return text;
 }
 
@@ -122,25 +127,50 @@ bool ScanPlainReal(const char*& p, double& value) {
 // int does not scan); two plain numbers after it are read at once, and
 // anything else by sscanf itself, so the kept lines and values are exactly
 // sscanf's. Must run in the C locale.
-bool ScanLabLine(const char* text, double& sig3, double& sig1) {
+// `after` receives the text after the third value.
+bool ScanLabLine(const char* text, double& sig3, double& sig1, const char*& after) {
   int number;
   const char* rest;
   if (!ScanInt(text, number, &rest)) return false;
   const char* p = rest;
-  if (ScanPlainReal(p, sig3) && ScanPlainReal(p, sig1)) return true;
-  return std::sscanf(rest, "%lg %lg", &sig3, &sig1) == 2;
+  if (ScanPlainReal(p, sig3) && ScanPlainReal(p, sig1)) {
+    after = p;
+    return true;
+  }
+  int consumed = 0;
+  if (std::sscanf(rest, "%lg %lg%n", &sig3, &sig1, &consumed) != 2) return false;
+  after = rest + consumed;
+  return true;
+}
+
+// Whether the text after a laboratory line's values is the left-out mark:
+// the mark as its one word, blanks around it.
+bool IsLeftOutMark(const char* after) {
+  if (!IsBlank(*after)) return false;
+  while (IsBlank(*after)) ++after;
+  const std::size_t length = std::strlen(kLabLeftOutMark);
+  if (std::strncmp(after, kLabLeftOutMark, length) != 0) return false;
+  after += length;
+  while (IsBlank(*after)) ++after;
+  return *after == '\0';
 }
 
 }  // namespace
 
-LabPairs ReadLabLines(CLineReader& reader, long long n) {
+LabPairs ReadLabLines(CLineReader& reader, long long n, std::vector<bool>* leftOut) {
   CNumericLocale cLocale;
   LabPairs pairs;
   std::string line;
+  if (leftOut != nullptr) leftOut->clear();
   // Stop at the end of the stream: a count far beyond the file adds nothing more.
   for (long long i = 0; i < n && reader.ReadLine(line); ++i) {
     double sig3, sig1;
-    if (ScanLabLine(ValueText(line).c_str(), sig3, sig1)) pairs.push_back({sig3, sig1});
+    const std::string value = ValueText(line);
+    const char* after = nullptr;
+    if (ScanLabLine(value.c_str(), sig3, sig1, after)) {
+      pairs.push_back({sig3, sig1});
+      if (leftOut != nullptr) leftOut->push_back(IsLeftOutMark(after));
+    }
   }
   return pairs;
 }
@@ -182,8 +212,12 @@ void ReadDocument(std::istream& in, CHoekBrownModel& model, std::string& title, 
   if (seen.labCount > seen.maxLabLines) {
     seen.labLinesSkipped = true;
   } else if (seen.labCount > 0) {
-    const LabPairs pairs = ReadLabLines(lines, n);
-    if (!pairs.empty()) model.SetLabData(pairs);
+    std::vector<bool> leftOut;
+    const LabPairs pairs = ReadLabLines(lines, n, &leftOut);
+    if (!pairs.empty()) {
+      model.SetLabData(pairs);
+      model.SetLabLeftOut(leftOut);
+    }
   }
   if (reading != nullptr) *reading = seen;
 }

@@ -5,6 +5,7 @@
 
 #include <istream>
 #include <string>
+#include <vector>
 
 #include "model/LabPair.h"
 
@@ -13,6 +14,14 @@ class CLineReader;
 struct DocumentReading;
 
 extern const char* const kDefaultProjectTitle;
+
+// A test left out of the fit is written as its usual line, "%d %lg %lg", with
+// this word after the three values: " excluded". Every reader of the format
+// scans three values and ignores the text after them, so an older reader sees
+// every test and any file written opens wherever it opened before; this reader
+// takes a line whose text after the values is exactly this word (blanks around
+// it aside) as left out.
+extern const char* const kLabLeftOutMark;
 
 // The whole file text of an analysis, LF line ends, numbers in the C locale.
 std::string WriteDocumentText(const CHoekBrownModel& model, const std::string& title);
@@ -26,8 +35,9 @@ void ReadDocument(std::istream& in, CHoekBrownModel& model, std::string& title, 
 // lines that do not give three values are skipped but count toward n. Stops at
 // the end of the stream whatever n says. Every integer of a document (units,
 // application, count, test number) is read with a checked conversion: one
-// outside int does not scan.
-LabPairs ReadLabLines(CLineReader& reader, long long n);
+// outside int does not scan. `leftOut`, when given, receives for each pair
+// kept whether its line carries the left-out mark.
+LabPairs ReadLabLines(CLineReader& reader, long long n, std::vector<bool>* leftOut = nullptr);
 
 // File level. Saving writes a temporary file beside the target and renames it
 // over the old one, so a failed save never destroys the previous file.

@@ -69,7 +69,8 @@ bool CHoekBrownModel::SameAnalysis(const CHoekBrownModel& other) const {
   return application_ == other.application_ && units_ == other.units_ &&
          std::equal(std::begin(mine), std::end(mine), std::begin(theirs),
                     [](double x, double y) { return SameBits(x, y); }) &&
-         SameBits(labSig3_, other.labSig3_) && SameBits(labSig1_, other.labSig1_);
+         SameBits(labSig3_, other.labSig3_) && SameBits(labSig1_, other.labSig1_) &&
+         labLeftOut_ == other.labLeftOut_;
 }
 
 void CHoekBrownModel::SetInputs(double sigci, double mi, double GSI, double D) {
@@ -179,11 +180,14 @@ void CHoekBrownModel::SetLabData(const LabPairs& pairs) {
     labSig3_.shrink_to_fit();
     labSig1_.clear();
     labSig1_.shrink_to_fit();
+    labLeftOut_.clear();
+    labLeftOut_.shrink_to_fit();
     return;
   }
   // resize() keeps the capacity when it is large enough, so capacity only grows.
   labSig3_.resize(pairs.size());
   labSig1_.resize(pairs.size());
+  labLeftOut_.assign(pairs.size(), false);
   for (std::size_t i = 0; i < pairs.size(); ++i) {
     labSig3_[i] = pairs[i].sig3;
     labSig1_[i] = pairs[i].sig1;
@@ -193,6 +197,22 @@ void CHoekBrownModel::SetLabData(const LabPairs& pairs) {
 LabPairs CHoekBrownModel::GetLabData() const {
   LabPairs pairs(labSig3_.size());
   for (std::size_t i = 0; i < pairs.size(); ++i) pairs[i] = {labSig3_[i], labSig1_[i]};
+  return pairs;
+}
+
+void CHoekBrownModel::SetLabLeftOut(const std::vector<bool>& leftOut) {
+  for (std::size_t i = 0; i < labLeftOut_.size(); ++i) labLeftOut_[i] = i < leftOut.size() && leftOut[i];
+}
+
+int CHoekBrownModel::GetUsedLabCount() const {
+  return static_cast<int>(std::count(labLeftOut_.begin(), labLeftOut_.end(), false));
+}
+
+LabPairs CHoekBrownModel::GetUsedLabData() const {
+  LabPairs pairs;
+  pairs.reserve(static_cast<std::size_t>(GetUsedLabCount()));
+  for (std::size_t i = 0; i < labSig3_.size(); ++i)
+    if (!labLeftOut_[i]) pairs.push_back({labSig3_[i], labSig1_[i]});
   return pairs;
 }
 

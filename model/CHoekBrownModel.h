@@ -61,6 +61,18 @@ class CHoekBrownModel {
   int GetLabCount() const { return static_cast<int>(labSig3_.size()); }
   const std::vector<double>& LabSig3() const { return labSig3_; }
   const std::vector<double>& LabSig1() const { return labSig1_; }
+  // Which tests the fit uses: each test may be left out of the fit and taken
+  // back, and is kept in the data either way. SetLabData uses every test it is
+  // given; SetLabLeftOut then marks the tests left out, one flag per test in
+  // the order of the pairs (flags beyond the pairs are ignored, missing ones
+  // are false). The fit, its checks below and its statistics see only the
+  // tests used.
+  void SetLabLeftOut(const std::vector<bool>& leftOut);
+  const std::vector<bool>& LabLeftOut() const { return labLeftOut_; }
+  bool IsLabTestUsed(int i) const { return !labLeftOut_[static_cast<std::size_t>(i)]; }
+  int GetUsedLabCount() const;
+  // The pairs the fit uses, in order.
+  LabPairs GetUsedLabData() const;
 
   // The equivalent Mohr-Coulomb line over sigt < sig3 < sig3max.
   MohrCoulombLine FitMohrCoulomb() const;
@@ -82,7 +94,7 @@ class CHoekBrownModel {
   void InstantaneousMohrCoulomb(double sig3, double& c, double& phi) const;
 
   // Fits mi and sigci to the laboratory pairs (intact rock, s = 1, a = 0.5) by
-  // Levenberg-Marquardt. False, out-parameters untouched, for fewer than two
+  // Levenberg-Marquardt, the tests used only. False, out-parameters untouched, for fewer than two
   // pairs, for pairs that all share one confining stress, or no convergence.
   // Changes nothing in the model. A pair the fit cannot use (see below) can
   // never converge, so it gives false at once instead of after every iteration.
@@ -104,6 +116,7 @@ class CHoekBrownModel {
   bool LabConfiningStressesVary() const;
   // The index of the first pair whose stresses, or the square of whose
   // deviator stress, are not finite; -1 when the fit can use every pair.
+  // Both look at the tests used only.
   int FirstUnfittableLabPair() const;
 
  private:
@@ -130,6 +143,7 @@ class CHoekBrownModel {
   double H_ = 50;
   std::vector<double> labSig3_;
   std::vector<double> labSig1_;
+  std::vector<bool> labLeftOut_;
   int units_ = quarzel::kUnitsMPa;
   bool dirty_ = true;
 };

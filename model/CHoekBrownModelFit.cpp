@@ -93,6 +93,7 @@ class CMarquardt {
 
 int CHoekBrownModel::FirstUnfittableLabPair() const {
   for (int i = 0; i < GetLabCount(); ++i) {
+    if (labLeftOut_[static_cast<size_t>(i)]) continue;
     const double sig3 = labSig3_[static_cast<size_t>(i)];
     const double deviator = labSig1_[static_cast<size_t>(i)] - sig3;
     if (!std::isfinite(sig3) || !std::isfinite(deviator * deviator)) return i;
@@ -105,6 +106,7 @@ bool CHoekBrownModel::LabConfiningStressesVary() const {
   double highest = -lowest;
   double largestStress = 0;
   for (size_t i = 0; i < labSig3_.size(); ++i) {
+    if (labLeftOut_[i]) continue;
     const double sig3 = labSig3_[i], sig1 = labSig1_[i];
     if (!std::isfinite(sig3) || !std::isfinite(sig1)) continue;
     lowest = std::min(lowest, sig3);
@@ -116,7 +118,7 @@ bool CHoekBrownModel::LabConfiningStressesVary() const {
 }
 
 bool CHoekBrownModel::FitLabData(double& mi, double& sigci) const {
-  const int n = GetLabCount();
+  const int n = GetUsedLabCount();
   if (n < 2) return false;
   // One confining stress leaves mi undetermined; without this the iteration
   // would stop on its first rejected steps and report its starting values.
@@ -124,11 +126,15 @@ bool CHoekBrownModel::FitLabData(double& mi, double& sigci) const {
   // A NaN or infinite term keeps chisq from ever settling.
   if (FirstUnfittableLabPair() >= 0) return false;
 
-  std::vector<double> x(labSig3_.begin(), labSig3_.begin() + n);
-  std::vector<double> y(static_cast<size_t>(n));
-  for (size_t i = 0; i < y.size(); ++i) {
+  std::vector<double> x;
+  std::vector<double> y;
+  x.reserve(static_cast<size_t>(n));
+  y.reserve(static_cast<size_t>(n));
+  for (size_t i = 0; i < labSig3_.size(); ++i) {
+    if (labLeftOut_[i]) continue;
     const double deviator = labSig1_[i] - labSig3_[i];
-    y[i] = deviator * deviator;
+    x.push_back(labSig3_[i]);
+    y.push_back(deviator * deviator);
   }
 
   // Start near typical values of each unit system.

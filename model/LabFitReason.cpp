@@ -6,7 +6,7 @@
 #include "model/CNumericLocale.h"
 
 std::string NoLabFitReason(const CHoekBrownModel& model, const std::string& where) {
-  if (model.GetLabCount() < 2) return "fewer than 2 test pairs" + where;
+  if (model.GetUsedLabCount() < 2) return "fewer than 2 test pairs" + where;
   // A pair the fit cannot use is named: it would never converge.
   const int unfittable = model.FirstUnfittableLabPair();
   if (unfittable < 0) {
