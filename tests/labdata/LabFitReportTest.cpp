@@ -14,6 +14,7 @@
 #include "labdata/CLabFitChart.h"
 #include "model/AnalysisInputs.h"
 #include "model/LabFitStatistics.h"
+#include "model/UnitSystem.h"
 #include "tests/QtTestSupport.h"
 #include "tests/labdata/LabDataFixture.h"
 
@@ -191,8 +192,19 @@ void LabFitReportTest::leavingATestOut() {
   QCOMPARE(dialog->Chart().Data(ChartLayer::Main).X(0, kOutlier), 10.0);
   QVERIFY(table.IsOutlier(kOutlier));
 
+  // A unit switch by an import keeps the tests left out.
+  QVERIFY(table.setData(table.index(0, CLabDataTable::kUse), Qt::Unchecked, Qt::CheckStateRole));
+  QCOMPARE(doc.model().LabLeftOut()[0], true);
+  asked.file = DataFile("lab-no-data.cvx");
+  dialog->Import();
+  QCOMPARE(doc.model().GetUnits(), int(quarzel::kUnitsKsi));
+  QVERIFY(!table.Used(0));
+  QCOMPARE(doc.model().LabLeftOut()[0], true);
+
   // Cancel gives back the flags of the last Apply.
+  asked.messages.clear();
   dialog->reject();
+  QCOMPARE(doc.model().LabLeftOut()[0], false);
   QCOMPARE(doc.model().LabLeftOut()[kOutlier], true);
 
   // A dialog opened on the document shows the test left out.
