@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <sys/stat.h>
@@ -13,6 +14,8 @@
 #include "document/DocumentCheck.h"
 #include "document/DocumentFile.h"
 #include "document/IUnitsStore.h"
+#include "model/CHoekBrownModel.h"
+#include "tests/document/LabLineOracle.h"
 #include "tests/TestSupport.h"
 
 namespace {
@@ -426,6 +429,65 @@ TEST_F(DocumentLoadProblemsTest, LoadKeepsWhatItReadAndNamesTheProblems) {
   doc.model().GetInputs(sigci, mi, GSI, D);
   EXPECT_EQ(D, 15);
   EXPECT_EQ(JoinedProblems(doc.loadProblems()), "D: 15 is out of range. Please enter a number from 0 to 1.");
+}
+
+}  // namespace
+
+namespace {
+
+// Tests left out of the fit are marked after a line's three values, where the
+// format's reading rules stop: read by those rules (the reference reading of
+// a laboratory line, sscanf's "%d %lg %lg" on each of the n lines after "Num
+// Lab Data"), the file gives every test; read by ours, the marks come back.
+TEST(DocumentFile, TestsLeftOutAreMarkedWhereOlderReadersStopReading) {
+  CHoekBrownModel model;
+  model.SetLabData({{0, 95}, {2, 130}, {5, 1e6}, {10, 205}, {15, 240}});
+  model.SetLabLeftOut({false, false, true, false, true});
+  const std::string text = WriteDocumentText(model, "t");
+  EXPECT_NE(text.find("Num Lab Data: 5\n1 0 95\n2 2 130\n3 5 1e+06 excluded\n4 10 205\n5 15 240 excluded\n"),
+            std::string::npos)
+      << text;
+
+  std::istringstream in(text);
+  std::string line;
+  for (int i = 0; i < 12; ++i) std::getline(in, line);
+  int n = 0;
+  ASSERT_EQ(std::sscanf(ValueText(line).c_str(), "%d", &n), 1);
+  LabPairs older;
+  for (int i = 0; i < n && std::getline(in, line); ++i) {
+    double sig3, sig1;
+    if (SscanfKeeps(line, sig3, sig1)) older.push_back({sig3, sig1});
+  }
+  ASSERT_EQ(older.size(), 5u);
+  EXPECT_EQ(older[2].sig1, 1e6);
+  EXPECT_EQ(older[4].sig3, 15);
+
+  CHoekBrownModel read;
+  std::string title;
+  std::istringstream again(text);
+  ReadDocument(again, read, title);
+  EXPECT_EQ(read.GetLabCount(), 5);
+  EXPECT_EQ(read.LabLeftOut(), (std::vector<bool>{false, false, true, false, true}));
+  EXPECT_EQ(WriteDocumentText(read, title), text);
+}
+
+// Only the mark as the one word after the values leaves a test out; other
+// text there, which every reader ignores, leaves it in.
+TEST(DocumentFile, OnlyTheMarkItselfLeavesATestOut) {
+  const struct {
+    const char* line;
+    bool leftOut;
+  } cases[] = {{"1 5 160 excluded", true},   {"1 5 160   excluded  ", true}, {"1 5 160\texcluded\r", true},
+               {"1 5 160", false},           {"1 5 160 excludedx", false},   {"1 5 160 excluded now", false},
+               {"1 5 160 note excluded", false}, {"1 0x5 160 excluded", true}, {"1 5 160excluded", false}};
+  for (const auto& c : cases) {
+    std::istringstream in(std::string(c.line) + "\n");
+    CLineReader reader(in);
+    std::vector<bool> leftOut;
+    const LabPairs pairs = ReadLabLines(reader, 1, &leftOut);
+    ASSERT_EQ(pairs.size(), 1u) << c.line;
+    EXPECT_EQ(leftOut, std::vector<bool>{c.leftOut}) << c.line;
+  }
 }
 
 }  // namespace
