@@ -218,13 +218,101 @@ void DrawMarkers(QPainter& painter, const CChartData& data, int set, const CScal
     const std::optional<double> py = yMap.Transform(data.Y(set, i));
     if (!px || !py) continue;
     if (!inside.contains(QPointF(*px, *py))) continue;
-    // Centred on the pixel the map gives, so square edges fall on pixel edges.
-    DrawMarker(painter, style.point, QPointF(CrispAt(*px, 2 * half), CrispAt(*py, 2 * half)), half);
+    // Centred on the pixel the map gives, so square edges fall on pixel edges;
+    // an outline lies on the marker's outermost pixels, so it is crisp.
+    DrawMarker(painter, style.point, QPointF(CrispAt(*px, 2 * half), CrispAt(*py, 2 * half)),
+               filled ? half : half - pen.widthF() / 2);
   }
+}
+
+// Sutherland-Hodgman clipping of a polygon to r, in doubles, so that a band
+// reaching far beyond the plot area hands QPainter only what can be seen.
+QPolygonF ClipPolygon(const QPolygonF& polygon, const QRectF& r) {
+  QPolygonF out = polygon;
+  // Each edge of r as "inside" and "where a segment crosses it".
+  const auto clipEdge = [&out](auto inside, auto cross) {
+    if (out.isEmpty()) return;
+    const QPolygonF in = out;
+    out.clear();
+    QPointF previous = in.back();
+    for (const QPointF& current : in) {
+      if (inside(current)) {
+        if (!inside(previous)) out << cross(previous, current);
+        out << current;
+      } else if (inside(previous)) {
+        out << cross(previous, current);
+      }
+      previous = current;
+    }
+  };
+  const auto atX = [](const QPointF& a, const QPointF& b, double x) {
+    return QPointF(x, a.y() + (b.y() - a.y()) * (x - a.x()) / (b.x() - a.x()));
+  };
+  const auto atY = [](const QPointF& a, const QPointF& b, double y) {
+    return QPointF(a.x() + (b.x() - a.x()) * (y - a.y()) / (b.y() - a.y()), y);
+  };
+  clipEdge([&](const QPointF& p) { return p.x() >= r.left(); },
+           [&](const QPointF& a, const QPointF& b) { return atX(a, b, r.left()); });
+  clipEdge([&](const QPointF& p) { return p.x() <= r.right(); },
+           [&](const QPointF& a, const QPointF& b) { return atX(a, b, r.right()); });
+  clipEdge([&](const QPointF& p) { return p.y() >= r.top(); },
+           [&](const QPointF& a, const QPointF& b) { return atY(a, b, r.top()); });
+  clipEdge([&](const QPointF& p) { return p.y() <= r.bottom(); },
+           [&](const QPointF& a, const QPointF& b) { return atY(a, b, r.bottom()); });
+  return out;
+}
+
+// The band of one set (its style's fillTo): for each run of indices at which
+// both sets have a point, the polygon along this set and back along the other.
+void DrawBand(QPainter& painter, const CChartData& data, int set, const CScaleMap& xMap, const CScaleMap& yMap,
+              const QRectF& plot) {
+  const ChartDataStyle style = data.Style(set);
+  const int other = style.fillTo;
+  if (other < 0 || other >= data.SetCount() || other == set || style.fillColor.alpha() == 0) return;
+  const QRectF bounds = plot.adjusted(-1.0, -1.0, 1.0, 1.0);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(style.fillColor);
+  QPolygonF along;
+  QPolygonF back;
+  const auto flush = [&] {
+    if (along.size() >= 2) {
+      for (auto p = back.crbegin(); p != back.crend(); ++p) along << *p;
+      const QPolygonF clipped = ClipPolygon(along, bounds);
+      if (clipped.size() >= 3) painter.drawPolygon(clipped);
+    }
+    along.clear();
+    back.clear();
+  };
+  const auto pixel = [&](int s, int i) -> std::optional<QPointF> {
+    if (!data.IsSet(s, i)) return std::nullopt;
+    const std::optional<double> px = xMap.Transform(data.X(s, i));
+    const std::optional<double> py = yMap.Transform(data.Y(s, i));
+    if (!px || !py) return std::nullopt;
+    return QPointF(*px, *py);
+  };
+  for (int i = 0; i < data.PointCount(); ++i) {
+    const std::optional<QPointF> a = pixel(set, i);
+    const std::optional<QPointF> b = pixel(other, i);
+    if (!a || !b) {
+      flush();
+      continue;
+    }
+    along << *a;
+    back << *b;
+  }
+  flush();
 }
 
 void DrawLayer(QPainter& painter, const CChartData& data, const CScaleMap& xMap, const CScaleMap& yMap,
                const QRectF& plot, double unit) {
+  // Bands first, so that every line and marker of the layer lies on top of them.
+  for (int set = 0; set < data.SetCount(); ++set) {
+    if (data.Style(set).fillTo < 0) continue;
+    painter.save();
+    painter.setClipRect(plot, Qt::IntersectClip);
+    DrawBand(painter, data, set, xMap, yMap, plot);
+    painter.restore();
+  }
   for (int set = 0; set < data.SetCount(); ++set) {
     painter.save();
     painter.setClipRect(plot, Qt::IntersectClip);

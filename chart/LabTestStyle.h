@@ -1,8 +1,9 @@
 #pragma once
 // How a laboratory test is marked wherever tests are drawn (the lab data
 // dialog's chart and the plots of an analysis): a filled square 7 pixels across,
-// blue, or black when the picture is in grey levels. One home, so the tests look
-// the same on every chart.
+// blue, or black when the picture is in grey levels; a test left out of the fit
+// is the same square outlined only. One home, so the tests look the same on
+// every chart.
 #include "chart/ChartDataStyle.h"
 
 inline ChartDataStyle LabTestStyle(bool grayscale = false) {
@@ -12,5 +13,11 @@ inline ChartDataStyle LabTestStyle(bool grayscale = false) {
   style.point = PointStyle::FilledSquare;
   style.pointColor = style.lineColor;
   style.pointSize = 3;
+  return style;
+}
+
+inline ChartDataStyle LabTestLeftOutStyle(bool grayscale = false) {
+  ChartDataStyle style = LabTestStyle(grayscale);
+  style.point = PointStyle::Square;
   return style;
 }

@@ -34,7 +34,10 @@ long long CLabClipboardText::CountLines(std::string_view text) {
 
 std::string CLabClipboardText::CopyText(const CLabDataTable& table, int firstRow, int lastRow, int firstColumn,
                                         int lastColumn) {
+  // Only the text columns are copied: the Use check has no text.
+  lastColumn = std::min(lastColumn, CLabDataTable::kTextColumns - 1);
   std::string out;
+  if (firstColumn > lastColumn) return out;
   for (int r = firstRow; r <= lastRow; ++r) {
     if (r > firstRow) out += "\r\n";
     for (int c = firstColumn; c <= lastColumn; ++c) {
@@ -49,7 +52,7 @@ std::string CLabClipboardText::CopyText(const CLabDataTable& table, int firstRow
 CLabClipboardText::Block CLabClipboardText::Paste(std::string_view text, CLabDataTable& table, int row,
                                                   int column) {
   Block block;
-  if (row < 0 || column < 0 || column >= CLabDataTable::kColumnCount) return block;
+  if (row < 0 || column < 0 || column >= CLabDataTable::kTextColumns) return block;
   block.firstRow = row;
   block.firstColumn = column;
   block.lastColumn = column;
@@ -65,7 +68,7 @@ CLabClipboardText::Block CLabClipboardText::Paste(std::string_view text, CLabDat
 
     int c = column;
     size_t i = 0;
-    while (c < CLabDataTable::kColumnCount) {
+    while (c < CLabDataTable::kTextColumns) {
       while (i < line.size() && IsSeparator(line[i])) ++i;
       if (i >= line.size()) break;
       const size_t start = i;

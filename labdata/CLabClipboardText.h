@@ -35,7 +35,8 @@ class CLabClipboardText {
   // that holds more than blanks and separators.
   static long long CountLines(std::string_view text);
 
-  // Rows firstRow..lastRow and columns firstColumn..lastColumn in the copy format.
+  // Rows firstRow..lastRow and the text columns of firstColumn..lastColumn in
+  // the copy format; empty when none of them is a text column.
   static std::string CopyText(const CLabDataTable& table, int firstRow, int lastRow, int firstColumn,
                               int lastColumn);
 

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "document/CTessaraDoc.h"
@@ -26,9 +27,11 @@
 #include "labdata/CTestCountBox.h"
 #include "labdata/LabDataResources.h"
 #include "model/CNumericLocale.h"
+#include "model/InputRanges.h"
 #include "model/LabFitApply.h"
 #include "chart/CChartWidget.h"
 #include "widgets/CUserMessages.h"
+#include "widgets/NumberEntry.h"
 
 namespace {
 
@@ -54,6 +57,34 @@ QLineEdit* ResultEdit(QWidget* parent) {
   return edit;
 }
 
+QString Range(const LabFitRange& range) {
+  return FromC(FormatC("%.3f to %.3f", range.low, range.high));
+}
+
+// The statistics block's first line: "n: 5   r²: 0.9987   RMS deviation: 1.234 (MPa)",
+// or the tests used and why there is no fit.
+QString StatisticsText(const LabFitResult& fit, int used, const QString& unit) {
+  if (!fit.fitted) {
+    const QString why = fit.reason.empty() ? QString() : QStringLiteral("   no fit: ") + FromC(fit.reason);
+    return QStringLiteral("n: %1").arg(used) + why;
+  }
+  const LabFitStatistics& s = fit.statistics;
+  return QStringLiteral("n: %1   r²: %2   RMS deviation: %3 %4")
+      .arg(s.n)
+      .arg(FromC(FormatC("%.4f", s.r2)), FromC(FormatC("%.3f", s.rmse)), unit);
+}
+
+// Its second line: the 95 % ranges of mi and sigci (mi's alone when sigci is
+// known), or why there are none.
+QString RangesText(const LabFitResult& fit, const QString& unit) {
+  if (!fit.fitted) return QString();
+  const LabFitStatistics& s = fit.statistics;
+  if (!s.hasRanges) return QStringLiteral("95 % ranges: none, ") + FromC(s.noRangeReason);
+  if (s.sigciKnown) return QStringLiteral("95 % range: mi ") + Range(s.miRange) + QStringLiteral(" (sigci known)");
+  return QStringLiteral("95 % ranges: mi ") + Range(s.miRange) + QStringLiteral(", sigci ") + Range(s.sigciRange) +
+         QLatin1Char(' ') + unit;
+}
+
 }  // namespace
 
 CLabDataDlg::CLabDataDlg(CTessaraDoc& document, DocumentChanged documentChanged, QWidget* parent)
@@ -63,6 +94,9 @@ CLabDataDlg::CLabDataDlg(CTessaraDoc& document, DocumentChanged documentChanged,
       currentUnits_(document.model().GetUnits()),
       restorePoint_(document.model()) {
   InitLabDataResources();
+  double sigci = 0, mi = 0, gsi = 0, d = 0;
+  document.model().GetInputs(sigci, mi, gsi, d);
+  knownSigci_ = sigci;
   BuildControls();
   FillGrid();
   initialised_ = true;
@@ -76,6 +110,8 @@ CLabDataDlg::~CLabDataDlg() {
   grid_->DiscardEdit();
   grid_->disconnect(this);
   mogiCheck_->disconnect(this);
+  sigciKnownCheck_->disconnect(this);
+  knownSigciEdit_->disconnect(this);
 }
 
 void CLabDataDlg::BuildControls() {
@@ -136,6 +172,33 @@ void CLabDataDlg::BuildControls() {
   resultRow->addWidget(unitLabel_);
   resultRow->addStretch(1);
 
+  // sigci from uniaxial tests: mi is then fitted alone.
+  sigciKnownCheck_ = new QCheckBox(QStringLiteral("sigci known"), this);
+  sigciKnownCheck_->setToolTip(QStringLiteral("Fit mi alone, with sigci fixed at this value"));
+  knownSigciEdit_ = ResultEdit(this);
+  knownSigciEdit_->setReadOnly(false);
+  knownSigciEdit_->setText(FromC(FormatC("%g", knownSigci_)));
+  knownSigciEdit_->setEnabled(false);
+  knownUnitLabel_ = new QLabel(QStringLiteral("MPa"), this);
+  auto* knownRow = new QHBoxLayout;
+  knownRow->addStretch(1);
+  knownRow->addWidget(sigciKnownCheck_);
+  knownRow->addWidget(knownSigciEdit_);
+  knownRow->addWidget(knownUnitLabel_);
+
+  // The statistics of the fit, two compact lines.
+  statisticsLabel_ = new QLabel(this);
+  rangesLabel_ = new QLabel(this);
+  for (QLabel* label : {statisticsLabel_, rangesLabel_}) {
+    label->setTextFormat(Qt::PlainText);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  }
+  statisticsLabel_->setToolTip(
+      QStringLiteral("n: the tests used; r²: of the line (sig1 - sig3)² against sig3 the fit finds; "
+                     "RMS deviation: of sig1 from the fitted envelope"));
+  rangesLabel_->setToolTip(QStringLiteral("95 % confidence ranges of the fitted constants; the band on the chart "
+                                          "is the 95 % range of the envelope"));
+
   auto* chartBox = new QGroupBox(this);
   chart_ = new CChartWidget(chartBox);
   chart_->setMinimumSize(280, 240);
@@ -159,6 +222,9 @@ void CLabDataDlg::BuildControls() {
 
   auto* right = new QVBoxLayout;
   right->addLayout(resultRow);
+  right->addLayout(knownRow);
+  right->addWidget(statisticsLabel_);
+  right->addWidget(rangesLabel_);
   right->addWidget(chartBox, 1);
   right->addWidget(mogiCheck_);
   right->addLayout(dialogButtons);
@@ -174,6 +240,12 @@ void CLabDataDlg::BuildControls() {
   connect(pasteButton_, &QToolButton::clicked, this, &CLabDataDlg::Paste);
   connect(importButton_, &QPushButton::clicked, this, &CLabDataDlg::Import);
   connect(mogiCheck_, &QCheckBox::toggled, this, &CLabDataDlg::RefreshFit);
+  connect(sigciKnownCheck_, &QCheckBox::toggled, this, [this](bool on) {
+    knownSigciEdit_->setEnabled(on);
+    if (on) ReadKnownSigci();
+    RefreshFit();
+  });
+  connect(knownSigciEdit_, &QLineEdit::editingFinished, this, &CLabDataDlg::OnKnownSigciChanged);
   connect(applyButton_, &QPushButton::clicked, this, [this] { ApplyFit(); });
   connect(okButton_, &QPushButton::clicked, this, &CLabDataDlg::accept);
   connect(cancelButton_, &QPushButton::clicked, this, &CLabDataDlg::reject);
@@ -195,7 +267,7 @@ void CLabDataDlg::FillGrid() {
   const CHoekBrownModel& model = document_.model();
   const int count = model.GetLabCount();
   testCount_ = std::min(count, kMaxTests);
-  table_->Fill(model.LabSig3().data(), model.LabSig1().data(), testCount_);
+  table_->Fill(model.LabSig3().data(), model.LabSig1().data(), model.LabLeftOut(), testCount_);
   grid_->FitToContents();
   grid_->clearSelection();
   grid_->selectionModel()->clearCurrentIndex();
@@ -231,26 +303,72 @@ void CLabDataDlg::UpdateUnitLabels() {
   const QString unit = FromC(document_.model().StressUnitLabel(true));
   table_->SetStressUnit(unit);
   unitLabel_->setText(unit);
+  knownUnitLabel_->setText(unit);
+}
+
+std::optional<double> CLabDataDlg::KnownSigci() const {
+  if (!sigciKnownCheck_->isChecked()) return std::nullopt;
+  return knownSigci_;
+}
+
+bool CLabDataDlg::ReadKnownSigci() {
+  // The side bar's range and words: "sigci: 0 is out of range. ..."
+  int application = 0;
+  double sig3max = 0, gamma = 0, height = 0;
+  document_.model().GetApplication(application, sig3max, gamma, height);
+  const QString name = FromC(InputFieldName(InputField::kSigci, application));
+  double value = 0;
+  QString problem;
+  if (quarzel::ReadEntryNumber(name, knownSigciEdit_->text(), RangeOf(InputField::kSigci), value, problem)) {
+    knownSigci_ = value;
+    return true;
+  }
+  ShowMessage(problem);
+  knownSigciEdit_->setFocus(Qt::OtherFocusReason);
+  knownSigciEdit_->selectAll();
+  return false;
+}
+
+void CLabDataDlg::OnKnownSigciChanged() {
+  if (!sigciKnownCheck_->isChecked()) return;
+  if (ReadKnownSigci()) RefreshFit();
 }
 
 // ---- The fit
 
 void CLabDataDlg::ReadGrid() {
   ReadCounts();
-  table_->NumericPairs(gridPairs_);
-  if (testCount_ <= 0) gridPairs_.clear();
+  table_->NumericPairs(gridPairs_, gridLeftOut_);
+  if (testCount_ <= 0) {
+    gridPairs_.clear();
+    gridLeftOut_.clear();
+  }
   document_.model().SetLabData(gridPairs_);
+  document_.model().SetLabLeftOut(gridLeftOut_);
 }
 
 bool CLabDataDlg::RefreshFit() {
   ReadGrid();
-  double mi = 0;
-  double sigci = 0;
-  // A fit that gives no finite numbers is treated as one that failed: the
-  // boxes show 0 and Apply refuses it.
-  fitted_ = FitLabDataOrZero(document_.model(), mi, sigci);
-  fittedMi_ = chartMi_ = mi;
-  fittedSigci_ = chartSigci_ = sigci;
+  // The tests used, fitted for mi and sigci, or for mi alone with sigci
+  // known. A fit that gives no finite numbers is treated as one that failed:
+  // the boxes show 0 and Apply refuses it.
+  fit_ = FitLabTests(document_.model(), KnownSigci(), std::string());
+  fitted_ = fit_.fitted && std::isfinite(fit_.statistics.mi) && std::isfinite(fit_.statistics.sigci);
+  if (!fitted_) fit_.fitted = false;
+  fittedMi_ = chartMi_ = fitted_ ? fit_.statistics.mi : 0;
+  fittedSigci_ = chartSigci_ = fitted_ ? fit_.statistics.sigci : 0;
+
+  // The possible outliers in the grid, each with its standardised residual.
+  std::vector<std::pair<int, double>> outliers;
+  if (fitted_) {
+    const LabFitStatistics& st = fit_.statistics;
+    for (int test : st.outliers) {
+      const auto at = std::find(st.used.begin(), st.used.end(), test);
+      const size_t k = static_cast<size_t>(at - st.used.begin());
+      if (at != st.used.end() && k < st.residuals.size()) outliers.emplace_back(test, st.residuals[k]);
+    }
+  }
+  table_->SetOutliers(outliers);
   DrawFitChart();
   ShowFit();
   return ReadControls();
@@ -261,6 +379,8 @@ void CLabDataDlg::DrawFitChart() {
   CLabFitChart::Picture picture;
   picture.sig3 = &model.LabSig3();
   picture.sig1 = &model.LabSig1();
+  picture.leftOut = &model.LabLeftOut();
+  picture.band = fitted_ && fit_.statistics.hasRanges ? &fit_.statistics : nullptr;
   picture.fitted = fitted_;
   picture.mi = chartMi_;
   picture.sigci = chartSigci_;
@@ -273,6 +393,14 @@ void CLabDataDlg::DrawFitChart() {
 void CLabDataDlg::ShowFit() {
   miEdit_->setText(FromC(FormatC("%.3f", fittedMi_)));
   sigciEdit_->setText(FromC(FormatC("%.3f", fittedSigci_)));
+  ShowStatistics();
+}
+
+void CLabDataDlg::ShowStatistics() {
+  const QString unit = FromC(document_.model().StressUnitLabel(true));
+  statisticsLabel_->setText(StatisticsText(fit_, document_.model().GetUsedLabCount(), unit));
+  // The line stays when empty, so that the chart does not move.
+  rangesLabel_->setText(RangesText(fit_, unit));
 }
 
 void CLabDataDlg::ReadCounts() {
@@ -299,6 +427,8 @@ bool CLabDataDlg::ReadControls() {
 bool CLabDataDlg::ApplyFit() {
   // A cell being edited counts with what was typed, as Enter would store it.
   grid_->CommitEdit();
+  // A known sigci counts as typed, as the side bar's fields do.
+  if (sigciKnownCheck_->isChecked() && !ReadKnownSigci()) return false;
   if (!RefreshFit()) return false;
   const std::string refusal = LabFitRefusal(fittedMi_, fittedSigci_);
   if (!refusal.empty()) {

@@ -3,6 +3,12 @@
 // grid, mi and sigci of intact rock fitted to them after every change, a chart
 // of the tests with the fitted envelope, and Apply/OK to store the fit.
 //
+// Beside mi and sigci, the statistics of the fit (the tests used, r2, the RMS
+// deviation and the 95 % ranges, or why there are none); its band on the
+// chart. Tests can be left out of the fit (the Use column, or the grid's
+// context menu) and taken back; the flags are the document's, as the pairs
+// are. With "sigci known" and its value, mi is fitted alone.
+//
 // The dialog works on the document's model directly: every refresh stores the
 // grid's pairs as the document's laboratory data. Cancel gives back the
 // analysis as it was at the last Apply, or at opening when nothing was
@@ -22,10 +28,12 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "model/CHoekBrownModel.h"
+#include "model/LabFitStatistics.h"
 #include "model/LabPair.h"
 
 class CChart2D;
@@ -63,7 +71,7 @@ class CLabDataDlg : public QDialog {
   // ReadGrid, the fit, the chart and the results; false when a result was
   // outside its box's limit when read back (after the standard range message).
   bool RefreshFit();
-  // The fitted values into their boxes with "%.3f".
+  // The fitted values into their boxes with "%.3f", and the statistics block.
   void ShowFit();
   // Checks the fit and stores it in the document (as displayed); false with a
   // message when it is not stored.
@@ -94,6 +102,10 @@ class CLabDataDlg : public QDialog {
   int TestCount() const { return testCount_; }
   double FittedMi() const { return fittedMi_; }
   double FittedSigci() const { return fittedSigci_; }
+  // The last refresh's fit and its statistics.
+  const LabFitResult& Fit() const { return fit_; }
+  // The value of "sigci known" as last read, when the box is checked.
+  std::optional<double> KnownSigci() const;
   bool ShowMogi() const { return showMogi_; }
   int CurrentUnits() const { return currentUnits_; }
   CLabDataTable* Table() const { return table_; }
@@ -102,6 +114,11 @@ class CLabDataDlg : public QDialog {
   QLineEdit* MiEdit() const { return miEdit_; }
   QLineEdit* SigciEdit() const { return sigciEdit_; }
   QLabel* UnitLabel() const { return unitLabel_; }
+  // The statistics block: n, r2 and the RMS deviation; the 95 % ranges or why none.
+  QLabel* StatisticsLabel() const { return statisticsLabel_; }
+  QLabel* RangesLabel() const { return rangesLabel_; }
+  QCheckBox* SigciKnownCheck() const { return sigciKnownCheck_; }
+  QLineEdit* KnownSigciEdit() const { return knownSigciEdit_; }
   QCheckBox* MogiCheck() const { return mogiCheck_; }
   QToolButton* CopyButton() const { return copyButton_; }
   QToolButton* PasteButton() const { return pasteButton_; }
@@ -127,6 +144,11 @@ class CLabDataDlg : public QDialog {
   bool ReadControls();
   void WriteTestCount();
   void DrawFitChart();
+  void ShowStatistics();
+  // The "sigci known" field read against the side bar's range of sigci; false,
+  // after its message, when it holds no value in range.
+  bool ReadKnownSigci();
+  void OnKnownSigciChanged();
   void UpdateUnitLabels();
   void OnArrow(int delta);
   // Grows the grid for a paste that needs `rows` rows, up to kMaxTests.
@@ -166,8 +188,14 @@ class CLabDataDlg : public QDialog {
   bool unitsSwitched_ = false;
   // A message from building the dialog, shown once it is on screen.
   QString openingMessage_;
-  // ReadGrid's buffer, kept between refreshes.
+  // ReadGrid's buffers, kept between refreshes.
   LabPairs gridPairs_;
+  std::vector<bool> gridLeftOut_;
+  // The last fit with its statistics.
+  LabFitResult fit_;
+  // The value of "sigci known": at opening the analysis's sigci, then the last
+  // one typed in range.
+  double knownSigci_ = 0;
 
   CLabDataTable* table_ = nullptr;
   CLabDataGrid* grid_ = nullptr;
@@ -175,6 +203,11 @@ class CLabDataDlg : public QDialog {
   QLineEdit* miEdit_ = nullptr;
   QLineEdit* sigciEdit_ = nullptr;
   QLabel* unitLabel_ = nullptr;
+  QLabel* statisticsLabel_ = nullptr;
+  QLabel* rangesLabel_ = nullptr;
+  QCheckBox* sigciKnownCheck_ = nullptr;
+  QLineEdit* knownSigciEdit_ = nullptr;
+  QLabel* knownUnitLabel_ = nullptr;
   QCheckBox* mogiCheck_ = nullptr;
   QToolButton* copyButton_ = nullptr;
   QToolButton* pasteButton_ = nullptr;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "document/CTessaraDoc.h"
 #include "document/LabDataReaders.h"
@@ -138,7 +139,10 @@ void CLabDataDlg::SwitchUnits(int units) {
   // would put its unit weight and depth in place of the user's, and leave a
   // Custom sig3max and the tests in the grid with their numbers under the new
   // units. sigci is converted too, until Apply stores the fit.
+  // The tests left out of the fit stay left out in the new units.
+  const std::vector<bool> leftOut = document_.model().LabLeftOut();
   quarzel::ConvertToUnitSystem(document_.model(), units);
+  document_.model().SetLabLeftOut(leftOut);
   currentUnits_ = units;
   unitsSwitched_ = true;
   // The grid shows the converted tests; an import replaces them next, and a

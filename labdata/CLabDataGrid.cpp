@@ -3,9 +3,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QStyleOptionHeader>
 #include <QStylePainter>
 
@@ -28,6 +30,8 @@ CLabDataGrid::CLabDataGrid(CLabDataTable* table, QWidget* parent) : QTableView(p
   // The user does not resize rows or columns: the data columns share the
   // width, and every row has the height of one line of text.
   horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  // The check takes no more room than its header.
+  horizontalHeader()->setSectionResizeMode(CLabDataTable::kUse, QHeaderView::ResizeToContents);
   horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
   horizontalHeader()->setHighlightSections(true);
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -41,6 +45,48 @@ CLabDataGrid::CLabDataGrid(CLabDataTable* table, QWidget* parent) : QTableView(p
   FitToContents();
 
   connect(table_, &CLabDataTable::cellEdited, this, &CLabDataGrid::contentsChanged);
+
+  menu_ = new QMenu(this);
+  leaveOut_ = menu_->addAction(QStringLiteral("Leave Out of Fit"));
+  takeBack_ = menu_->addAction(QStringLiteral("Take Back Into Fit"));
+  leaveOut_->setStatusTip(QStringLiteral("Leave the selected tests out of the fit; they stay in the data"));
+  takeBack_->setStatusTip(QStringLiteral("Use the selected tests in the fit again"));
+  connect(leaveOut_, &QAction::triggered, this, [this] { SetSelectedRowsUsed(false); });
+  connect(takeBack_, &QAction::triggered, this, [this] { SetSelectedRowsUsed(true); });
+}
+
+std::vector<std::pair<int, int>> CLabDataGrid::TargetRows() const {
+  std::vector<std::pair<int, int>> spans;
+  const QItemSelection selection = selectionModel() ? selectionModel()->selection() : QItemSelection();
+  for (const QItemSelectionRange& range : selection)
+    if (range.isValid()) spans.emplace_back(range.top(), range.bottom());
+  if (spans.empty() && currentIndex().isValid()) spans.emplace_back(currentIndex().row(), currentIndex().row());
+  return spans;
+}
+
+bool CLabDataGrid::SetSelectedRowsUsed(bool used) {
+  bool changed = false;
+  for (const auto& [first, last] : TargetRows()) changed = table_->SetUsed(first, last, used) || changed;
+  if (changed) emit contentsChanged();
+  return changed;
+}
+
+QMenu* CLabDataGrid::ContextMenu() {
+  bool anyUsed = false;
+  bool anyLeftOut = false;
+  for (const auto& [first, last] : TargetRows())
+    for (int r = first; r <= last && !(anyUsed && anyLeftOut); ++r) (table_->Used(r) ? anyUsed : anyLeftOut) = true;
+  leaveOut_->setEnabled(anyUsed);
+  takeBack_->setEnabled(anyLeftOut);
+  return menu_;
+}
+
+void CLabDataGrid::contextMenuEvent(QContextMenuEvent* event) {
+  // As in a spreadsheet, a click outside the selection selects the cell under it first.
+  const QModelIndex at = indexAt(event->pos());
+  if (at.isValid() && !selectionModel()->isSelected(at)) setCurrentIndex(at);
+  ContextMenu()->popup(event->globalPos());
+  event->accept();
 }
 
 void CLabDataGrid::FitToContents() {

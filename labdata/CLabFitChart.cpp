@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "model/CFailureEnvelope.h"
+#include "model/LabFitStatistics.h"
 #include "chart/CChart2D.h"
 #include "chart/LabTestStyle.h"
 
@@ -49,6 +50,8 @@ double PlotAspect(const CChart2D& chart) {
 
 }  // namespace
 
+const QColor CLabFitChart::kBandColor(255, 0, 0, 48);
+
 QString CLabFitChart::XAxisTitle(const QString& unitLabel) {
   return QStringLiteral("Minor principal stress ") + unitLabel;
 }
@@ -76,27 +79,70 @@ void CLabFitChart::Draw(CChart2D& chart, const Picture& picture) {
   // A failed fit has no envelope to show (its constants would be 0 and 0).
   const bool envelope = n >= 2 && picture.fitted && std::isfinite(picture.mi) && std::isfinite(picture.sigci) &&
                         picture.sigci > 0;
-  const int sets = 1 + (envelope ? 1 : 0) + (picture.showMogi ? 1 : 0);
-  CChartData data(sets, std::max(n, kEnvelopePoints));
+  const auto leftOut = [&picture](int i) {
+    return picture.leftOut && static_cast<size_t>(i) < picture.leftOut->size() &&
+           (*picture.leftOut)[static_cast<size_t>(i)];
+  };
+  bool anyLeftOut = false;
+  for (int i = 0; i < n && !anyLeftOut; ++i) anyLeftOut = leftOut(i);
 
+  // The tests first, as the envelope ends at the largest sig3 of them.
   Span span;
+  std::vector<double> xs(static_cast<size_t>(n)), ys(static_cast<size_t>(n));
   for (int i = 0; i < n; ++i) {
-    const double x = (*picture.sig3)[static_cast<size_t>(i)];
-    const double y = (*picture.sig1)[static_cast<size_t>(i)];
-    data.SetPoint(0, i, x, y);
-    span.Add(x, y);
+    xs[static_cast<size_t>(i)] = (*picture.sig3)[static_cast<size_t>(i)];
+    ys[static_cast<size_t>(i)] = (*picture.sig1)[static_cast<size_t>(i)];
+    span.Add(xs[static_cast<size_t>(i)], ys[static_cast<size_t>(i)]);
   }
+  std::vector<EnvelopePoint> curve;
+  if (envelope && span.any)
+    curve = CFailureEnvelope(picture.sigci, picture.mi, 1.0, 0.5, span.xMax, kEnvelopePoints).Points();
+  // The band along the envelope's points, where the fit gives it.
+  std::vector<double> low(curve.size()), high(curve.size());
+  std::vector<bool> banded(curve.size(), false);
+  bool band = false;
+  if (picture.band) {
+    for (size_t i = 0; i < curve.size(); ++i) {
+      banded[i] = LabFitBand(*picture.band, curve[i].sig3, low[i], high[i]) && CChartData::IsUsable(low[i]) &&
+                  CChartData::IsUsable(high[i]);
+      band = band || banded[i];
+    }
+  }
+
+  const int sets = 1 + (curve.empty() ? 0 : 1) + (band ? 2 : 0) + (anyLeftOut ? 1 : 0) + (picture.showMogi ? 1 : 0);
+  CChartData data(sets, std::max({n, kEnvelopePoints, static_cast<int>(curve.size())}));
+  int nextSet = 1;
+  for (int i = 0; i < n; ++i)
+    if (!leftOut(i)) data.SetPoint(0, i, xs[static_cast<size_t>(i)], ys[static_cast<size_t>(i)]);
   data.SetStyle(0, LabTestStyle());
 
-  int nextSet = 1;
-  if (envelope && span.any) {
-    const CFailureEnvelope curve(picture.sigci, picture.mi, 1.0, 0.5, span.xMax, kEnvelopePoints);
+  if (!curve.empty()) {
     int i = 0;
-    for (const EnvelopePoint& p : curve.Points()) {
+    for (const EnvelopePoint& p : curve) {
       data.SetPoint(nextSet, i++, p.sig3, p.sig1);
       span.Add(p.sig3, p.sig1);
     }
     data.SetStyle(nextSet, Style(LinePattern::Solid, QColor(255, 0, 0), PointStyle::None));
+    ++nextSet;
+  }
+  if (band) {
+    for (size_t i = 0; i < curve.size(); ++i) {
+      if (!banded[i]) continue;
+      data.SetPoint(nextSet, static_cast<int>(i), curve[i].sig3, low[i]);
+      data.SetPoint(nextSet + 1, static_cast<int>(i), curve[i].sig3, high[i]);
+      span.Add(curve[i].sig3, high[i]);
+    }
+    ChartDataStyle edge = Style(LinePattern::None, kBandColor, PointStyle::None);
+    data.SetStyle(nextSet + 1, edge);
+    edge.fillTo = nextSet + 1;
+    edge.fillColor = kBandColor;
+    data.SetStyle(nextSet, edge);
+    nextSet += 2;
+  }
+  if (anyLeftOut) {
+    for (int i = 0; i < n; ++i)
+      if (leftOut(i)) data.SetPoint(nextSet, i, xs[static_cast<size_t>(i)], ys[static_cast<size_t>(i)]);
+    data.SetStyle(nextSet, LabTestLeftOutStyle());
     ++nextSet;
   }
   chart.SetData(ChartLayer::Main, data);

@@ -38,6 +38,8 @@ void ForEachTest(const CHoekBrownModel& model, Take take) {
     if (Drawable(sig3[i], sig1[i])) take(sig3[i], sig1[i]);
 }
 
+bool LeftOut(const std::vector<bool>& leftOut, std::size_t i) { return i < leftOut.size() && leftOut[i]; }
+
 void Widen(PlotExtents& e, double xMin, double xMax, double yMax) {
   e.xMin = std::min(e.xMin, xMin);
   e.xMax = std::max(e.xMax, xMax);
@@ -53,10 +55,22 @@ int TestCount(const CHoekBrownModel& model) {
 CChartData LabPointMarks(const CHoekBrownModel& model, bool grayscale) {
   const int n = TestCount(model);
   if (n == 0) return CChartData();
-  CChartData data(1, n);
-  int i = 0;
-  ForEachTest(model, [&](double sig3, double sig1) { data.SetPoint(0, i++, sig3, sig1); });
+  // The tests left out of the fit, when there are any, as a second set of
+  // hollow points.
+  const std::vector<bool>& leftOut = model.LabLeftOut();
+  bool anyLeftOut = false;
+  for (std::size_t i = 0; i < static_cast<std::size_t>(n) && !anyLeftOut; ++i) anyLeftOut = LeftOut(leftOut, i);
+  CChartData data(anyLeftOut ? 2 : 1, n);
+  const std::vector<double>& sig3 = model.LabSig3();
+  const std::vector<double>& sig1 = model.LabSig1();
+  int at[2] = {0, 0};
+  for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i) {
+    if (!Drawable(sig3[i], sig1[i])) continue;
+    const int set = LeftOut(leftOut, i) ? 1 : 0;
+    data.SetPoint(set, at[set]++, sig3[i], sig1[i]);
+  }
   data.SetStyle(0, LabTestStyle(grayscale));
+  if (anyLeftOut) data.SetStyle(1, LabTestLeftOutStyle(grayscale));
   return data;
 }
 

@@ -13,8 +13,9 @@ class CHoekBrownModel;
 // Points along the half circle of one test, both ends on the axis included.
 constexpr int kMohrCirclePoints = 73;
 
-// One set: a point per test, in the tests' order, in the lab data dialog's style.
-// Empty without tests.
+// One set: a point per test the fit uses, in the tests' order, in the lab data
+// dialog's style; a second set, only when tests are left out of the fit, with
+// those as hollow points. Empty without tests.
 CChartData LabPointMarks(const CHoekBrownModel& model, bool grayscale);
 
 // One set: the tests' half circles one after another, each of kMohrCirclePoints

@@ -63,12 +63,13 @@ QByteArray Bits(const CTessaraDoc& doc) {
   values.push_back(m.GetUnits());
   values.insert(values.end(), m.LabSig3().begin(), m.LabSig3().end());
   values.insert(values.end(), m.LabSig1().begin(), m.LabSig1().end());
+  for (bool leftOut : m.LabLeftOut()) values.push_back(leftOut ? 1 : 0);
   QByteArray bytes(reinterpret_cast<const char*>(values.data()), int(values.size() * sizeof(double)));
   return bytes.toHex() + '|' + QByteArray::fromStdString(doc.title());
 }
 
 // The change a row makes.
-enum Change { kSideBarInput, kPick, kLabApply, kUnitsChange, kQuantifiedGsi, kApplication };
+enum Change { kSideBarInput, kPick, kLabApply, kLabLeaveOut, kUnitsChange, kQuantifiedGsi, kApplication };
 
 // Three tests the example does not hold, as a spreadsheet copies them.
 const char kThreeRows[] = "0\t90\r\n5\t150\r\n10\t200\r\n";
@@ -133,6 +134,21 @@ class UndoTest : public ShellTestBase {
         });
         Trigger(ID_USE_LAB_DATA);
         break;
+      case kLabLeaveOut:
+        // Two of the example's tests left out of the fit, then Apply and OK.
+        interaction_.SetDialogRunner([](QDialog& base) {
+          auto& dialog = dynamic_cast<CLabDataDlg&>(base);
+          dialog.Grid()->selectionModel()->select(
+              QItemSelection(dialog.Table()->index(1, 0), dialog.Table()->index(2, 1)),
+              QItemSelectionModel::ClearAndSelect);
+          dialog.Grid()->ContextMenu();
+          dialog.Grid()->LeaveOutAction()->trigger();
+          QTest::mouseClick(dialog.ApplyButton(), Qt::LeftButton);
+          QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+          return dialog.result();
+        });
+        Trigger(ID_USE_LAB_DATA);
+        break;
       case kUnitsChange:
         interaction_.SetDialogRunner([](QDialog& dialog) {
           if (auto* question = dynamic_cast<CUnitsChangeDlg*>(&dialog)) {
@@ -180,6 +196,7 @@ class UndoTest : public ShellTestBase {
     QTest::newRow("side-bar input") << int(kSideBarInput) << "GSI 62";
     QTest::newRow("pick") << int(kPick) << "mi 21";
     QTest::newRow("lab data Apply") << int(kLabApply) << "Lab Data";
+    QTest::newRow("lab tests left out, Apply") << int(kLabLeaveOut) << "Lab Data";
     QTest::newRow("units through Project Settings") << int(kUnitsChange) << "Project Settings";
     QTest::newRow("quantified GSI") << int(kQuantifiedGsi) << "GSI 69";
     QTest::newRow("application") << int(kApplication) << "Application Tunnels";

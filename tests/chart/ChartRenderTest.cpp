@@ -100,6 +100,7 @@ class ChartRenderTest : public QObject {
   void unsetPointBreaksTheLine();
   void overlayUsesItsOwnYRange();
   void marksUseTheMainScalesAndLeaveTheExtents();
+  void bandFillsBetweenTwoSetsBeneathTheLines();
   void textAreaPlacement_data();
   void textAreaPlacement();
   void drawAtAnotherAreaMovesTheMapping();
@@ -270,6 +271,61 @@ void ChartRenderTest::marksUseTheMainScalesAndLeaveTheExtents() {
   chart.Draw(painter, image.rect());
   painter.end();
   QVERIFY(Near(PixelAt(image, Map(chart, 3.5, 2.5)), kBlue, 30));
+}
+
+// A band between two sets, beneath a line drawn through it; an unset point
+// breaks it, and a band reaching far beyond the plot area fills what is seen.
+void ChartRenderTest::bandFillsBetweenTwoSetsBeneathTheLines() {
+  CChart2D chart;
+  CChartData data(3, 7);
+  for (int i = 0; i < 7; ++i) {
+    data.SetPoint(0, i, i, 1.0);
+    data.SetPoint(1, i, i, 3.0);
+    data.SetPoint(2, i, i, 2.0);
+  }
+  data.UnsetPoint(1, 3);  // no band from x 2 to x 4
+  data.SetPoint(1, 6, 6.0, 1e90);
+  ChartDataStyle lower = Line(kBlue, 1.0);
+  lower.pattern = LinePattern::None;
+  lower.fillTo = 1;
+  lower.fillColor = kYellow;
+  ChartDataStyle upper = lower;
+  upper.fillTo = -1;
+  data.SetStyle(0, lower);
+  data.SetStyle(1, upper);
+  data.SetStyle(2, Line(kRed, 3.0));
+  chart.SetData(ChartLayer::Main, data);
+  chart.SetAxisBounds(ChartAxisId::X, 0.0, 7.0);
+  chart.SetAxisBounds(ChartAxisId::Y, 0.0, 5.0);
+  QImage image = WhiteImage(640, 400);
+  QPainter painter(&image);
+  chart.Draw(painter, image.rect());
+  painter.end();
+  QVERIFY(Near(PixelAt(image, Map(chart, 1.0, 2.5)), kYellow, 10));
+  QVERIFY(Near(PixelAt(image, Map(chart, 1.0, 1.5)), kYellow, 10));
+  QVERIFY(Near(PixelAt(image, Map(chart, 1.0, 2.0)), kRed, 30));  // the line on top
+  QVERIFY(Near(PixelAt(image, Map(chart, 1.0, 3.5)), Qt::white, 10));
+  QVERIFY(Near(PixelAt(image, Map(chart, 1.0, 0.5)), Qt::white, 10));
+  QVERIFY(Near(PixelAt(image, Map(chart, 3.0, 2.5)), Qt::white, 10));
+  // From x 5 to the point at 1e90 the band rises out of the top of the plot.
+  QVERIFY(Near(PixelAt(image, Map(chart, 5.9, 4.5)), kYellow, 10));
+  QVERIFY(Near(PixelAt(image, Map(chart, 4.5, 4.5)), Qt::white, 10));
+  const QRect plot = chart.PlotArea();
+  QVERIFY(Near(image.pixelColor(plot.left() + 3 * plot.width() / 4, plot.top() - 3), Qt::white, 10));
+
+  // A set filled to itself or to a set that does not exist has no band.
+  lower.fillTo = 0;
+  data.SetStyle(0, lower);
+  ChartDataStyle beyond = upper;
+  beyond.fillTo = 9;
+  beyond.fillColor = kYellow;
+  data.SetStyle(1, beyond);
+  chart.SetData(ChartLayer::Main, data);
+  QImage plain = WhiteImage(640, 400);
+  QPainter again(&plain);
+  chart.Draw(again, plain.rect());
+  again.end();
+  QVERIFY(Near(PixelAt(plain, Map(chart, 1.0, 2.5)), Qt::white, 10));
 }
 
 void ChartRenderTest::textAreaPlacement_data() {

@@ -536,7 +536,7 @@ void LabDataDlgTest::fitChart() {
   QVERIFY(ShowAndWait(*dialog));
   const CChart2D& chart = dialog->Chart();
   const CChartData& data = chart.Data(ChartLayer::Main);
-  QCOMPARE(data.SetCount(), 2);
+  QCOMPARE(data.SetCount(), 4);  // the tests, the envelope and the band's two edges
   QCOMPARE(data.PointCount(), CLabFitChart::kEnvelopePoints);
 
   // The tests as blue points, no line.
@@ -609,17 +609,19 @@ void LabDataDlgTest::mogiLine() {
   QVERIFY(dialog->ShowMogi());
   const CChart2D& chart = dialog->Chart();
   const CChartData& data = chart.Data(ChartLayer::Main);
-  QCOMPARE(data.SetCount(), 3);
+  // After the tests, the envelope and its band.
+  const int mogi = 4;
+  QCOMPARE(data.SetCount(), mogi + 1);
   const double top = chart.AxisMax(ChartAxisId::Y);
-  QCOMPARE(data.X(2, 0), 0.0);
-  QCOMPARE(data.Y(2, 0), 0.0);
-  QCOMPARE(data.X(2, 1), top * CLabFitChart::kMogiFactor);
-  QCOMPARE(data.Y(2, 1), top);
-  QVERIFY(!data.IsSet(2, 2));
-  QCOMPARE(data.Style(2).lineColor, QColor(0, 255, 0));
+  QCOMPARE(data.X(mogi, 0), 0.0);
+  QCOMPARE(data.Y(mogi, 0), 0.0);
+  QCOMPARE(data.X(mogi, 1), top * CLabFitChart::kMogiFactor);
+  QCOMPARE(data.Y(mogi, 1), top);
+  QVERIFY(!data.IsSet(mogi, 2));
+  QCOMPARE(data.Style(mogi).lineColor, QColor(0, 255, 0));
 
   dialog->MogiCheck()->setChecked(false);
-  QCOMPARE(dialog->Chart().Data(ChartLayer::Main).SetCount(), 2);
+  QCOMPARE(dialog->Chart().Data(ChartLayer::Main).SetCount(), mogi);
 
   // With one test and no envelope, Mogi's line takes the second set.
   CTessaraDoc one;

@@ -141,6 +141,39 @@ class LabTestMarksTest : public QObject {
     QCOMPARE(CountBlue(image, image.rect()), 0);
   }
 
+  // A test left out of the fit is a hollow square of the same colour, in the
+  // picture too: its edge blue, its middle not.
+  void leftOutTestsAreHollow() {
+    PlotViewFixture f(1000, 600);
+    ChartsOnly(f);
+    f.view->scene().PlotPrincipalOnly();
+    f.doc.model().SetLabData({{1, 10}, {3, 16}, {5, 22}});
+    f.doc.model().SetLabLeftOut({false, true, false});
+    f.view->OnUpdate(UpdateHint::ResetAxes);
+    const CChart2D& chart = f.view->scene().PrincipalChart();
+    const CChartData& marks = Marks(chart);
+    QCOMPARE(marks.SetCount(), 2);
+    QCOMPARE(SetPoints(marks), 2);
+    QCOMPARE(marks.X(0, 1), 5.0);
+    QCOMPARE(marks.X(1, 0), 3.0);
+    QCOMPARE(marks.Y(1, 0), 16.0);
+    QVERIFY(!marks.IsSet(1, 1));
+    QCOMPARE(marks.Style(1).point, PointStyle::Square);
+    QCOMPARE(marks.Style(1).pointColor, marks.Style(0).pointColor);
+    const QImage image = Picture(f.view->scene());
+    const QPoint used = chart.DataToPixel(1, 10)->toPoint();
+    const QPoint out = chart.DataToPixel(3, 16)->toPoint();
+    QCOMPARE(CountBlue(image, QRect(used - QPoint(1, 1), QSize(3, 3))), 9);
+    QCOMPARE(CountBlue(image, QRect(out - QPoint(1, 1), QSize(3, 3))), 0);
+    // A crisp ring 7 pixels across.
+    QCOMPARE(CountBlue(image, QRect(out - QPoint(4, 4), QSize(9, 9))), 24);
+
+    // Every test used again: one set, as without flags.
+    f.doc.model().SetLabLeftOut({});
+    f.view->OnUpdate(UpdateHint::ResetAxes);
+    QCOMPARE(Marks(f.view->scene().PrincipalChart()).SetCount(), 1);
+  }
+
   // Zoom Extents takes in every test and circle, at its zoom; Zoom Surface
   // keeps to the envelope.
   void zoomExtentsTakesInTheTests_data() {
