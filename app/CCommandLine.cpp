@@ -2,6 +2,8 @@
 
 #include "settings/BuildSettings.h"
 
+#include "LicenceNotice.h"
+
 CCommandLine CCommandLine::Parse(const QStringList& arguments) {
   CCommandLine line;
   bool decided = false;
@@ -48,5 +50,5 @@ QString CCommandLine::VersionText() {
                      .arg(BuildSettings::VersionMinor())
                      .arg(BuildSettings::VersionPatch());
   if (BuildSettings::PreRelease()) text += QStringLiteral(" Beta");
-  return text + QLatin1Char('\n');
+  return text + QStringLiteral("\n" QUARZEL_COPYRIGHT_LINE "\n" QUARZEL_LICENCE_LINE "\n" QUARZEL_WARRANTY_LINES "\n");
 }

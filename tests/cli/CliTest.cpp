@@ -360,7 +360,12 @@ TEST(Cli, HelpNamesTheOutputs) {
   EXPECT_EQ(RunCli("frobnicate --help").status, 2);
   const CliRun version = RunCli("--version");
   EXPECT_EQ(version.status, 0);
-  EXPECT_EQ(version.out, "quarzel-cli " QUARZEL_VERSION "\n");
+  // The version, then the copyright and the licence, as GNU programs print them.
+  EXPECT_EQ(version.out, "quarzel-cli " QUARZEL_VERSION "\n"
+            "Copyright (C) 2027 Brenvik\n"
+            "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+            "This is free software: you are free to change and redistribute it.\n"
+            "There is NO WARRANTY, to the extent permitted by law.\n");
 }
 
 }  // namespace
