@@ -5,9 +5,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "licence/LicenceNotice.h"
 #include "settings/BuildSettings.h"
-
-#include "LicenceNotice.h"
 
 CAboutDialog::CAboutDialog(QWidget* parent) : QDialog(parent) {
   setWindowTitle(tr("About Quarzel"));

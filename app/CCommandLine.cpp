@@ -1,8 +1,7 @@
 #include "app/CCommandLine.h"
 
+#include "licence/LicenceNotice.h"
 #include "settings/BuildSettings.h"
-
-#include "LicenceNotice.h"
 
 CCommandLine CCommandLine::Parse(const QStringList& arguments) {
   CCommandLine line;

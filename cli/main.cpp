@@ -4,8 +4,8 @@
 #include <cstring>
 #include <string>
 
-#include "LicenceNotice.h"
 #include "cli/CliCommands.h"
+#include "licence/LicenceNotice.h"
 
 namespace {
 

@@ -51,7 +51,7 @@ if(QUARZEL_PYTHON_VERSION MATCHES "^([0-9]+)\\.([0-9]+)$")
   math(EXPR quarzel_next_minor "${CMAKE_MATCH_2} + 1")
   set(CPACK_DEBIAN_PYTHON_PACKAGE_DEPENDS
       "python3 (>= ${QUARZEL_PYTHON_VERSION}), python3 (<< ${CMAKE_MATCH_1}.${quarzel_next_minor})")
-  execute_process(COMMAND dpkg-query -W -f=${Version} python3-numpy
+  execute_process(COMMAND dpkg-query -W -f=\${Version} python3-numpy
                   OUTPUT_VARIABLE quarzel_numpy RESULT_VARIABLE quarzel_no_numpy ERROR_QUIET)
   if(NOT quarzel_no_numpy AND quarzel_numpy MATCHES "^([0-9]+:)?[0-9][^-]*")
     string(APPEND CPACK_DEBIAN_PYTHON_PACKAGE_DEPENDS ", python3-numpy (>= ${CMAKE_MATCH_0})")
@@ -68,7 +68,7 @@ sampled uncertainty studies and many units at once, with NumPy arrays.")
 
 set(CPACK_DEBIAN_QUARZEL_DESCRIPTION
 "${quarzel_summary}
-"Quarzel estimates the strength of jointed rock masses from the intact
+Quarzel estimates the strength of jointed rock masses from the intact
 strength, the Geological Strength Index, the intact-rock constant mi and
 the disturbance factor: the Hoek-Brown constants, the rock-mass strengths
 and modulus, and the equivalent Mohr-Coulomb cohesion and friction angle

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QMimeDatabase>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -344,6 +345,40 @@ TEST_F(InstalledPackageTest, AppStreamDescriptionIsValid) {
   EXPECT_EQ(run.status, 0) << Describe(run);
   EXPECT_FALSE(run.out.contains(QRegularExpression(QStringLiteral("^[EW]: "), QRegularExpression::MultilineOption)))
       << Describe(run);
+}
+
+// The installed file type knows an analysis by its content, whatever its
+// name: "Version: " and a digit at the start; other text is not one.
+TEST_F(InstalledPackageTest, InstalledFileTypeKnowsAnAnalysisByItsFirstLine) {
+  // This process's first MIME look-up reads the package's definitions.
+  const QByteArray before = qgetenv("XDG_DATA_DIRS");
+  qputenv("XDG_DATA_DIRS", QFile::encodeName(Installed(QStringLiteral("share"))) + ":/usr/share");
+  struct Case {
+    const char* content;
+    bool analysis;
+  };
+  const Case cases[] = {
+      {"Version: 1\nsigci: 100\n", true},
+      {"Version: 12.5\n", true},
+      {"Version: one\n", false},
+      {"Version:1\n", false},
+      {"A Version: 1\n", false},
+  };
+  const QString name = QStringLiteral("application/vnd.quarzel.document");
+  QMimeDatabase mime;
+  ASSERT_TRUE(mime.mimeTypeForName(name).isValid());
+  for (const Case& c : cases) {
+    QFile file(scratch_->filePath(QStringLiteral("typed.dat")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(c.content);
+    file.close();
+    EXPECT_EQ(mime.mimeTypeForFile(file.fileName(), QMimeDatabase::MatchContent).name() == name, c.analysis)
+        << c.content;
+  }
+  if (before.isNull())
+    qunsetenv("XDG_DATA_DIRS");
+  else
+    qputenv("XDG_DATA_DIRS", before);
 }
 
 TEST_F(InstalledPackageTest, InstalledCliComputesAnInstalledExampleAsTheBuildDoes) {
