@@ -2,6 +2,7 @@
 # the build dir) turns what `cmake --install` installs, under /usr, into
 # quarzel_<version>_<arch>.deb and python3-quarzel_<version>_<arch>.deb. dpkg-shlibdeps (dpkg-dev) finds the libraries
 # the programs and the Python module need (Qt PDF for the manual viewer among them).
+include(GNUInstallDirs)
 set(CPACK_GENERATOR DEB)
 set(quarzel_maker "Brenvik")
 if(QUARZEL_COMPANY_NAME)

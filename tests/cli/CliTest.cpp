@@ -234,7 +234,7 @@ TEST(Cli, OnlyRegularFilesCanBeOpened) {
       }
     }
   }
-  std::system(("rm -rf '" + dir + "'").c_str());
+  if (std::system(("rm -rf '" + dir + "'").c_str()) != 0) return;  // best effort
 }
 
 // compute --out never replaces what is not a regular file (as root that could

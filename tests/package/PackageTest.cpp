@@ -87,9 +87,7 @@ class InstalledPackageTest : public ::testing::Test {
     // The same as `cmake --build <build> --target package`, into the scratch
     // folder, so the build's own .deb stays as it was.
     const QString out = scratch_->filePath(QStringLiteral("out"));
-    const ProgramRun pack =
-        RunProgram(QStringLiteral(QUARZEL_CPACK),
-                   {QStringLiteral("--config"), QStringLiteral(QUARZEL_CPACK_CONFIG), QStringLiteral("-B"), out});
+    const ProgramRun pack = Pack(out);
     if (pack.status != 0) {
       failure_ = "cpack failed" + Describe(pack);
       return;
@@ -117,6 +115,15 @@ class InstalledPackageTest : public ::testing::Test {
   }
 
   static void TearDownTestSuite() { scratch_.reset(); }
+
+  // CPack into `out`, with a fixed SOURCE_DATE_EPOCH for the packages' time
+  // stamps (the release day, 2027-01-05), as a reproducible build sets it.
+  static ProgramRun Pack(const QString& out) {
+    QProcessEnvironment epoch;
+    epoch.insert(QStringLiteral("SOURCE_DATE_EPOCH"), QStringLiteral("1799107200"));
+    return RunProgram(QStringLiteral(QUARZEL_CPACK),
+                      {QStringLiteral("--config"), QStringLiteral(QUARZEL_CPACK_CONFIG), QStringLiteral("-B"), out}, epoch);
+  }
 
   void SetUp() override {
     if (!skip_.empty()) GTEST_SKIP() << skip_;
@@ -315,8 +322,25 @@ TEST_F(InstalledPackageTest, BothPackagesCarryTheCopyright) {
   }
 }
 
+// Packed again from the same build, with the same SOURCE_DATE_EPOCH, the
+// packages come out byte for byte the same.
+TEST_F(InstalledPackageTest, PackingAgainGivesTheSameBytes) {
+  const QString again = scratch_->filePath(QStringLiteral("again"));
+  const ProgramRun pack = Pack(again);
+  ASSERT_EQ(pack.status, 0) << Describe(pack);
+  QStringList debs{deb_};
+  if (!python_deb_.isEmpty()) debs << python_deb_;
+  for (const QString& deb : debs) {
+    QFile first(deb);
+    QFile second(QDir(again).filePath(QFileInfo(deb).fileName()));
+    ASSERT_TRUE(first.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(second.open(QIODevice::ReadOnly)) << second.fileName().toStdString();
+    EXPECT_TRUE(first.readAll() == second.readAll()) << deb.toStdString();
+  }
+}
+
 // No error and no warning from lintian on either package. Until the manual
-// pages are installed, lintian's complaint that the programs have none is the
+// pages are installed, lintian's complaint that the programs have none (no-manual-page) is the
 // one tolerated, and only while the package holds no share/man at all.
 TEST_F(InstalledPackageTest, LintianFindsNoErrorOrWarning) {
   if (QStringLiteral(QUARZEL_LINTIAN).isEmpty()) GTEST_SKIP() << "lintian is not installed";
@@ -328,7 +352,7 @@ TEST_F(InstalledPackageTest, LintianFindsNoErrorOrWarning) {
   QStringList complaints;
   for (const QString& line : run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
     if (!line.startsWith(QStringLiteral("E: ")) && !line.startsWith(QStringLiteral("W: "))) continue;
-    if (!manuals && line.contains(QStringLiteral(": binary-without-manpage "))) continue;
+    if (!manuals && line.contains(QStringLiteral(": no-manual-page "))) continue;
     complaints << line;
   }
   EXPECT_TRUE(complaints.isEmpty()) << complaints.join(QLatin1Char('\n')).toStdString() << Describe(run);
