@@ -219,7 +219,7 @@ TEST(Cli, OnlyRegularFilesCanBeOpened) {
     };
     mkdir(cases[0].first.c_str(), 0700);
     mkfifo(cases[1].first.c_str(), 0600);
-    symlink("/dev/zero", cases[2].first.c_str());
+    ASSERT_EQ(symlink("/dev/zero", cases[2].first.c_str()), 0);
     for (const auto& c : cases) {
       std::vector<std::string> commands = {"fit '" + c.first + "'"};
       if (std::string(ext) == ".qzl") {

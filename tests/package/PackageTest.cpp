@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <memory>
+#include <utility>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -145,16 +146,16 @@ class InstalledPackageTest : public ::testing::Test {
     return RunProgram(QStringLiteral(QUARZEL_DPKG_DEB), {QStringLiteral("-f"), deb, name}).out.trimmed();
   }
 
-  // The paths a package holds, "usr/bin/quarzel" and the like, folders too.
+  // The files a package holds, "usr/bin/quarzel" and the like.
   static QStringList Contents(const QString& deb) {
     const ProgramRun tar =
         RunProgram(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("\"$0\" --fsys-tarfile \"$1\" | tar -t"),
                                                QStringLiteral(QUARZEL_DPKG_DEB), deb});
     QStringList paths;
     for (QString path : tar.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+      if (path.endsWith(QLatin1Char('/'))) continue;
       if (path.startsWith(QStringLiteral("./"))) path.remove(0, 2);
-      if (path.endsWith(QLatin1Char('/'))) path.chop(1);
-      if (!path.isEmpty()) paths << path;
+      paths << path;
     }
     return paths;
   }
@@ -228,7 +229,7 @@ TEST_F(InstalledPackageTest, PackagesDivideTheProgramAndTheModule) {
   const QStringList program = Contents(deb_);
   ASSERT_FALSE(program.isEmpty());
   EXPECT_TRUE(program.filter(QStringLiteral("python")).isEmpty()) << program.join(QLatin1Char('\n')).toStdString();
-  QStringList module = Contents(python_deb_).filter(QRegularExpression(QStringLiteral("\\.[a-z]+$")));
+  QStringList module = Contents(python_deb_);
   module.sort();
   ASSERT_EQ(module.size(), 3) << module.join(QLatin1Char('\n')).toStdString();
   EXPECT_TRUE(module[0].startsWith(QStringLiteral("usr/lib/python3/dist-packages/quarzel.cpython-")));
@@ -300,7 +301,7 @@ TEST_F(InstalledPackageTest, ProgramsAndModuleAreHardened) {
                                                      QStringLiteral("--dyn-syms"), binary});
     ASSERT_EQ(headers.status, 0) << binary.toStdString() << Describe(headers);
     EXPECT_TRUE(headers.out.contains(QStringLiteral("GNU_RELRO"))) << binary.toStdString();
-    EXPECT_TRUE(headers.out.contains(QRegularExpression(QStringLiteral("\\(FLAGS\\).*\\bNOW\\b"))))
+    EXPECT_TRUE(headers.out.contains(QRegularExpression(QStringLiteral("\\(FLAGS\\)\\s+BIND_NOW"))))
         << binary.toStdString();
     EXPECT_TRUE(headers.out.contains(QRegularExpression(QStringLiteral("__[a-z]+_chk@"))))
         << binary.toStdString();
@@ -374,9 +375,12 @@ TEST_F(InstalledPackageTest, AppStreamDescriptionIsValid) {
 // The installed file type knows an analysis by its content, whatever its
 // name: "Version: " and a digit at the start; other text is not one.
 TEST_F(InstalledPackageTest, InstalledFileTypeKnowsAnAnalysisByItsFirstLine) {
-  // This process's first MIME look-up reads the package's definitions.
-  const QByteArray before = qgetenv("XDG_DATA_DIRS");
+  // This process's first MIME look-up reads the package's definitions, and
+  // not a copy the user may have installed in their own data folder.
+  const QByteArray dirs = qgetenv("XDG_DATA_DIRS");
+  const QByteArray home = qgetenv("XDG_DATA_HOME");
   qputenv("XDG_DATA_DIRS", QFile::encodeName(Installed(QStringLiteral("share"))) + ":/usr/share");
+  qputenv("XDG_DATA_HOME", QFile::encodeName(home_ + QStringLiteral("/.local/share")));
   struct Case {
     const char* content;
     bool analysis;
@@ -399,10 +403,12 @@ TEST_F(InstalledPackageTest, InstalledFileTypeKnowsAnAnalysisByItsFirstLine) {
     EXPECT_EQ(mime.mimeTypeForFile(file.fileName(), QMimeDatabase::MatchContent).name() == name, c.analysis)
         << c.content;
   }
-  if (before.isNull())
-    qunsetenv("XDG_DATA_DIRS");
-  else
-    qputenv("XDG_DATA_DIRS", before);
+  for (const auto& [name, value] : {std::pair{"XDG_DATA_DIRS", dirs}, std::pair{"XDG_DATA_HOME", home}}) {
+    if (value.isNull())
+      qunsetenv(name);
+    else
+      qputenv(name, value);
+  }
 }
 
 TEST_F(InstalledPackageTest, InstalledCliComputesAnInstalledExampleAsTheBuildDoes) {
