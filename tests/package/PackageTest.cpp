@@ -403,11 +403,11 @@ TEST_F(InstalledPackageTest, InstalledFileTypeKnowsAnAnalysisByItsFirstLine) {
     EXPECT_EQ(mime.mimeTypeForFile(file.fileName(), QMimeDatabase::MatchContent).name() == name, c.analysis)
         << c.content;
   }
-  for (const auto& [name, value] : {std::pair{"XDG_DATA_DIRS", dirs}, std::pair{"XDG_DATA_HOME", home}}) {
+  for (const auto& [variable, value] : {std::pair{"XDG_DATA_DIRS", dirs}, std::pair{"XDG_DATA_HOME", home}}) {
     if (value.isNull())
-      qunsetenv(name);
+      qunsetenv(variable);
     else
-      qputenv(name, value);
+      qputenv(variable, value);
   }
 }
 
