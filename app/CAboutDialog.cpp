@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "licence/LicenceNotice.h"
 #include "settings/BuildSettings.h"
 
 CAboutDialog::CAboutDialog(QWidget* parent) : QDialog(parent) {
@@ -22,7 +23,11 @@ CAboutDialog::CAboutDialog(QWidget* parent) : QDialog(parent) {
   build->setObjectName(QStringLiteral("buildLine"));
   auto* copyright = new QLabel(
       tr("Copyright \u00a9 %1 %2").arg(QDate::currentDate().year()).arg(BuildSettings::CompanyName()), this);
-  for (QLabel* label : {version, build, copyright}) label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  // The licence, as the programs' --version prints it.
+  auto* licence = new QLabel(QStringLiteral(QUARZEL_LICENCE_LINE "\n" QUARZEL_WARRANTY_LINES), this);
+  licence->setObjectName(QStringLiteral("licenceLine"));
+  for (QLabel* label : {version, build, copyright, licence})
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
   auto* text = new QVBoxLayout;
   text->addWidget(name);
@@ -32,6 +37,7 @@ CAboutDialog::CAboutDialog(QWidget* parent) : QDialog(parent) {
   text->addWidget(build);
   text->addSpacing(8);
   text->addWidget(copyright);
+  text->addWidget(licence);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

@@ -1,5 +1,6 @@
 #include "app/CCommandLine.h"
 
+#include "licence/LicenceNotice.h"
 #include "settings/BuildSettings.h"
 
 CCommandLine CCommandLine::Parse(const QStringList& arguments) {
@@ -48,5 +49,5 @@ QString CCommandLine::VersionText() {
                      .arg(BuildSettings::VersionMinor())
                      .arg(BuildSettings::VersionPatch());
   if (BuildSettings::PreRelease()) text += QStringLiteral(" Beta");
-  return text + QLatin1Char('\n');
+  return text + QStringLiteral("\n" QUARZEL_COPYRIGHT_LINE "\n" QUARZEL_LICENCE_LINE "\n" QUARZEL_WARRANTY_LINES "\n");
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cli/CliCommands.h"
+#include "licence/LicenceNotice.h"
 
 namespace {
 
@@ -202,7 +203,10 @@ int main(int argc, char** argv) {
   const CliWords args(argv + 2, argv + argc);
   if (IsHelpWord(command) || command == "help") return PrintHelp();
   if (command == "--version")
-    return WriteStdout("quarzel-cli " QUARZEL_VERSION "\n") ? 0 : Failure("cannot write to standard output");
+    return WriteStdout("quarzel-cli " QUARZEL_VERSION "\n" QUARZEL_COPYRIGHT_LINE "\n" QUARZEL_LICENCE_LINE
+                       "\n" QUARZEL_WARRANTY_LINES "\n")
+               ? 0
+               : Failure("cannot write to standard output");
   for (const CliCommand& c : kCommands)
     if (command == c.name) return c.run(args);
   return UsageError("unknown command \"" + command + "\"");

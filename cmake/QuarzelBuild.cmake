@@ -80,3 +80,34 @@ function(quarzel_include_wall)
     VERBATIM)
   add_custom_target(quarzel_include_wall ALL DEPENDS ${stamp})
 endfunction()
+
+# quarzel_hardening(): Debian's hardening flags, as dpkg-buildflags gives them
+# with every hardening feature on (stack protector, format checks,
+# _FORTIFY_SOURCE, full RELRO and BIND_NOW), for every target of an optimised
+# build, so the package's programs and module carry them. Only the hardening
+# flags are taken: the build type sets the optimisation and debug information,
+# and -Wdate-time would refuse the build date the About box shows. Not with the
+# sanitizers (ASan replaces the checked string functions _FORTIFY_SOURCE calls)
+# nor in an unoptimised build (_FORTIFY_SOURCE needs optimisation).
+function(quarzel_hardening)
+  find_program(QUARZEL_DPKG_BUILDFLAGS dpkg-buildflags)
+  if(NOT QUARZEL_DPKG_BUILDFLAGS OR QUARZEL_SANITIZE OR QUARZEL_BUILD_FUZZ
+     OR NOT CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|MinSizeRel)$")
+    return()
+  endif()
+  foreach(kind CPPFLAGS CXXFLAGS LDFLAGS)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_MAINT_OPTIONS=hardening=+all
+                            ${QUARZEL_DPKG_BUILDFLAGS} --get ${kind}
+                    OUTPUT_VARIABLE flags OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE failed)
+    if(failed)
+      message(FATAL_ERROR "dpkg-buildflags --get ${kind} failed")
+    endif()
+    separate_arguments(flags UNIX_COMMAND "${flags}")
+    list(FILTER flags EXCLUDE REGEX "^(-g.*|-O.*|-ffile-prefix-map=.*|-fdebug-prefix-map=.*|-Wdate-time)$")
+    if(kind STREQUAL "LDFLAGS")
+      add_link_options(${flags})
+    else()
+      add_compile_options(${flags})
+    endif()
+  endforeach()
+endfunction()

@@ -40,7 +40,11 @@ class TempDirTest : public ::testing::Test {
     ASSERT_NE(mkdtemp(name), nullptr);
     dir_ = name;
   }
-  void TearDown() override { std::system(("chmod -R u+rwx '" + dir_ + "' 2>/dev/null; rm -rf '" + dir_ + "'").c_str()); }
+  // Best effort: a folder left behind fails no test. (The result is looked
+  // at, as glibc's checked build asks of system().)
+  void TearDown() override {
+    if (std::system(("chmod -R u+rwx '" + dir_ + "' 2>/dev/null; rm -rf '" + dir_ + "'").c_str()) != 0) return;
+  }
   std::string Path(const std::string& name) const { return dir_ + "/" + name; }
 
   std::string dir_;

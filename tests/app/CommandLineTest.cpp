@@ -99,7 +99,13 @@ class CommandLineTest : public QObject {
   }
 
   void versionNamesTheProject() {
-    QCOMPARE(CCommandLine::VersionText(), QStringLiteral("Quarzel " QUARZEL_VERSION "\n"));
+    // The version, then the copyright and the licence, as GNU programs print them.
+    QCOMPARE(CCommandLine::VersionText(),
+             QStringLiteral("Quarzel " QUARZEL_VERSION "\n"
+                            "Copyright (C) 2027 Brenvik\n"
+                            "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+                            "This is free software: you are free to change and redistribute it.\n"
+                            "There is NO WARRANTY, to the extent permitted by law.\n"));
   }
 
   // A first run: a new analysis, the examples beside the program as the working

@@ -795,13 +795,14 @@ class MainFrameTest : public ShellTestBase {
              qPrintable(messages_.front()));
   }
 
-  void aboutShowsVersionAndBuildDate() {
+  void aboutShowsVersionBuildDateAndLicence() {
     Start();
-    QString caption, version, build;
+    QString caption, version, build, licence;
     interaction_.SetDialogRunner([&](QDialog& dialog) {
       caption = dialog.windowTitle();
       version = dialog.findChild<QLabel*>(QStringLiteral("versionLine"))->text();
       build = dialog.findChild<QLabel*>(QStringLiteral("buildLine"))->text();
+      licence = dialog.findChild<QLabel*>(QStringLiteral("licenceLine"))->text();
       return int(QDialog::Accepted);
     });
     Trigger(ID_APP_ABOUT);
@@ -812,6 +813,9 @@ class MainFrameTest : public ShellTestBase {
                  .match(build)
                  .hasMatch(),
              qPrintable(build));
+    QCOMPARE(licence, QStringLiteral("License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+                                     "This is free software: you are free to change and redistribute it.\n"
+                                     "There is NO WARRANTY, to the extent permitted by law."));
   }
 
   void menusHoldTheirCommandsInOrder_data() {

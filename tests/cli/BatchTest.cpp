@@ -29,7 +29,8 @@ const std::string kExample = std::string(QUARZEL_EXAMPLES_DIR) + "/units.csv";
 
 std::string Fresh(const std::string& name) {
   const std::string path = ScratchDir() + "/" + name;
-  std::system(("rm -rf '" + path + "'").c_str());
+  const int removed = std::system(("rm -rf '" + path + "'").c_str());  // best effort
+  (void)removed;
   return path;
 }
 

@@ -24,7 +24,9 @@ inline const std::string& ScratchDir() {
     return name;
   }();
   static const struct Remover {
-    ~Remover() { std::system(("chmod -R u+rwx '" + dir + "' 2>/dev/null; rm -rf '" + dir + "'").c_str()); }
+    ~Remover() {  // best effort
+      if (std::system(("chmod -R u+rwx '" + dir + "' 2>/dev/null; rm -rf '" + dir + "'").c_str()) != 0) return;
+    }
   } remover;
   return dir;
 }

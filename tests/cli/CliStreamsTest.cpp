@@ -102,7 +102,8 @@ TEST_F(CliStreams, DashIsTheStandardStreams) {
     ASSERT_EQ(r.status, 0) << c.args << ": " << r.err;
     if (!c.same.empty()) {
       const std::string expected = RunCli(c.same).out;
-      EXPECT_EQ(c.args.rfind("cat ", 0) == 0 ? r.out.substr(r.out.find('\n') + 1) : r.out, expected) << c.args;
+      const std::size_t version = c.args.rfind("cat ", 0) == 0 ? RunCli("--version").out.size() : 0;
+      EXPECT_EQ(r.out.substr(version), expected) << c.args;
     } else {
       EXPECT_EQ(r.out.rfind("Version: 1\n", 0), 0u) << c.args << ": " << r.out;
     }

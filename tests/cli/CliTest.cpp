@@ -258,7 +258,7 @@ TEST(Cli, OnlyRegularFilesCanBeOpened) {
     };
     mkdir(cases[0].first.c_str(), 0700);
     mkfifo(cases[1].first.c_str(), 0600);
-    symlink("/dev/zero", cases[2].first.c_str());
+    ASSERT_EQ(symlink("/dev/zero", cases[2].first.c_str()), 0);
     for (const auto& c : cases) {
       std::vector<std::string> commands = {"fit '" + c.first + "'"};
       if (std::string(ext) == ".qzl") {
@@ -273,7 +273,7 @@ TEST(Cli, OnlyRegularFilesCanBeOpened) {
       }
     }
   }
-  std::system(("rm -rf '" + dir + "'").c_str());
+  if (std::system(("rm -rf '" + dir + "'").c_str()) != 0) return;  // best effort
 }
 
 // compute --out never replaces what is not a regular file (as root that could
@@ -399,7 +399,12 @@ TEST(Cli, HelpNamesTheOutputs) {
   EXPECT_EQ(RunCli("frobnicate --help").status, 2);
   const CliRun version = RunCli("--version");
   EXPECT_EQ(version.status, 0);
-  EXPECT_EQ(version.out, "quarzel-cli " QUARZEL_VERSION "\n");
+  // The version, then the copyright and the licence, as GNU programs print them.
+  EXPECT_EQ(version.out, "quarzel-cli " QUARZEL_VERSION "\n"
+            "Copyright (C) 2027 Brenvik\n"
+            "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+            "This is free software: you are free to change and redistribute it.\n"
+            "There is NO WARRANTY, to the extent permitted by law.\n");
 }
 
 }  // namespace

@@ -238,7 +238,7 @@ TEST(LabReaders, AnythingButARegularFileCannotBeOpened) {
       EXPECT_EQ(result.count, 42);
     }
   }
-  std::system(("rm -rf '" + dir + "'").c_str());
+  if (std::system(("rm -rf '" + dir + "'").c_str()) != 0) return;  // best effort
 }
 
 // The process locale of a desktop application may use a decimal comma; files
