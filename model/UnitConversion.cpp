@@ -59,8 +59,11 @@ void ConvertToUnitSystem(CHoekBrownModel& model, int units) {
   if (UsesTypedSig3max(inputs.application)) *inputs.sig3max *= stress;
   inputs.unitWeight *= UnitWeightConversionFactor(from, units);
   inputs.height *= LengthConversionFactor(from, units);
+  // Tests left out of the fit stay left out in the new unit.
+  const std::vector<bool> leftOut = model.LabLeftOut();
   Apply(inputs, model);
   model.SetLabData(pairs);
+  model.SetLabLeftOut(leftOut);
 }
 
 }  // namespace quarzel

@@ -91,7 +91,26 @@ class Analysis:
 def read(path: _Path) -> Analysis: ...
 
 
-def fit_lab_data(pairs: _Pairs, units: int = 0) -> Tuple[float, float]: ...
+class LabFit(Tuple[float, float]):
+    n: int
+    r2: float
+    rmse: float
+    mi_range: Optional[Tuple[float, float]]
+    sigci_range: Optional[Tuple[float, float]]
+    range_reason: Optional[str]
+    residuals: list[Optional[float]]
+    outliers: list[int]
+    sigci_known: bool
+    def __new__(cls, mi: float, sigci: float, **statistics: Any) -> "LabFit": ...
+    @property
+    def mi(self) -> float: ...
+    @property
+    def sigci(self) -> float: ...
+
+
+def fit_lab_data(
+    pairs: _Pairs, units: int = 0, *, sigci: Optional[float] = None, exclude: Optional[Sequence[int]] = None
+) -> LabFit: ...
 
 
 def read_lab_file(path: _Path, units: int = 0, convert: bool = True) -> Tuple[list[Tuple[float, float]], int]: ...

@@ -112,6 +112,15 @@ TEST(UnitConversion, ThereAndBackGivesTheAnalysisBack) {
   }
 }
 
+TEST(UnitConversion, TestsLeftOutOfTheFitStayLeftOut) {
+  CHoekBrownModel m = Analysis(kUnitsMPa, kCustom, 31.5);
+  std::vector<bool> leftOut(m.LabSig1().size(), false);
+  leftOut[1] = true;
+  m.SetLabLeftOut(leftOut);
+  ConvertToUnitSystem(m, kUnitsKsi);
+  EXPECT_EQ(m.LabLeftOut(), leftOut);
+}
+
 TEST(UnitConversion, TheSameOrAnUnknownSystemChangesNothing) {
   for (int to : {int(kUnitsMPa), 3, -1}) {
     CHoekBrownModel m = Analysis(kUnitsMPa, kCustom, 31.5);
