@@ -176,7 +176,7 @@ void CDocumentCommands::projectSettings(COpenDocument& document) {
   if (!titleChanged && newUnits == oldUnits) return;
   if (titleChanged) doc.setTitle(dialog.Title().toStdString());
   if (convert)
-    quarzel::ConvertToUnitSystem(doc.model(), newUnits);
+    ConvertToUnitSystem(doc.model(), newUnits);
   else
     doc.model().SetUnits(newUnits);
   shell_.DocumentChanged(doc, tr("Project Settings"));

@@ -772,10 +772,10 @@ void CMainFrame::onBatchAnalysis() {
   window->setAttribute(Qt::WA_DeleteOnClose);
   // Each unit opened becomes a new analysis, as File > New makes one, with
   // the unit's inputs and its name as the project title.
-  window->SetAnalysisOpener([this](const std::string& name, const quarzel::AnalysisInputs& inputs) {
+  window->SetAnalysisOpener([this](const std::string& name, const AnalysisInputs& inputs) {
     CChildFrame* frame = NewDocument();
     CTessaraDoc& document = frame->openDocument()->doc();
-    quarzel::Apply(inputs, document.model());
+    Apply(inputs, document.model());
     if (!name.empty()) document.setTitle(name);
     DocumentChanged(document);
   });

@@ -19,8 +19,8 @@ CProjectSettingsDialog::CProjectSettingsDialog(const QString& title, int units, 
   titleEdit_->setMinimumWidth(titleEdit_->fontMetrics().averageCharWidth() * 60);
   titleEdit_->setToolTip(tr("Shown above the plots; at most %1 characters").arg(kMaxTitleLength));
 
-  for (const char* name : quarzel::kUnitSystemNames) unitsList_->addItem(QString::fromLatin1(name));
-  unitsList_->setCurrentIndex(quarzel::IsValidUnitSystem(units) ? units : -1);
+  for (const char* name : kUnitSystemNames) unitsList_->addItem(QString::fromLatin1(name));
+  unitsList_->setCurrentIndex(IsValidUnitSystem(units) ? units : -1);
   unitsList_->setToolTip(tr("Changing the units asks whether to convert the analysis to the new units "
                             "or to take their defaults"));
 

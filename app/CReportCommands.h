@@ -28,7 +28,7 @@ struct ReportJob {
   struct Analysis {
     std::shared_ptr<COpenDocument> document;
     // The settings of its last uncertainty run when the section was asked and it has one.
-    const quarzel::UncertaintySettings* uncertainty = nullptr;
+    const UncertaintySettings* uncertainty = nullptr;
   };
   std::vector<Analysis> analyses;  // the active analysis first
   ReportExportChoices choices;

@@ -22,7 +22,7 @@ void CUncertaintyCommand::Forget(const COpenDocument* document) {
   runs_.erase(document);
 }
 
-const quarzel::UncertaintySettings* CUncertaintyCommand::LastRun(const COpenDocument* document) const {
+const UncertaintySettings* CUncertaintyCommand::LastRun(const COpenDocument* document) const {
   const auto it = runs_.find(document);
   return it == runs_.end() ? nullptr : &it->second;
 }

@@ -23,9 +23,9 @@ class CUncertaintyCommand {
   // What is remembered for the document, or null.
   const UncertaintyDialogState* Remembered(const COpenDocument* document) const;
   // The settings of the document's last completed run, as run, or null.
-  const quarzel::UncertaintySettings* LastRun(const COpenDocument* document) const;
+  const UncertaintySettings* LastRun(const COpenDocument* document) const;
 
  private:
   std::map<const COpenDocument*, UncertaintyDialogState> states_;
-  std::map<const COpenDocument*, quarzel::UncertaintySettings> runs_;
+  std::map<const COpenDocument*, UncertaintySettings> runs_;
 };

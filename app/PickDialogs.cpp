@@ -16,14 +16,14 @@ void InstallPickDialogs(CMainFrame& frame, RunMemory& memory) {
 
   form->SetPickFunction(CDockForm::kGSI, [owner](const Request& request, double& chosen) {
     CGsiDlg dialog(owner);
-    dialog.SetGsi(quarzel::TruncateToInt(request.value));
+    dialog.SetGsi(TruncateToInt(request.value));
     if (owner->RunDialog(dialog) != QDialog::Accepted) return false;
     chosen = dialog.Gsi();
     return true;
   });
   form->SetPickFunction(CDockForm::kMi, [owner](const Request& request, double& chosen) {
     CMiDlg dialog(owner);
-    dialog.SetMi(quarzel::TruncateToInt(request.value));
+    dialog.SetMi(TruncateToInt(request.value));
     if (owner->RunDialog(dialog) != QDialog::Accepted) return false;
     chosen = dialog.Mi();
     return true;

@@ -20,34 +20,34 @@ constexpr std::size_t kRowsPerThread = 16384;
 // As many threads as an uncertainty run takes at most.
 constexpr int kMostThreads = 256;
 
-// The analysis of one unit, as CHoekBrownModel gives it once quarzel::Apply has
+// The analysis of one unit, as CHoekBrownModel gives it once Apply has
 // written the inputs (units, then sigci, mi, GSI and D, then the application)
 // and FitMohrCoulomb has fitted its line: the same formulas on the same values,
 // with -0 kept as +0 where the model keeps it so.
-inline UnitStatus AnalyseRow(const quarzel::AnalysisInputs& in, UnitResults& r) {
-  if (!quarzel::IsValidUnitSystem(in.units)) return UnitStatus::kNotAUnitSystem;
-  if (!quarzel::IsValidApplication(in.application)) return UnitStatus::kNotAnApplication;
-  if (const std::optional<InputField> field = quarzel::FirstRefusedField(in, quarzel::InputScope::kShown))
+inline UnitStatus AnalyseRow(const AnalysisInputs& in, UnitResults& r) {
+  if (!IsValidUnitSystem(in.units)) return UnitStatus::kNotAUnitSystem;
+  if (!IsValidApplication(in.application)) return UnitStatus::kNotAnApplication;
+  if (const std::optional<InputField> field = FirstRefusedField(in, InputScope::kShown))
     return InputRefusedStatus(*field);
 
   const double sigci = HbUnsigned0(in.sigci);
   const double mi = HbUnsigned0(in.mi);
   const double GSI = HbUnsigned0(in.GSI);
   const double D = HbUnsigned0(in.D);
-  const quarzel::UnitFactors& u = quarzel::kUnitFactors[in.units];
+  const UnitFactors& u = kUnitFactors[in.units];
   const double mb = HbMb(mi, GSI, D);
   const double s = HbS(GSI, D);
   const double a = HbA(GSI);
   const double sigcm = HbSigcm(sigci, mb, s, a);
   double sig3max = 0;
   switch (in.application) {
-    case quarzel::kGeneral:
+    case kGeneral:
       sig3max = HbSig3maxGeneral(sigci);
       break;
-    case quarzel::kTunnels:
+    case kTunnels:
       sig3max = HbSig3maxTunnels(sigcm, HbUnsigned0(in.unitWeight), HbUnsigned0(in.height), u.weightTimesLength);
       break;
-    case quarzel::kSlopes:
+    case kSlopes:
       sig3max = HbSig3maxSlopes(sigcm, HbUnsigned0(in.unitWeight), HbUnsigned0(in.height), u.weightTimesLength);
       break;
     default:
@@ -72,23 +72,23 @@ inline UnitStatus AnalyseRow(const quarzel::AnalysisInputs& in, UnitResults& r) 
 }
 
 // The new analysis of each unit system, whose values a column not given takes.
-const std::array<quarzel::AnalysisInputs, 3>& UnitDefaults() {
-  static const std::array<quarzel::AnalysisInputs, 3> defaults = {
-      quarzel::DefaultInputs(quarzel::kUnitsMPa), quarzel::DefaultInputs(quarzel::kUnitsKsf),
-      quarzel::DefaultInputs(quarzel::kUnitsKsi)};
+const std::array<AnalysisInputs, 3>& UnitDefaults() {
+  static const std::array<AnalysisInputs, 3> defaults = {
+      DefaultInputs(kUnitsMPa), DefaultInputs(kUnitsKsf),
+      DefaultInputs(kUnitsKsi)};
   return defaults;
 }
 
-inline quarzel::AnalysisInputs RowInputs(const UnitColumns& in, std::size_t i,
-                                         const std::array<quarzel::AnalysisInputs, 3>& defaults) {
-  const int units = in.units.Given() ? in.units.At(i) : quarzel::kUnitsMPa;
-  quarzel::AnalysisInputs row = defaults[quarzel::IsValidUnitSystem(units) ? static_cast<std::size_t>(units) : 0];
+inline AnalysisInputs RowInputs(const UnitColumns& in, std::size_t i,
+                                         const std::array<AnalysisInputs, 3>& defaults) {
+  const int units = in.units.Given() ? in.units.At(i) : kUnitsMPa;
+  AnalysisInputs row = defaults[IsValidUnitSystem(units) ? static_cast<std::size_t>(units) : 0];
   row.units = units;
   if (in.sigci.Given()) row.sigci = in.sigci.At(i);
   if (in.GSI.Given()) row.GSI = in.GSI.At(i);
   if (in.mi.Given()) row.mi = in.mi.At(i);
   if (in.D.Given()) row.D = in.D.At(i);
-  if (in.application.Given()) row.application = static_cast<quarzel::Application>(in.application.At(i));
+  if (in.application.Given()) row.application = static_cast<Application>(in.application.At(i));
   if (in.unitWeight.Given()) row.unitWeight = in.unitWeight.At(i);
   if (in.height.Given()) row.height = in.height.At(i);
   if (in.sig3max.Given()) row.sig3max = in.sig3max.At(i);
@@ -96,7 +96,7 @@ inline quarzel::AnalysisInputs RowInputs(const UnitColumns& in, std::size_t i,
 }
 
 void AnalyseRange(const UnitColumns& in, std::size_t begin, std::size_t end, const UnitResultColumns& out) {
-  const std::array<quarzel::AnalysisInputs, 3>& defaults = UnitDefaults();
+  const std::array<AnalysisInputs, 3>& defaults = UnitDefaults();
   UnitResults r;
   for (std::size_t i = begin; i < end; ++i) {
     UnitStatus status = AnalyseRow(RowInputs(in, i, defaults), r);
@@ -108,16 +108,16 @@ void AnalyseRange(const UnitColumns& in, std::size_t begin, std::size_t end, con
 
 }  // namespace
 
-std::string UnitStatusText(UnitStatus status, const quarzel::AnalysisInputs& inputs) {
+std::string UnitStatusText(UnitStatus status, const AnalysisInputs& inputs) {
   const int code = static_cast<int>(status);
   if (status == UnitStatus::kAnalysed) return "";
-  if (status == UnitStatus::kNotAUnitSystem) return quarzel::NotAUnitSystemText(std::to_string(inputs.units));
+  if (status == UnitStatus::kNotAUnitSystem) return NotAUnitSystemText(std::to_string(inputs.units));
   if (status == UnitStatus::kNotAnApplication)
-    return quarzel::NotAnApplicationText(std::to_string(static_cast<int>(inputs.application)));
+    return NotAnApplicationText(std::to_string(static_cast<int>(inputs.application)));
   if (status < UnitStatus::kFirstResultNotFinite) {
     const auto field = static_cast<InputField>(code - static_cast<int>(UnitStatus::kFirstInputRefused));
-    const std::optional<quarzel::InputRefusal> refusal =
-        quarzel::CheckInput(field, inputs.application, inputs.Value(field));
+    const std::optional<InputRefusal> refusal =
+        CheckInput(field, inputs.application, inputs.Value(field));
     return refusal ? refusal->Text() : "";
   }
   const int result = code - static_cast<int>(UnitStatus::kFirstResultNotFinite);
@@ -125,14 +125,14 @@ std::string UnitStatusText(UnitStatus status, const quarzel::AnalysisInputs& inp
   return std::string("The results are not finite (") + kResultNames[result] + ").";
 }
 
-std::string AnalyseUnit(const quarzel::AnalysisInputs& inputs, UnitResults& results) {
+std::string AnalyseUnit(const AnalysisInputs& inputs, UnitResults& results) {
   const UnitStatus status = AnalyseRow(inputs, results);
   if (status == UnitStatus::kAnalysed) return "";
   results.fill(kNaN);
   return UnitStatusText(status, inputs);
 }
 
-quarzel::AnalysisInputs UnitInputsAt(const UnitColumns& in, std::size_t row) {
+AnalysisInputs UnitInputsAt(const UnitColumns& in, std::size_t row) {
   return RowInputs(in, row, UnitDefaults());
 }
 

@@ -28,7 +28,7 @@
 
 using UnitResults = std::array<double, kResultCount>;
 
-std::string AnalyseUnit(const quarzel::AnalysisInputs& inputs, UnitResults& results);
+std::string AnalyseUnit(const AnalysisInputs& inputs, UnitResults& results);
 
 // Why a unit was not analysed, one byte a row: kAnalysed, a unit system or an
 // application that is none, the first field out of range (kFirstInputRefused +
@@ -50,7 +50,7 @@ constexpr UnitStatus ResultNotFiniteStatus(Result result) {
 
 // The reason AnalyseUnit gives for a unit of these inputs with this status:
 // "" for kAnalysed.
-std::string UnitStatusText(UnitStatus status, const quarzel::AnalysisInputs& inputs);
+std::string UnitStatusText(UnitStatus status, const AnalysisInputs& inputs);
 
 // A column of numbers: element i at `data` plus i times `stride` bytes (0
 // repeats one value, as NumPy's broadcasting does). A column without data is
@@ -86,7 +86,7 @@ struct UnitResultColumns {
 };
 
 // Row `row` of the columns as one analysis's inputs.
-quarzel::AnalysisInputs UnitInputsAt(const UnitColumns& in, std::size_t row);
+AnalysisInputs UnitInputsAt(const UnitColumns& in, std::size_t row);
 
 // Analyses rows 0 to count - 1 on `threads` threads (0: one per core; fewer
 // for few rows); each row's results and status are those AnalyseUnit gives.

@@ -25,7 +25,7 @@ const UnitLabels& LabelsOf(int units) {
     }
     return all;
   }();
-  return labels[static_cast<std::size_t>(quarzel::IsValidUnitSystem(units) ? units : 0)];
+  return labels[static_cast<std::size_t>(IsValidUnitSystem(units) ? units : 0)];
 }
 
 constexpr InputColumn kInputColumns[] = {InputColumn::kSigci, InputColumn::kGsi,   InputColumn::kMi,
@@ -35,7 +35,7 @@ constexpr const char* kInputNames[] = {"sigci", "gsi", "mi", "d", "gamma", "heig
 constexpr TableColumn kInputSources[] = {TableColumn::kSigci, TableColumn::kGsi,   TableColumn::kMi,
                                         TableColumn::kD,     TableColumn::kGamma, TableColumn::kHeight};
 
-double InputValue(const quarzel::AnalysisInputs& in, InputColumn column) {
+double InputValue(const AnalysisInputs& in, InputColumn column) {
   switch (column) {
     case InputColumn::kSigci: return in.sigci;
     case InputColumn::kGsi: return in.GSI;

@@ -175,10 +175,10 @@ int ReadChoice(const char* first, const char* last, std::optional<int> (*named)(
 }
 
 // The values of a new analysis in each unit system, which a missing column takes.
-const quarzel::AnalysisInputs& NewAnalysisInputs(int units) {
-  static const std::array<quarzel::AnalysisInputs, 3> inputs = {quarzel::DefaultInputs(0), quarzel::DefaultInputs(1),
-                                                                quarzel::DefaultInputs(2)};
-  return inputs[static_cast<std::size_t>(quarzel::IsValidUnitSystem(units) ? units : 0)];
+const AnalysisInputs& NewAnalysisInputs(int units) {
+  static const std::array<AnalysisInputs, 3> inputs = {DefaultInputs(0), DefaultInputs(1),
+                                                                DefaultInputs(2)};
+  return inputs[static_cast<std::size_t>(IsValidUnitSystem(units) ? units : 0)];
 }
 
 std::string Plural(std::size_t n, const char* one, const char* many) {
@@ -187,11 +187,11 @@ std::string Plural(std::size_t n, const char* one, const char* many) {
 
 }  // namespace
 
-const char* ApplicationWord(quarzel::Application application) {
-  return application >= 0 && application <= 3 ? quarzel::kApplicationNames[application] : quarzel::kApplicationNames[3];
+const char* ApplicationWord(Application application) {
+  return application >= 0 && application <= 3 ? kApplicationNames[application] : kApplicationNames[3];
 }
 
-const char* UnitSystemWord(int units) { return quarzel::kStressUnitNames[quarzel::IsValidUnitSystem(units) ? units : 0]; }
+const char* UnitSystemWord(int units) { return kStressUnitNames[IsValidUnitSystem(units) ? units : 0]; }
 
 // The bytes of the table, cut into records.
 struct CUnitsReader::Impl {
@@ -439,7 +439,7 @@ bool CUnitsReader::NextUnits(std::optional<int>& units) {
   do {
     if (!r.ReadRecord(header_.separator, keep)) return false;
   } while (r.Blank());
-  units = quarzel::kUnitsMPa;
+  units = kUnitsMPa;
   if (column < 0) return true;
   if (r.fields.size() <= static_cast<std::size_t>(column)) {
     units.reset();
@@ -448,7 +448,7 @@ bool CUnitsReader::NextUnits(std::optional<int>& units) {
   const auto [first, last] = Trimmed(r.Field(static_cast<std::size_t>(column)).first,
                                      r.Field(static_cast<std::size_t>(column)).second);
   if (first == last) return true;
-  const int u = ReadChoice(first, last, quarzel::UnitSystemNamed);
+  const int u = ReadChoice(first, last, UnitSystemNamed);
   if (u < 0) units.reset();
   else units = u;
   return true;
@@ -464,7 +464,7 @@ bool CUnitsReader::Next(UnitRow& row) {
   row.status.clear();
   row.given.clear();
   row.name.clear();
-  row.inputs = NewAnalysisInputs(quarzel::kUnitsMPa);
+  row.inputs = NewAnalysisInputs(kUnitsMPa);
   row.passed.resize(header_.passNames.size());
   const std::size_t have = r.fields.size();
   bool utf8 = IsUtf8(r.text);
@@ -508,20 +508,20 @@ bool CUnitsReader::Next(UnitRow& row) {
   };
 
   if (status.empty()) {
-    int units = quarzel::kUnitsMPa;
+    int units = kUnitsMPa;
     if (const auto [first, last] = fieldOf(TableColumn::kUnits); first != last) {
-      units = ReadChoice(first, last, quarzel::UnitSystemNamed);
+      units = ReadChoice(first, last, UnitSystemNamed);
       if (units < 0)
-        status = quarzel::NotAUnitSystemText("\"" + QuotedField(first, last) + "\"");
+        status = NotAUnitSystemText("\"" + QuotedField(first, last) + "\"");
     }
-    quarzel::AnalysisInputs& in = row.inputs;
+    AnalysisInputs& in = row.inputs;
     in = NewAnalysisInputs(units);
-    in.units = units < 0 ? quarzel::kUnitsMPa : units;
+    in.units = units < 0 ? kUnitsMPa : units;
     if (const auto [first, last] = fieldOf(TableColumn::kApplication); status.empty() && first != last) {
-      const int application = ReadChoice(first, last, quarzel::ApplicationNamed);
+      const int application = ReadChoice(first, last, ApplicationNamed);
       if (application < 0)
-        status = quarzel::NotAnApplicationText("\"" + QuotedField(first, last) + "\"");
-      else in.application = static_cast<quarzel::Application>(application);
+        status = NotAnApplicationText("\"" + QuotedField(first, last) + "\"");
+      else in.application = static_cast<Application>(application);
     }
     for (int k = 0; k < kTableColumnCount && status.empty(); ++k) {
       const TableColumn column = static_cast<TableColumn>(k);
@@ -536,7 +536,7 @@ bool CUnitsReader::Next(UnitRow& row) {
         const std::string typed = QuotedField(first, last);
         const double shown = read == NumberRead::kOutOfRange ? std::numeric_limits<double>::infinity()
                                                              : std::numeric_limits<double>::quiet_NaN();
-        const auto refusal = quarzel::CheckInput(field, in.application, shown,
+        const auto refusal = CheckInput(field, in.application, shown,
                                                  [&typed](InputField, double) { return typed; });
         status = refusal->Text();
         if (read == NumberRead::kNotANumber && header_.separator == ';' && !r.decimalComma &&
@@ -596,7 +596,7 @@ bool ReadUnitsFile(const std::string& path, bool decimalComma, UnitsTable& table
 bool CommonUnitSystem(std::istream& in, bool decimalComma, std::optional<int>& units, std::string& error) {
   CUnitsReader reader(in, decimalComma);
   if (!reader.ReadHeader(error)) return false;
-  units = quarzel::kUnitsMPa;
+  units = kUnitsMPa;
   bool first = true;
   std::optional<int> row;
   while (reader.NextUnits(row)) {

@@ -53,7 +53,7 @@ constexpr int kTableColumnCount = 10;
 extern const char* const kTableColumnNames[kTableColumnCount];
 
 // The application and unit system as the results write them ("Tunnels", "ksi").
-const char* ApplicationWord(quarzel::Application application);
+const char* ApplicationWord(Application application);
 const char* UnitSystemWord(int units);
 
 struct UnitsHeader {
@@ -72,7 +72,7 @@ struct UnitsHeader {
 struct UnitRow {
   long long line = 0;  // the line the row begins on; the header is line 1
   std::string name;
-  quarzel::AnalysisInputs inputs;
+  AnalysisInputs inputs;
   std::vector<std::string> passed;  // one per UnitsHeader::passNames
   // Empty when the row was read; otherwise why it cannot be analysed.
   std::string status;

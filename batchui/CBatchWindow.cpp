@@ -311,7 +311,7 @@ void CBatchWindow::CompareSelected() {
   for (std::size_t row : rows) {
     const UnitRow& unit = model_->Table().rows[row];
     auto document = std::make_shared<CTessaraDoc>();
-    quarzel::Apply(unit.inputs, document->model());
+    Apply(unit.inputs, document->model());
     document->setTitle(unit.name.empty() ? std::string(kDefaultProjectTitle) : unit.name);
     const QString name = unit.name.empty() ? tr("line %1").arg(unit.line) : QString::fromStdString(unit.name);
     analyses.push_back({std::move(document), name});

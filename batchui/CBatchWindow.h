@@ -56,7 +56,7 @@ class CBatchWindow : public QWidget {
 
   // Makes a document of one unit, as File > New would with these inputs;
   // `name` is the unit's name, empty for none.
-  using AnalysisOpener = std::function<void(const std::string& name, const quarzel::AnalysisInputs& inputs)>;
+  using AnalysisOpener = std::function<void(const std::string& name, const AnalysisInputs& inputs)>;
   void SetAnalysisOpener(AnalysisOpener opener) { opener_ = std::move(opener); }
 
   void ExportResults();

@@ -53,8 +53,8 @@ struct Units {
     c.application.data = application.data();
     return c;
   }
-  quarzel::AnalysisInputs Row(std::size_t i) const {
-    quarzel::AnalysisInputs in;
+  AnalysisInputs Row(std::size_t i) const {
+    AnalysisInputs in;
     in.sigci = sigci[i];
     in.GSI = GSI[i];
     in.mi = mi[i];
@@ -63,7 +63,7 @@ struct Units {
     in.height = H[i];
     in.sig3max = sig3max[i];
     in.units = units[i];
-    in.application = static_cast<quarzel::Application>(application[i]);
+    in.application = static_cast<Application>(application[i]);
     return in;
   }
 };
@@ -88,7 +88,7 @@ const Units& TheUnits() {
 
 // The floor: the ten results of every unit by the closed forms alone.
 void Floor(const Units& u, Results& r) {
-  const quarzel::UnitFactors& f = quarzel::kUnitFactors[0];
+  const UnitFactors& f = kUnitFactors[0];
   double* const* out = r.out.results.data();
   for (std::size_t i = 0; i < u.Count(); ++i) {
     const double sigci = u.sigci[i], GSI = u.GSI[i], D = u.D[i];
@@ -98,9 +98,9 @@ void Floor(const Units& u, Results& r) {
     const double sigcm = HbSigcm(sigci, mb, s, a);
     double sig3max = 0;
     switch (u.application[i]) {
-      case quarzel::kGeneral: sig3max = HbSig3maxGeneral(sigci); break;
-      case quarzel::kTunnels: sig3max = HbSig3maxTunnels(sigcm, u.gamma[i], u.H[i], f.weightTimesLength); break;
-      case quarzel::kSlopes: sig3max = HbSig3maxSlopes(sigcm, u.gamma[i], u.H[i], f.weightTimesLength); break;
+      case kGeneral: sig3max = HbSig3maxGeneral(sigci); break;
+      case kTunnels: sig3max = HbSig3maxTunnels(sigcm, u.gamma[i], u.H[i], f.weightTimesLength); break;
+      case kSlopes: sig3max = HbSig3maxSlopes(sigcm, u.gamma[i], u.H[i], f.weightTimesLength); break;
       default: sig3max = u.sig3max[i]; break;
     }
     const MohrCoulombLine line = HbEquivalentMohrCoulomb(sigci, mb, s, a, sig3max);
@@ -208,10 +208,10 @@ void BM_ModelEach(benchmark::State& state) {
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     for (std::size_t i = 0; i < n; ++i) {
-      const quarzel::AnalysisInputs in = u.Row(i);
-      benchmark::DoNotOptimize(quarzel::CheckInputs(in, quarzel::InputScope::kShown));
+      const AnalysisInputs in = u.Row(i);
+      benchmark::DoNotOptimize(CheckInputs(in, InputScope::kShown));
       CHoekBrownModel model;
-      quarzel::Apply(in, model);
+      Apply(in, model);
       double sigci = 0;
       model.GetHoekBrownConstants(sigci, r[int(Result::kMb)], r[int(Result::kS)], r[int(Result::kA)]);
       model.GetRockMassParameters(r[int(Result::kSigc)], r[int(Result::kSigt)], r[int(Result::kEm)],

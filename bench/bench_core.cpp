@@ -18,12 +18,12 @@ namespace {
 // a 500-point envelope.
 void ApplyCycle(benchmark::State& state, bool withEnvelope) {
   CHoekBrownModel model;
-  quarzel::AnalysisInputs inputs;
-  inputs.application = quarzel::kTunnels;
+  AnalysisInputs inputs;
+  inputs.application = kTunnels;
   inputs.sig3max = 7.5;
   for (auto _ : state) {
     inputs.GSI = inputs.GSI >= 90 ? 50 : inputs.GSI + 1;
-    quarzel::Apply(inputs, model);
+    Apply(inputs, model);
     const MohrCoulombLine line = model.FitMohrCoulomb();
     benchmark::DoNotOptimize(line.cohesion);
     benchmark::DoNotOptimize(line.phiDegrees);
@@ -59,12 +59,12 @@ std::vector<EnvelopePoint> TwoPowerEnvelope(const CHoekBrownModel& model, int n)
 
 void BM_ApplyCycleTwoPowers(benchmark::State& state) {
   CHoekBrownModel model;
-  quarzel::AnalysisInputs inputs;
-  inputs.application = quarzel::kTunnels;
+  AnalysisInputs inputs;
+  inputs.application = kTunnels;
   inputs.sig3max = 7.5;
   for (auto _ : state) {
     inputs.GSI = inputs.GSI >= 90 ? 50 : inputs.GSI + 1;
-    quarzel::Apply(inputs, model);
+    Apply(inputs, model);
     const MohrCoulombLine line = model.FitMohrCoulomb();
     benchmark::DoNotOptimize(line.cohesion);
     benchmark::DoNotOptimize(line.phiDegrees);

@@ -22,11 +22,11 @@ ReportRequest Units(int count) {
   ReportRequest request;
   for (int i = 0; i < count; ++i) {
     auto doc = std::make_shared<CTessaraDoc>();
-    quarzel::AnalysisInputs inputs = quarzel::InputsOf(doc->model());
+    AnalysisInputs inputs = InputsOf(doc->model());
     inputs.GSI = 30 + (i % 60);
     inputs.mi = 5 + (i % 30);
     inputs.sigci = 20 + 2 * (i % 90);
-    quarzel::Apply(inputs, doc->model());
+    Apply(inputs, doc->model());
     doc->setTitle("Unit " + std::to_string(i + 1));
     request.analyses.push_back({doc, QStringLiteral("Unit %1").arg(i + 1), std::nullopt});
   }

@@ -15,8 +15,6 @@
 #include "uncertainty/CounterRandom.h"
 #include "uncertainty/UncertaintyRun.h"
 
-using namespace quarzel;
-
 namespace {
 
 CHoekBrownModel GraniteTunnel() { return ExampleAnalysis("granite-tunnel.qzl"); }

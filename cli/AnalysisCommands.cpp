@@ -120,7 +120,7 @@ int RunCompute(const CliWords& words) {
   if (!args.Integer("units", 0, 2, units, error)) return UsageError(error);
   model.SetUnits(static_cast<int>(units));
 
-  quarzel::AnalysisInputs inputs = quarzel::InputsOf(model);
+  AnalysisInputs inputs = InputsOf(model);
   long application = inputs.application;
   double sig3max = *inputs.sig3max;
   if (!args.Real("sigci", inputs.sigci, error) || !args.Real("gsi", inputs.GSI, error) ||
@@ -128,7 +128,7 @@ int RunCompute(const CliWords& words) {
       !args.Integer("application", 0, 3, application, error) || !args.Real("sig3max", sig3max, error) ||
       !args.Real("gamma", inputs.unitWeight, error) || !args.Real("height", inputs.height, error))
     return UsageError(error);
-  inputs.application = static_cast<quarzel::Application>(application);
+  inputs.application = static_cast<Application>(application);
   // Without --sig3max a Custom analysis keeps the General rule's, as a new
   // Custom analysis in the side bar does.
   inputs.sig3max = args.Has("sig3max") ? std::optional<double>(sig3max) : std::nullopt;
@@ -136,10 +136,10 @@ int RunCompute(const CliWords& words) {
   // Every value given, in the side bar's ranges and order; the values not
   // given are the new analysis's, which lie in them.
   const auto typed = [&args](InputField field, double) { return args.Text(OptionOf(field), ""); };
-  if (const std::optional<quarzel::InputRefusal> refusal =
-          quarzel::CheckInputs(inputs, quarzel::InputScope::kAll, typed))
+  if (const std::optional<InputRefusal> refusal =
+          CheckInputs(inputs, InputScope::kAll, typed))
     return UsageError(refusal->Text());
-  quarzel::Apply(inputs, model);
+  Apply(inputs, model);
   doc.setTitle(args.Text("title", doc.title()));
 
   // Inputs in range can still overflow (a sigci near the largest double):

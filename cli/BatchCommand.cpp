@@ -177,7 +177,7 @@ struct BatchRun {
       for (std::size_t i = static_cast<std::size_t>(block) * kThreadRows; i < end; ++i)
         if (rows[i].status.empty()) rows[i].status = AnalyseUnit(rows[i].inputs, results[i]);
     };
-    quarzel::CBlockRunner(threads).Run(blocks, work, nullptr);
+    CBlockRunner(threads).Run(blocks, work, nullptr);
   }
 
   // The files of the analysed rows, and the count of refused ones.
@@ -201,7 +201,7 @@ struct BatchRun {
 #endif
       if (qzl.fd < 0 && figures.fd < 0 && !compareThis && !reportThis) continue;
       auto doc = std::make_shared<CTessaraDoc>();
-      quarzel::Apply(row.inputs, doc->model());
+      Apply(row.inputs, doc->model());
       doc->setTitle(row.name.empty() ? std::string(kDefaultProjectTitle) : row.name);
       const std::string stem = UnitFileStem(row.name, row.line);
       if (qzl.fd >= 0 && !SaveDocument(*doc, stem, error)) return false;
@@ -301,7 +301,7 @@ int RunTable(const std::string& path, const std::string& shown, const std::strin
     std::vector<UnitResults> results;
     run.Analyse(table.rows, results);
     if (!run.Extras(table.rows, error)) return Failure(error);
-    std::optional<int> units = quarzel::kUnitsMPa;
+    std::optional<int> units = kUnitsMPa;
     bool first = true;
     for (const UnitRow& row : table.rows) {
       if (!row.given.empty()) continue;
@@ -321,7 +321,7 @@ int RunTable(const std::string& path, const std::string& shown, const std::strin
   if (!reader.ReadHeader(error)) return refusal(error);
   // The CSV header names the units when every row has the same: a table
   // without a units column has MPa throughout, any other is read once first.
-  std::optional<int> tableUnits = quarzel::kUnitsMPa;
+  std::optional<int> tableUnits = kUnitsMPa;
   if (kind == OutKind::kCsv && reader.Header().Has(TableColumn::kUnits)) {
     CInputFile first;
     if (!first.Open(path, error) || !CommonUnitSystem(first.Stream(), run.decimalComma, tableUnits, error) ||

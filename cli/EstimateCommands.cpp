@@ -11,8 +11,6 @@
 #include "model/CNumericLocale.h"
 #include "report/ResultTable.h"
 
-using namespace quarzel;
-
 namespace {
 
 // A given option checked against its estimate field; false with the usage status.

@@ -70,7 +70,7 @@ int RunFitInto(const CliWords& words) {
   status = ReadLabFile(labFile, kind, model.GetUnits(), choice, pairs, newUnits);
   if (status >= 0) return status;
   if (pairs.empty()) return Failure("no test data were found in " + ShownName(labFile));
-  if (newUnits != kNoUnitsChange) quarzel::ConvertToUnitSystem(model, newUnits);
+  if (newUnits != kNoUnitsChange) ConvertToUnitSystem(model, newUnits);
 
   // The pairs as the dialog's grid shows them, which is what its fit reads and
   // what the document file keeps.

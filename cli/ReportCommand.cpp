@@ -24,7 +24,7 @@ namespace {
 
 // The option of each input's distribution, in the order of UncertainInput, as
 // the uncertainty command names them.
-constexpr const char* kInputOptions[quarzel::kInputCount] = {"sigci", "gsi", "mi", "d"};
+constexpr const char* kInputOptions[kInputCount] = {"sigci", "gsi", "mi", "d"};
 
 }  // namespace
 
@@ -72,29 +72,29 @@ int ReadReportRequest(const CCliArgs& args, ReportRequest& request, std::optiona
 }
 
 int UncertaintyOf(const CCliArgs& args, const CTessaraDoc& doc, const std::string& path,
-                  std::optional<quarzel::UncertaintySettings>& out) {
+                  std::optional<UncertaintySettings>& out) {
   if (!args.Has("uncertainty")) return -1;
-  quarzel::UncertaintySettings settings;
+  UncertaintySettings settings;
   std::string error;
   long samples = settings.samples, seed = static_cast<long>(settings.seed);
-  if (!args.Integer("samples", 1, quarzel::kMaxSamples, samples, error) ||
+  if (!args.Integer("samples", 1, kMaxSamples, samples, error) ||
       !args.Integer("seed", 0, LONG_MAX, seed, error))
     return UsageError(error);
-  double analysis[quarzel::kInputCount];
-  doc.model().GetInputs(analysis[quarzel::kInputSigci], analysis[quarzel::kInputMi], analysis[quarzel::kInputGSI],
-                        analysis[quarzel::kInputD]);
+  double analysis[kInputCount];
+  doc.model().GetInputs(analysis[kInputSigci], analysis[kInputMi], analysis[kInputGSI],
+                        analysis[kInputD]);
   bool varied = false;
-  for (int j = 0; j < quarzel::kInputCount; ++j) {
+  for (int j = 0; j < kInputCount; ++j) {
     if (!args.Has(kInputOptions[j])) continue;
     varied = true;
-    if (!quarzel::ParseDistribution(static_cast<quarzel::UncertainInput>(j), args.Text(kInputOptions[j], ""),
+    if (!ParseDistribution(static_cast<UncertainInput>(j), args.Text(kInputOptions[j], ""),
                                     analysis[j], settings.inputs[static_cast<std::size_t>(j)], error))
       return UsageError(ShownName(path) + ": " + error);
   }
   if (!varied) return UsageError("--uncertainty needs the distribution of one input at least (--sigci, --gsi, --mi, --d)");
   settings.samples = static_cast<int>(samples);
   settings.seed = static_cast<std::uint64_t>(seed);
-  settings.method = args.Has("lhs") ? quarzel::SamplingMethod::kLatinHypercube : quarzel::SamplingMethod::kMonteCarlo;
+  settings.method = args.Has("lhs") ? SamplingMethod::kLatinHypercube : SamplingMethod::kMonteCarlo;
   out = settings;
   return -1;
 }

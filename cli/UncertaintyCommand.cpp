@@ -12,8 +12,6 @@
 #include "uncertainty/ResultsCsv.h"
 #include "uncertainty/UncertaintyRun.h"
 
-using namespace quarzel;
-
 namespace {
 
 // The option of each input, in the order of UncertainInput.

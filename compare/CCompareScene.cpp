@@ -60,7 +60,7 @@ ChartDataStyle LineStyle(const ComparisonStyle& s) {
 
 // Stresses of a model in `units` into the stress unit of `common`.
 double StressFactor(int units, int common) {
-  return units == common ? 1.0 : quarzel::FactorsOf(units).toMPa * quarzel::FactorsOf(common).fromMPa;
+  return units == common ? 1.0 : FactorsOf(units).toMPa * FactorsOf(common).fromMPa;
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ std::vector<std::string> DocumentProblems(const DocumentReading& reading, const 
   std::vector<std::string> problems;
   if (!reading.beginsAsDocument)
     problems.push_back(std::string("it does not begin as a Quarzel analysis does (\"") + kDocumentMagic + "\")");
-  if (reading.unitsRead && !quarzel::IsValidUnitSystem(reading.units))
+  if (reading.unitsRead && !IsValidUnitSystem(reading.units))
     problems.push_back(FormatC("Units: %d is not a unit system. Please enter a number from 0 to 2.", reading.units));
 
   double sigci, mi, GSI, D;
@@ -34,10 +34,10 @@ std::vector<std::string> DocumentProblems(const DocumentReading& reading, const 
   CheckField(InputField::kGSI, application, GSI, problems);
   CheckField(InputField::kMi, application, mi, problems);
   CheckField(InputField::kD, application, D, problems);
-  if (application < quarzel::kGeneral || application > quarzel::kCustom)
+  if (application < kGeneral || application > kCustom)
     problems.push_back(
         FormatC("Fit Type: %d is not an application. Please enter a number from 0 to 3.", application));
-  if (application == quarzel::kCustom) CheckField(InputField::kSig3max, application, sig3max, problems);
+  if (application == kCustom) CheckField(InputField::kSig3max, application, sig3max, problems);
   CheckField(InputField::kUnitWeight, application, gamma, problems);
   CheckField(InputField::kHeight, application, H, problems);
   return problems;

@@ -146,9 +146,9 @@ int CorevexUnitFromWord(const std::string& unitWord) {
 
 const char* UnitsQuestionName(int currentUnits) {
   switch (currentUnits) {
-    case quarzel::kUnitsKsf:
+    case kUnitsKsf:
       return "ksf";
-    case quarzel::kUnitsKsi:
+    case kUnitsKsi:
       return "ksi";
     default:
       return "mpa";
@@ -157,8 +157,8 @@ const char* UnitsQuestionName(int currentUnits) {
 
 bool CorevexAsksUnits(const std::string& unitWord, int currentUnits) {
   const std::string word = LowerAscii(unitWord.substr(0, 3));
-  if (BeginsWith(word, "mpa")) return currentUnits != quarzel::kUnitsMPa;
-  if (BeginsWith(word, "psi") || BeginsWith(word, "ksi")) return currentUnits != quarzel::kUnitsKsi;
+  if (BeginsWith(word, "mpa")) return currentUnits != kUnitsMPa;
+  if (BeginsWith(word, "psi") || BeginsWith(word, "ksi")) return currentUnits != kUnitsKsi;
   return false;  // unknown units are taken as MPa without asking
 }
 
@@ -169,7 +169,6 @@ std::string CorevexUnitsQuestion(const std::string& unitWord, int currentUnits) 
 }
 
 double CorevexConversionFactor(int corevexUnit, int currentUnits) {
-  using namespace quarzel;
   if (!IsValidUnitSystem(currentUnits)) return 1.0;
   switch (corevexUnit) {
     case kCorevexMPa:
@@ -201,7 +200,7 @@ LabPairs ConvertCorevexPairs(const LabPairs& pairs, int corevexUnit, int current
 int UnitsAfterChoice(int corevexUnit, int currentUnits, int choice) {
   if (choice != kChoiceMatchData) return currentUnits;
   // psi has no unit system of its own: ksi is the nearest.
-  return corevexUnit == kCorevexPsi ? quarzel::kUnitsKsi : corevexUnit;
+  return corevexUnit == kCorevexPsi ? kUnitsKsi : corevexUnit;
 }
 
 CorevexImport ApplyUnitsChoice(const CorevexReadResult& result, int currentUnits, int choice) {

@@ -18,7 +18,7 @@
 //   3. If r.askUnits, show r.question in the Units dialog and take its choice
 //      (kChoiceMatchData preselected); otherwise the choice does not matter.
 //   4. import = ApplyUnitsChoice(r, currentUnits, choice); when import.newUnits
-//      is not kNoUnitsChange, quarzel::ConvertToUnitSystem(model, import.newUnits)
+//      is not kNoUnitsChange, ConvertToUnitSystem(model, import.newUnits)
 //      (model/UnitConversion.h). The switch stands even when the file has no
 //      readable data line.
 //   5. kCorevexNoData: show CorevexMessage(r.status). Otherwise SetLabData with

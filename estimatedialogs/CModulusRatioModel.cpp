@@ -4,9 +4,9 @@
 
 namespace {
 
-const quarzel::ModulusRatioEntry& Entry(int row) {
+const ModulusRatioEntry& Entry(int row) {
   int count = 0;
-  return quarzel::ModulusRatioTable(count)[row];
+  return ModulusRatioTable(count)[row];
 }
 
 }  // namespace
@@ -15,25 +15,25 @@ CModulusRatioModel::CModulusRatioModel(QObject* parent) : QAbstractTableModel(pa
 
 int CModulusRatioModel::rowCount(const QModelIndex& parent) const {
   int count = 0;
-  quarzel::ModulusRatioTable(count);
+  ModulusRatioTable(count);
   return parent.isValid() ? 0 : count;
 }
 
 int CModulusRatioModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kColumnCount; }
 
 QString CModulusRatioModel::RatioText(int row) {
-  const quarzel::ModulusRatioEntry& e = Entry(row);
-  const QString text = QString::fromStdString(quarzel::ModulusRatioRangeText(e));
+  const ModulusRatioEntry& e = Entry(row);
+  const QString text = QString::fromStdString(ModulusRatioRangeText(e));
   return e.anisotropic ? text + QStringLiteral(" *") : text;
 }
 
 QVariant CModulusRatioModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() < 0 || index.row() >= rowCount()) return {};
-  const quarzel::ModulusRatioEntry& e = Entry(index.row());
+  const ModulusRatioEntry& e = Entry(index.row());
   if (role == Qt::TextAlignmentRole && index.column() == kRatio)
     return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
-  if (role == Qt::ToolTipRole && e.anisotropic) return tr(quarzel::kAnisotropicNote);
-  if (role == Qt::ToolTipRole && e.estimated) return tr(quarzel::kEstimatedNote);
+  if (role == Qt::ToolTipRole && e.anisotropic) return tr(kAnisotropicNote);
+  if (role == Qt::ToolTipRole && e.estimated) return tr(kEstimatedNote);
   if (role != Qt::DisplayRole) return {};
   switch (index.column()) {
     case kClass: return tr(e.rockClass);

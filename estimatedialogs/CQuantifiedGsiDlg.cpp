@@ -22,8 +22,6 @@
 #include "widgets/NumberEntry.h"
 #include "widgets/RunMemory.h"
 
-using namespace quarzel;
-
 namespace {
 
 static_assert(std::tuple_size<JointClassChoice>::value ==

@@ -30,13 +30,13 @@ class CQuantifiedGsiDlg : public QDialog {
   // HasGsi()).
   double Gsi() const { return result_.GSI; }
   bool HasGsi() const { return hasResult_; }
-  const quarzel::QuantifiedGsiResult& Result() const { return result_; }
+  const QuantifiedGsiResult& Result() const { return result_; }
   // The refusal or remark shown under the result, empty when there is none.
   QString Message() const;
 
   QRadioButton* FromRatingsButton() const { return fromRatings_; }
   QRadioButton* TypedButton() const { return typed_; }
-  QComboBox* RatingList(quarzel::JointParameter parameter) const { return lists_[static_cast<int>(parameter)]; }
+  QComboBox* RatingList(JointParameter parameter) const { return lists_[static_cast<int>(parameter)]; }
   QLineEdit* JCond89Edit() const { return jcondEdit_; }
   QLineEdit* RqdEdit() const { return rqdEdit_; }
   QLabel* GsiLabel() const { return gsiLabel_; }
@@ -52,11 +52,11 @@ class CQuantifiedGsiDlg : public QDialog {
   void Remember() const;
 
   RunMemory& memory_;
-  quarzel::QuantifiedGsiResult result_;
+  QuantifiedGsiResult result_;
   bool hasResult_ = false;
   QRadioButton* fromRatings_ = nullptr;
   QRadioButton* typed_ = nullptr;
-  std::array<QComboBox*, quarzel::kJointParameterCount> lists_{};
+  std::array<QComboBox*, kJointParameterCount> lists_{};
   QLabel* sumLabel_ = nullptr;
   QLineEdit* jcondEdit_ = nullptr;
   QLineEdit* rqdEdit_ = nullptr;

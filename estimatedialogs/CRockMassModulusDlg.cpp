@@ -30,8 +30,6 @@
 #include "report/FormatResult.h"
 #include "widgets/NumberEntry.h"
 
-using namespace quarzel;
-
 namespace {
 
 // Names of the rows as the dialog shows them.

@@ -39,7 +39,7 @@ class CRockMassModulusDlg : public QDialog {
   // Whether the shown estimates are those of the current inputs; false while the
   // analysis or a typed Ei or MR is refused (see Message()).
   bool HasEstimates() const { return hasEstimates_; }
-  const quarzel::ModulusEstimates& Estimates() const { return estimates_; }
+  const ModulusEstimates& Estimates() const { return estimates_; }
   // The text Copy puts on the clipboard (CRLF line ends), empty without estimates.
   QString CopyText() const;
   // The refusal shown under the results, empty when there is none.
@@ -59,13 +59,13 @@ class CRockMassModulusDlg : public QDialog {
   void OnRatioEdited();
   void Recompute();
   // The Ei choice of the controls; false with the refusal of a typed value.
-  bool ReadIntact(quarzel::IntactModulusChoice& intact, QString& problem) const;
-  void ShowEstimate(Row row, const quarzel::ModulusEstimate& estimate);
+  bool ReadIntact(IntactModulusChoice& intact, QString& problem) const;
+  void ShowEstimate(Row row, const ModulusEstimate& estimate);
   void CopyToClipboard();
 
   const CHoekBrownModel& model_;
   int decimalPlaces_;
-  quarzel::ModulusEstimates estimates_;
+  ModulusEstimates estimates_;
   bool hasEstimates_ = false;
   // The table row the MR was taken from; -1 when it was typed.
   int ratioRow_ = -1;

@@ -2,8 +2,6 @@
 // The published sources of the estimates, short (as named under each result)
 // and in full (as listed at the end of the copied text). UTF-8.
 
-namespace quarzel {
-
 struct Citation {
   const char* shortName;
   const char* reference;
@@ -54,5 +52,3 @@ constexpr Citation kBalmer1952 = {
     "Balmer (1952)",
     "Balmer, G. (1952). A general analytical solution for Mohr's envelope. "
     "Proceedings of the American Society for Testing and Materials 52, 1260-1271."};
-
-}  // namespace quarzel

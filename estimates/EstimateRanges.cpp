@@ -3,8 +3,6 @@
 #include "model/CNumericLocale.h"
 #include "model/UnitSystem.h"
 
-namespace quarzel {
-
 namespace {
 
 // Indexed by EstimateField.
@@ -37,5 +35,3 @@ bool CheckEstimateInput(EstimateField field, double value, std::string& error) {
 bool CheckAnalysisInput(InputField field, double value, std::string& error) {
   return Check(InputFieldName(field, kGeneral), ::RangeOf(field), value, error);
 }
-
-}  // namespace quarzel

@@ -12,8 +12,6 @@
 
 #include "model/InputRanges.h"
 
-namespace quarzel {
-
 enum class EstimateField : int {
   kIntactModulus,  // Ei, in the stress unit of the analysis: greater than 0
   kModulusRatio,   // MR = Ei / sigci: greater than 0
@@ -37,5 +35,3 @@ bool CheckAnalysisInput(InputField field, double value, std::string& error);
 // Zero of either sign as +0, for a value an estimate keeps or shows: a typed
 // or stored -0 is zero, and "%g" would write it as "-0".
 inline double WithoutNegativeZero(double value) { return value == 0 ? 0.0 : value; }
-
-}  // namespace quarzel

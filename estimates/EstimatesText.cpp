@@ -6,8 +6,6 @@
 #include "estimates/EstimateRanges.h"
 #include "model/CNumericLocale.h"
 
-namespace quarzel {
-
 namespace {
 
 // "\tname\tvalue[\tunit]" then any further fields, each after a tab.
@@ -59,5 +57,3 @@ std::string QuantifiedGsiText(const QuantifiedGsiResult& r, const char* lineEnd)
   if (!r.inProgramRange) t += "\t" + r.programRangeProblem + lineEnd;
   return t + Sources({&kHoekCarterDiederichs2013, &kBieniawski1989}, lineEnd);
 }
-
-}  // namespace quarzel

@@ -10,8 +10,6 @@
 #include "estimates/ModulusEstimates.h"
 #include "estimates/QuantifiedGsi.h"
 
-namespace quarzel {
-
 // "Rock Mass Modulus" with the inputs (sigci, GSI, D, and Ei when given), then
 // "Estimates": one line per available estimate, name, value, unit, formula and
 // source; then "Sources" with the full references (those of the ratio table
@@ -22,5 +20,3 @@ std::string ModulusEstimatesText(const ModulusEstimates& estimates, const char* 
 // from them, JCond89, RQD and GSI with its formula and source, and the side
 // bar's message when the GSI is outside the program's range; then "Sources".
 std::string QuantifiedGsiText(const QuantifiedGsiResult& result, const char* lineEnd = "\n");
-
-}  // namespace quarzel

@@ -2,8 +2,6 @@
 
 #include "model/CNumericLocale.h"
 
-namespace quarzel {
-
 namespace {
 
 // Bieniawski (1989), RMR89: guidelines for the classification of discontinuity conditions.
@@ -59,5 +57,3 @@ bool RateJointCondition(const JointClassChoice& classes, JointConditionRating& r
   rating = r;
   return true;
 }
-
-}  // namespace quarzel

@@ -11,8 +11,6 @@
 #include <array>
 #include <string>
 
-namespace quarzel {
-
 enum class JointParameter : int { kPersistence, kAperture, kRoughness, kInfilling, kWeathering };
 constexpr int kJointParameterCount = 5;
 
@@ -42,5 +40,3 @@ struct JointConditionRating {
 // False with a message when an index lies outside its parameter's classes:
 // "roughness: class 7 does not exist. Please choose a class from 0 to 4."
 bool RateJointCondition(const JointClassChoice& classes, JointConditionRating& rating, std::string& error);
-
-}  // namespace quarzel

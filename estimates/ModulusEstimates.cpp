@@ -8,8 +8,6 @@
 #include "model/CNumericLocale.h"
 #include "model/UnitFactors.h"
 
-namespace quarzel {
-
 namespace {
 
 bool CheckFinite(const ModulusEstimate& estimate, std::string& error) {
@@ -92,5 +90,3 @@ bool EstimateRockMassModulus(const CHoekBrownModel& model, const IntactModulusCh
   out = r;
   return true;
 }
-
-}  // namespace quarzel

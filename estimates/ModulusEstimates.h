@@ -16,8 +16,6 @@
 
 class CHoekBrownModel;
 
-namespace quarzel {
-
 // The simplified equation, in MPa whatever the unit system.
 double SimplifiedRockMassModulusMPa(double GSI, double D);
 // The generalised equation, in the unit of Ei.
@@ -74,5 +72,3 @@ struct ModulusEstimates {
 // "MR: -5 is out of range. Please enter a number greater than 0."
 bool EstimateRockMassModulus(const CHoekBrownModel& model, const IntactModulusChoice& intact,
                              ModulusEstimates& out, std::string& error);
-
-}  // namespace quarzel

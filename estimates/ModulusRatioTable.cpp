@@ -2,8 +2,6 @@
 
 #include "model/CNumericLocale.h"
 
-namespace quarzel {
-
 namespace {
 
 // Hoek and Diederichs (2006), Table 3 ("Guidelines for the selection of
@@ -92,5 +90,3 @@ const ModulusRatioEntry* FindModulusRatio(const std::string& name) {
     if (SameIgnoringCase(entry.name, name)) return &entry;
   return nullptr;
 }
-
-}  // namespace quarzel

@@ -7,8 +7,6 @@
 
 #include <string>
 
-namespace quarzel {
-
 struct ModulusRatioEntry {
   const char* rockClass;  // "Sedimentary", "Metamorphic" or "Igneous"
   const char* group;      // "Clastic", "Carbonates", ..., "Volcanic pyroclastic"
@@ -38,5 +36,3 @@ const ModulusRatioEntry* FindModulusRatio(const std::string& name);
 // Said under the table: what the anisotropic and the estimated marks mean.
 extern const char* const kAnisotropicNote;
 extern const char* const kEstimatedNote;
-
-}  // namespace quarzel

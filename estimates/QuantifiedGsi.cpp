@@ -2,8 +2,6 @@
 
 #include "estimates/EstimateRanges.h"
 
-namespace quarzel {
-
 double QuantifiedGsi(double jcond89, double RQD) { return 1.5 * jcond89 + RQD / 2; }
 
 bool EstimateQuantifiedGsi(double jcond89, double RQD, QuantifiedGsiResult& result, std::string& error) {
@@ -28,5 +26,3 @@ bool EstimateQuantifiedGsi(const JointClassChoice& classes, double RQD, Quantifi
   result.rating = rating;
   return true;
 }
-
-}  // namespace quarzel

@@ -9,8 +9,6 @@
 
 #include "estimates/JointConditionRatings.h"
 
-namespace quarzel {
-
 double QuantifiedGsi(double jcond89, double RQD);
 
 struct QuantifiedGsiResult {
@@ -33,5 +31,3 @@ bool EstimateQuantifiedGsi(double jcond89, double RQD, QuantifiedGsiResult& resu
 // From one class per joint parameter (JointConditionRatings.h).
 bool EstimateQuantifiedGsi(const JointClassChoice& classes, double RQD, QuantifiedGsiResult& result,
                            std::string& error);
-
-}  // namespace quarzel

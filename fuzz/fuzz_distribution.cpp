@@ -8,8 +8,6 @@
 #include "uncertainty/CTruncatedDistribution.h"
 #include "uncertainty/DistributionText.h"
 
-using namespace quarzel;
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   const auto input = static_cast<UncertainInput>(data[0] % kInputCount);

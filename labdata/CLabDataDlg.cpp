@@ -319,7 +319,7 @@ bool CLabDataDlg::ReadKnownSigci() {
   const QString name = FromC(InputFieldName(InputField::kSigci, application));
   double value = 0;
   QString problem;
-  if (quarzel::ReadEntryNumber(name, knownSigciEdit_->text(), RangeOf(InputField::kSigci), value, problem)) {
+  if (ReadEntryNumber(name, knownSigciEdit_->text(), RangeOf(InputField::kSigci), value, problem)) {
     knownSigci_ = value;
     return true;
   }

@@ -141,7 +141,7 @@ void CLabDataDlg::SwitchUnits(int units) {
   // units. sigci is converted too, until Apply stores the fit.
   // The tests left out of the fit stay left out in the new units.
   const std::vector<bool> leftOut = document_.model().LabLeftOut();
-  quarzel::ConvertToUnitSystem(document_.model(), units);
+  ConvertToUnitSystem(document_.model(), units);
   document_.model().SetLabLeftOut(leftOut);
   currentUnits_ = units;
   unitsSwitched_ = true;

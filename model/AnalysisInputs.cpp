@@ -7,8 +7,6 @@
 #include "model/CHoekBrownModel.h"
 #include "model/CNumericLocale.h"
 
-namespace quarzel {
-
 std::vector<InputField> CheckedFields(Application application, InputScope scope) {
   std::vector<InputField> fields;
   for (InputField field : {InputField::kSigci, InputField::kGSI, InputField::kMi, InputField::kD,
@@ -99,5 +97,3 @@ AnalysisInputs InputsOf(const CHoekBrownModel& model) {
   in.sig3max = sig3max;
   return in;
 }
-
-}  // namespace quarzel

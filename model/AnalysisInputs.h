@@ -18,8 +18,6 @@
 
 class CHoekBrownModel;
 
-namespace quarzel {
-
 // Tunnels and Slopes compute sig3max from the unit weight and the depth or
 // height; only they show and check those two.
 constexpr bool UsesDepth(Application application) { return application == kTunnels || application == kSlopes; }
@@ -137,5 +135,3 @@ std::optional<int> ApplicationNamed(std::string_view text);
 void Apply(const AnalysisInputs& inputs, CHoekBrownModel& model);
 // The model's inputs as they stand; its sig3max is always given.
 AnalysisInputs InputsOf(const CHoekBrownModel& model);
-
-}  // namespace quarzel

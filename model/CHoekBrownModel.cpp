@@ -10,8 +10,6 @@
 #include "model/HoekBrownFormulas.h"
 #include "model/UnitFactors.h"
 
-using namespace quarzel;
-
 namespace {
 
 constexpr double kPi = 3.141592653589793;

@@ -23,7 +23,7 @@ class CHoekBrownModel {
 
   // Inputs, in the calling order callers rely on: SetInputs leaves sig3max at
   // sigci/4, so it is always followed by SetApplication (front ends write an
-  // AnalysisInputs with quarzel::Apply, which keeps that order). An input of
+  // AnalysisInputs with Apply, which keeps that order). An input of
   // -0 is kept as 0 (here and in SetApplication).
   void SetInputs(double sigci, double mi, double GSI, double D);
   void GetInputs(double& sigci, double& mi, double& GSI, double& D) const;
@@ -137,13 +137,13 @@ class CHoekBrownModel {
   double Em_ = 0;
   double sigc_ = 0;
   double sigcm_ = 0;
-  int application_ = quarzel::kGeneral;
+  int application_ = kGeneral;
   double sig3max_ = 0;
   double gamma_ = 0.026;
   double H_ = 50;
   std::vector<double> labSig3_;
   std::vector<double> labSig1_;
   std::vector<bool> labLeftOut_;
-  int units_ = quarzel::kUnitsMPa;
+  int units_ = kUnitsMPa;
   bool dirty_ = true;
 };

@@ -138,7 +138,7 @@ bool CHoekBrownModel::FitLabData(double& mi, double& sigci) const {
   }
 
   // Start near typical values of each unit system.
-  const double sigciStart = units_ == quarzel::kUnitsKsf ? 500 : units_ == quarzel::kUnitsKsi ? 5 : 50;
+  const double sigciStart = units_ == kUnitsKsf ? 500 : units_ == kUnitsKsi ? 5 : 50;
   CMarquardt fit(x, y, 10, sigciStart);
 
   constexpr int kMaxIterations = 10000;

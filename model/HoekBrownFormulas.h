@@ -43,7 +43,7 @@ inline HbSig1Slope HbSig1AndSlope(double sigci, double mb, double a, double x, d
 }
 
 // Deformation modulus in the stress unit of `u`.
-inline double HbEm(double sigci, double GSI, double D, const quarzel::UnitFactors& u) {
+inline double HbEm(double sigci, double GSI, double D, const UnitFactors& u) {
   const double x = sigci * u.toMPa;
   // Written !(x >= 100) so that a NaN strength (a file's) gives a NaN modulus
   // rather than the 10^((GSI - 10)/40) GPa of the strong-rock branch.

@@ -9,7 +9,7 @@ const char* const kNames[] = {"sigci", "GSI", "mi", "D", "sig3max", "Unit Weight
 }  // namespace
 
 std::string InputFieldName(InputField field, int application) {
-  if (field == InputField::kHeight && application == quarzel::kSlopes) return "Slope Height";
+  if (field == InputField::kHeight && application == kSlopes) return "Slope Height";
   return kNames[static_cast<int>(field)];
 }
 

@@ -51,8 +51,8 @@ std::string LabFitRefusal(double mi, double sigci) {
 }
 
 void StoreLabFit(CHoekBrownModel& model, double mi, double sigci) {
-  quarzel::AnalysisInputs inputs = quarzel::InputsOf(model);
+  AnalysisInputs inputs = InputsOf(model);
   inputs.mi = mi;
   inputs.sigci = sigci;
-  quarzel::Apply(inputs, model);
+  Apply(inputs, model);
 }

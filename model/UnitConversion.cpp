@@ -5,8 +5,6 @@
 #include "model/LabPair.h"
 #include "model/UnitFactors.h"
 
-namespace quarzel {
-
 namespace {
 
 // Metres in a foot, exactly.
@@ -65,5 +63,3 @@ void ConvertToUnitSystem(CHoekBrownModel& model, int units) {
   model.SetLabData(pairs);
   model.SetLabLeftOut(leftOut);
 }
-
-}  // namespace quarzel

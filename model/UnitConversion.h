@@ -13,8 +13,6 @@
 
 class CHoekBrownModel;
 
-namespace quarzel {
-
 // The factor taking a stress from one unit system to another: one factor of
 // the table (ksi and ksf by the 144 square inches of a square foot), so that a
 // value converted there and back comes back to the value it was; 1 for the
@@ -30,5 +28,3 @@ double UnitWeightConversionFactor(int fromUnits, int toUnits);
 // inputs (the rules of General, Tunnels and Slopes give sig3max afresh). Does
 // nothing for the current system or a value outside 0..2.
 void ConvertToUnitSystem(CHoekBrownModel& model, int units);
-
-}  // namespace quarzel

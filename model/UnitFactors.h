@@ -5,8 +5,6 @@
 
 #include "model/UnitSystem.h"
 
-namespace quarzel {
-
 struct UnitFactors {
   double toMPa;              // one stress unit in MPa
   double fromMPa;            // one MPa in the stress unit
@@ -29,5 +27,3 @@ constexpr double kKsiPerPsi = 0.001;
 constexpr double kKsfPerKsi = 144.0;
 
 inline const UnitFactors& FactorsOf(int units) { return kUnitFactors[IsValidUnitSystem(units) ? units : 0]; }
-
-}  // namespace quarzel

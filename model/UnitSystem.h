@@ -3,8 +3,6 @@
 
 #include <limits>
 
-namespace quarzel {
-
 enum UnitSystem : int { kUnitsMPa = 0, kUnitsKsf = 1, kUnitsKsi = 2 };
 
 // Application: fixes the upper limit sig3max of the confining-stress range.
@@ -28,5 +26,3 @@ constexpr const char* kStressUnitNames[3] = {"MPa", "ksf", "ksi"};
 constexpr const char* kApplicationNames[4] = {"General", "Tunnels", "Slopes", "Custom"};
 
 inline bool IsValidApplication(int application) { return application >= 0 && application <= 3; }
-
-}  // namespace quarzel

@@ -20,14 +20,13 @@
 
 namespace {
 
-using quarzel::Application;
 
 // The dialog shows two pages, tunnels (0) and slopes (1); its tables and
 // buttons are indexed by page. -1 for an application without one.
 int PageOf(Application application) {
-  return application == quarzel::kTunnels ? 0 : application == quarzel::kSlopes ? 1 : -1;
+  return application == kTunnels ? 0 : application == kSlopes ? 1 : -1;
 }
-constexpr Application kPageApplications[2] = {quarzel::kTunnels, quarzel::kSlopes};
+constexpr Application kPageApplications[2] = {kTunnels, kSlopes};
 
 struct Case {
   const char* caption;

@@ -30,16 +30,16 @@ class CDisturbanceDlg : public QDialog {
   double D() const { return d_; }
   // Chooses the application shown when no case is remembered: Tunnels or Slopes;
   // any other (General, Custom) leaves Tunnels.
-  void PresetApplication(quarzel::Application application);
-  quarzel::Application CurrentApplication() const { return application_; }
+  void PresetApplication(Application application);
+  Application CurrentApplication() const { return application_; }
 
   // The value of case 1 to 4 of Tunnels or Slopes (any other application counts
   // as Tunnels).
-  static double CaseValue(quarzel::Application application, int caseNumber);
+  static double CaseValue(Application application, int caseNumber);
 
   // Null for an application other than Tunnels and Slopes, or a case outside 1..4.
-  CLatchButton* CaseButton(quarzel::Application application, int caseNumber) const;
-  QRadioButton* ApplicationRadio(quarzel::Application application) const;
+  CLatchButton* CaseButton(Application application, int caseNumber) const;
+  QRadioButton* ApplicationRadio(Application application) const;
   CPickField* Field() const { return field_; }
 
   // Reads the typed D (0 to 1; otherwise a message and the dialog stays open) and
@@ -57,7 +57,7 @@ class CDisturbanceDlg : public QDialog {
 
   RunMemory& memory_;
   double d_ = 0;
-  quarzel::Application application_ = quarzel::kTunnels;
+  Application application_ = kTunnels;
   bool opened_ = false;
   // Indexed by page: 0 Tunnels, 1 Slopes.
   CLatchButton* cases_[2][kCases] = {};

@@ -103,7 +103,7 @@ QString CGsiPlacer::TipTextAt(const QPoint& point) const {
 QSize CGsiPlacer::PictureSize() const { return CGsiPicture::Size(currentChart_); }
 
 void CGsiPlacer::SubmitEdit() {
-  const int value = quarzel::LeadingInteger(edit_->text());
+  const int value = LeadingInteger(edit_->text());
   if (value <= 0 || value > 100) {
     CUserMessages::Show(window(), CUserMessages::Kind::Warning, RangeMessage());
     edit_->setFocus(Qt::OtherFocusReason);

@@ -163,10 +163,10 @@ void CMiDlg::OnSelectionChanged() {
 
 void CMiDlg::accept() {
   bool hasDigits = false;
-  const int value = quarzel::LeadingInteger(edit_->text(), &hasDigits);
+  const int value = LeadingInteger(edit_->text(), &hasDigits);
   if (!hasDigits) {
     CUserMessages::Show(this, CUserMessages::Kind::Warning,
-                        quarzel::NotANumberMessage(tr("Mi Value"), edit_->text(), RangeOf(InputField::kMi)));
+                        NotANumberMessage(tr("Mi Value"), edit_->text(), RangeOf(InputField::kMi)));
     edit_->setFocus(Qt::OtherFocusReason);
     edit_->selectAll();
     return;

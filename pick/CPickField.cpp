@@ -34,7 +34,7 @@ void CPickField::SetPos(double value) { spin_->SetPos(value); }
 
 bool CPickField::Read(double& value) {
   QString message;
-  if (quarzel::ReadEntryNumber(name_, edit_->text(), range_, value, message)) return true;
+  if (ReadEntryNumber(name_, edit_->text(), range_, value, message)) return true;
   CUserMessages::Show(window(), CUserMessages::Kind::Warning, message);
   edit_->setFocus(Qt::OtherFocusReason);
   edit_->selectAll();

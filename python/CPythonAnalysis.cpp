@@ -57,20 +57,20 @@ bool CPythonAnalysis::Gather(const std::string& what, std::string& error) {
 
 std::unique_ptr<CPythonAnalysis> CPythonAnalysis::Make(const AnalysisArguments& a, std::string& error) {
   if (a.units < 0 || a.units > 2) {
-    error = quarzel::NotAUnitSystemText(std::to_string(a.units));
+    error = NotAUnitSystemText(std::to_string(a.units));
     return nullptr;
   }
   if (a.application < 0 || a.application > 3) {
-    error = quarzel::NotAnApplicationText(std::to_string(a.application));
+    error = NotAnApplicationText(std::to_string(a.application));
     return nullptr;
   }
   // A new unit system brings its own sigci, unit weight and height.
-  quarzel::AnalysisInputs inputs = quarzel::DefaultInputs(static_cast<int>(a.units));
+  AnalysisInputs inputs = DefaultInputs(static_cast<int>(a.units));
   inputs.sigci = a.sigci;
   inputs.GSI = a.GSI;
   inputs.mi = a.mi;
   inputs.D = a.D;
-  inputs.application = static_cast<quarzel::Application>(a.application);
+  inputs.application = static_cast<Application>(a.application);
   // Without one, a Custom analysis keeps the General rule's sig3max.
   inputs.sig3max = a.sig3max;
   inputs.unitWeight = a.gamma.value_or(inputs.unitWeight);
@@ -78,8 +78,8 @@ std::unique_ptr<CPythonAnalysis> CPythonAnalysis::Make(const AnalysisArguments& 
   // The side bar's ranges and order, on one line as quarzel-cli gives them; the
   // values not given are the new analysis's, which lie in them.
   const auto typed = [](InputField, double value) { return ShortestText(value); };
-  if (const std::optional<quarzel::InputRefusal> refusal =
-          quarzel::CheckInputs(inputs, quarzel::InputScope::kAll, typed)) {
+  if (const std::optional<InputRefusal> refusal =
+          CheckInputs(inputs, InputScope::kAll, typed)) {
     error = refusal->Text();
     return nullptr;
   }
@@ -97,7 +97,7 @@ std::unique_ptr<CPythonAnalysis> CPythonAnalysis::Make(const AnalysisArguments& 
 
   std::unique_ptr<CPythonAnalysis> analysis(new CPythonAnalysis);
   CHoekBrownModel& model = analysis->analysis_.model;
-  quarzel::Apply(inputs, model);
+  Apply(inputs, model);
   model.SetLabData(a.labData);
   if (a.title) analysis->analysis_.title = *a.title;
   // Inputs in range can still overflow (a sigci near the largest double).
@@ -138,7 +138,7 @@ AnalysisArguments CPythonAnalysis::Arguments() const {
   a.units = model.GetUnits();
   a.application = application;
   // Only Custom takes sig3max as given; the others work it out again.
-  if (application == quarzel::kCustom) a.sig3max = sig3max;
+  if (application == kCustom) a.sig3max = sig3max;
   a.gamma = gamma;
   a.height = H;
   a.title = TitleBytes();

@@ -22,8 +22,8 @@ namespace {
 
 // The inputs in the order of the arguments of quarzel.analyse, with the names
 // a table's columns are matched against.
-enum Input { kSigci, kGsi, kMi, kD, kUnits, kApplication, kSig3max, kGamma, kHeight, kInputCount };
-constexpr const char* kInputNames[kInputCount] = {"sigci", "gsi", "mi", "d", "units",
+enum Input { kSigci, kGsi, kMi, kD, kUnits, kApplication, kSig3max, kGamma, kHeight, kArgumentCount };
+constexpr const char* kArgumentNames[kArgumentCount] = {"sigci", "gsi", "mi", "d", "units",
                                                   "application", "sig3max", "gamma", "height"};
 
 py::module_ NumPy() { return py::module_::import("numpy"); }
@@ -130,29 +130,29 @@ std::string ShapeText(const py::handle& shape) { return py::str(shape).cast<std:
 struct Broadcast {
   py::tuple shape;
   std::size_t count = 0;
-  std::array<py::object, kInputCount> given;   // as the caller gave them, or None
-  std::array<py::array, kInputCount> arrays;   // numbers or codes; unset for None
-  std::array<py::array, kInputCount> columns;  // what the kernel reads
+  std::array<py::object, kArgumentCount> given;   // as the caller gave them, or None
+  std::array<py::array, kArgumentCount> arrays;   // numbers or codes; unset for None
+  std::array<py::array, kArgumentCount> columns;  // what the kernel reads
   UnitColumns in;
 };
 
-Broadcast BroadcastInputs(const std::array<py::object, kInputCount>& given) {
+Broadcast BroadcastInputs(const std::array<py::object, kArgumentCount>& given) {
   const py::module_ np = NumPy();
   Broadcast b;
   b.given = given;
   py::list shapes;
   std::string shapeTexts;
-  for (int k = 0; k < kInputCount; ++k) {
+  for (int k = 0; k < kArgumentCount; ++k) {
     if (given[k].is_none()) continue;
     if (k == kUnits)
-      b.arrays[k] = CodesOf(given[k], kInputNames[k], 2, &quarzel::UnitSystemNamed);
+      b.arrays[k] = CodesOf(given[k], kArgumentNames[k], 2, &UnitSystemNamed);
     else if (k == kApplication)
-      b.arrays[k] = CodesOf(given[k], kInputNames[k], 3, &quarzel::ApplicationNamed);
+      b.arrays[k] = CodesOf(given[k], kArgumentNames[k], 3, &ApplicationNamed);
     else
-      b.arrays[k] = NumbersOf(given[k], kInputNames[k]);
+      b.arrays[k] = NumbersOf(given[k], kArgumentNames[k]);
     shapes.append(b.arrays[k].attr("shape"));
     if (b.arrays[k].ndim() > 0)
-      shapeTexts += std::string(shapeTexts.empty() ? "" : ", ") + kInputNames[k] + " " +
+      shapeTexts += std::string(shapeTexts.empty() ? "" : ", ") + kArgumentNames[k] + " " +
                     ShapeText(b.arrays[k].attr("shape"));
   }
   try {
@@ -164,7 +164,7 @@ Broadcast BroadcastInputs(const std::array<py::object, kInputCount>& given) {
   std::size_t count = 1;
   for (const py::handle extent : b.shape) count *= extent.cast<std::size_t>();
   b.count = count;
-  for (int k = 0; k < kInputCount; ++k) {
+  for (int k = 0; k < kArgumentCount; ++k) {
     if (given[k].is_none()) continue;
     const py::array& a = b.arrays[k];
     py::array column;
@@ -179,7 +179,7 @@ Broadcast BroadcastInputs(const std::array<py::object, kInputCount>& given) {
     }
     b.columns[k] = column;
     const void* data = column.data();
-    UnitColumn<double>* numbers[kInputCount] = {&b.in.sigci, &b.in.GSI, &b.in.mi, &b.in.D, nullptr,
+    UnitColumn<double>* numbers[kArgumentCount] = {&b.in.sigci, &b.in.GSI, &b.in.mi, &b.in.D, nullptr,
                                                 nullptr, &b.in.sig3max, &b.in.unitWeight, &b.in.height};
     if (k == kUnits || k == kApplication) {
       UnitColumn<int>& c = k == kUnits ? b.in.units : b.in.application;
@@ -219,7 +219,7 @@ py::array StatusArray(const Broadcast& b, const std::vector<UnitStatus>& status)
   std::unordered_map<std::string, py::str> made;
   std::unordered_map<ReasonKey, py::str, ReasonKeyHash> byValue;
   // The unit systems and applications as given, one item a row, made once each.
-  py::object given[kInputCount];
+  py::object given[kArgumentCount];
   const auto text = [&](const py::str& reason, std::size_t i) {
     Py_DECREF(cells[i]);
     cells[i] = reason.inc_ref().ptr();
@@ -238,12 +238,12 @@ py::array StatusArray(const Broadcast& b, const std::vector<UnitStatus>& status)
       if (!given[k])
         given[k] = np.attr("broadcast_to")(np.attr("asarray")(b.given[k]), b.shape).attr("ravel")().attr("tolist")();
       const py::handle item = PyList_GET_ITEM(given[k].ptr(), static_cast<Py_ssize_t>(i));
-      text(shared(k == kUnits ? quarzel::NotAUnitSystemText(GivenText(item))
-                              : quarzel::NotAnApplicationText(GivenText(item))),
+      text(shared(k == kUnits ? NotAUnitSystemText(GivenText(item))
+                              : NotAnApplicationText(GivenText(item))),
            i);
       continue;
     }
-    const quarzel::AnalysisInputs row = UnitInputsAt(b.in, i);
+    const AnalysisInputs row = UnitInputsAt(b.in, i);
     ReasonKey key{s, 0, 0};
     if (s < UnitStatus::kFirstResultNotFinite) {
       const auto field =
@@ -259,7 +259,7 @@ py::array StatusArray(const Broadcast& b, const std::vector<UnitStatus>& status)
   return texts;
 }
 
-py::dict Analyse(const std::array<py::object, kInputCount>& given, const WholeNumber& threads) {
+py::dict Analyse(const std::array<py::object, kArgumentCount>& given, const WholeNumber& threads) {
   if (const std::optional<std::string> refusal = ThreadsRefusal(threads)) throw py::value_error(*refusal);
   Broadcast b = BroadcastInputs(given);
   const py::module_ np = NumPy();
@@ -305,11 +305,11 @@ bool IsDataFrame(const py::handle& table) {
 py::dict AnalyseArrays(const py::handle& sigci, const py::handle& gsi, const py::handle& mi, const py::handle& d,
                        const py::handle& units, const py::handle& application, const py::handle& sig3max,
                        const py::handle& gamma, const py::handle& height, const WholeNumber& threads) {
-  std::array<py::object, kInputCount> given;
-  const py::handle arguments[kInputCount] = {sigci, gsi, mi, d, units, application, sig3max, gamma, height};
-  for (int k = 0; k < kInputCount; ++k) given[k] = py::reinterpret_borrow<py::object>(arguments[k]);
+  std::array<py::object, kArgumentCount> given;
+  const py::handle arguments[kArgumentCount] = {sigci, gsi, mi, d, units, application, sig3max, gamma, height};
+  for (int k = 0; k < kArgumentCount; ++k) given[k] = py::reinterpret_borrow<py::object>(arguments[k]);
   for (int k : {kSigci, kGsi, kMi, kD, kUnits, kApplication})
-    if (given[k].is_none()) throw py::type_error(std::string(kInputNames[k]) + ": give a number or an array, not None");
+    if (given[k].is_none()) throw py::type_error(std::string(kArgumentNames[k]) + ": give a number or an array, not None");
   return Analyse(given, threads);
 }
 
@@ -319,17 +319,17 @@ py::object AnalyseTable(const py::handle& table, const WholeNumber& threads) {
     throw py::type_error("table: give a dict of columns or a pandas DataFrame, not " +
                          py::str(py::type::handle_of(table).attr("__name__")).cast<std::string>());
   const py::list keys = frame ? py::list(table.attr("columns")) : py::list(table.attr("keys")());
-  std::array<py::object, kInputCount> given;
+  std::array<py::object, kArgumentCount> given;
   given.fill(py::none());
-  std::array<std::string, kInputCount> givenAs;
+  std::array<std::string, kArgumentCount> givenAs;
   for (const py::handle key : keys) {
     const std::optional<std::string> name = MatchedName(key);
     if (!name) continue;
-    for (int k = 0; k < kInputCount; ++k) {
-      if (*name != kInputNames[k]) continue;
+    for (int k = 0; k < kArgumentCount; ++k) {
+      if (*name != kArgumentNames[k]) continue;
       const std::string as = py::repr(key).cast<std::string>();
       if (!given[k].is_none())
-        throw py::value_error("table: the columns " + givenAs[k] + " and " + as + " are both " + kInputNames[k]);
+        throw py::value_error("table: the columns " + givenAs[k] + " and " + as + " are both " + kArgumentNames[k]);
       py::object column = table[key];
       if (frame) column = column.attr("to_numpy")();
       given[k] = column;
@@ -337,7 +337,7 @@ py::object AnalyseTable(const py::handle& table, const WholeNumber& threads) {
     }
   }
   for (int k : {kSigci, kGsi, kMi})
-    if (given[k].is_none()) throw py::value_error(std::string("table: there is no column ") + kInputNames[k]);
+    if (given[k].is_none()) throw py::value_error(std::string("table: there is no column ") + kArgumentNames[k]);
   py::dict results = Analyse(given, threads);
   if (frame) {
     py::object out = table.attr("copy")(py::arg("deep") = false);

@@ -5,8 +5,6 @@
 #include "uncertainty/CBlockRunner.h"
 #include "uncertainty/DistributionText.h"
 
-using namespace quarzel;
-
 std::optional<std::string> ThreadsRefusal(const WholeNumber& threads) {
   if (threads.Within(0, CBlockRunner::kMaxThreads)) return std::nullopt;
   return "threads: " + threads.text + FormatC(" is out of range; use 0 (one per core) to %d.", CBlockRunner::kMaxThreads);

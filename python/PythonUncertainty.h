@@ -18,7 +18,7 @@ struct UncertaintyArguments {
   WholeNumber samples;
   std::uint64_t seed = 0;
   // By UncertainInput: sigci, GSI, mi, D.
-  std::array<std::optional<std::string>, quarzel::kInputCount> distributions;
+  std::array<std::optional<std::string>, kInputCount> distributions;
   bool latinHypercube = false;
   // 0: one per core.
   WholeNumber threads;
@@ -37,4 +37,4 @@ enum class PythonRunOutcome { kDone, kRefused, kFailed };
 // sample gave a result that is not finite or memory ran out; `error` says
 // which. `result` is written only when done.
 PythonRunOutcome RunPythonUncertainty(const CHoekBrownModel& analysis, const UncertaintyArguments& arguments,
-                                      quarzel::UncertaintyResult& result, std::string& error);
+                                      UncertaintyResult& result, std::string& error);

@@ -31,7 +31,7 @@ struct Columns {
   void Add(const UnitRow& row) {
     // A row that could not be read has no values, only its reason.
     const bool read = row.given.empty();
-    const quarzel::AnalysisInputs& in = row.inputs;
+    const AnalysisInputs& in = row.inputs;
     name.push_back(row.name);
     status.push_back(row.status);
     for (std::size_t p = 0; p < passed.size(); ++p) passed[p].push_back(row.passed[p]);

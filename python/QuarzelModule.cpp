@@ -184,7 +184,7 @@ LabPairs PairsOf(const py::handle& pairs, const char* name = "pairs") {
 
 int UnitsArgument(long long units) {
   if (units < 0 || units > 2)
-    Raise(PyExc_ValueError, quarzel::NotAUnitSystemText(std::to_string(units)));
+    Raise(PyExc_ValueError, NotAUnitSystemText(std::to_string(units)));
   return static_cast<int>(units);
 }
 
@@ -296,7 +296,7 @@ std::string Repr(const CPythonAnalysis& analysis) {
   int unused = 0;
   double sig3max = 0, gamma = 0, H = 0;
   defaults.GetApplication(unused, sig3max, gamma, H);
-  const bool usesDepth = quarzel::UsesDepth(static_cast<quarzel::Application>(a.application));
+  const bool usesDepth = UsesDepth(static_cast<Application>(a.application));
   if (usesDepth || *a.gamma != gamma) text += ", gamma=" + ShortestText(*a.gamma);
   if (usesDepth || *a.height != H) text += ", height=" + ShortestText(*a.height);
   if (*a.title != kDefaultProjectTitle) text += ", title=" + py::repr(TitleOf(*a.title)).cast<std::string>();
@@ -443,21 +443,21 @@ std::uint64_t SeedOf(const py::handle& seed) {
 
 // One record per sample: the four inputs (a fixed input at its analysis value
 // in every row), then the ten results.
-py::object SampleRecords(const quarzel::UncertaintyResult& result) {
+py::object SampleRecords(const UncertaintyResult& result) {
   const std::size_t n = static_cast<std::size_t>(result.settings.samples);
-  const std::size_t columns = quarzel::kInputCount + quarzel::kOutputCount;
+  const std::size_t columns = kInputCount + kOutputCount;
   py::array_t<double> table({static_cast<py::ssize_t>(n), static_cast<py::ssize_t>(columns)});
   double* cells = table.mutable_data();
-  for (std::size_t j = 0; j < quarzel::kInputCount; ++j) {
-    const quarzel::SampleColumn& column = result.inputSamples[j];
+  for (std::size_t j = 0; j < kInputCount; ++j) {
+    const SampleColumn& column = result.inputSamples[j];
     for (std::size_t i = 0; i < n; ++i) cells[i * columns + j] = column.empty() ? result.analysisInputs[j] : column[i];
   }
-  for (std::size_t o = 0; o < quarzel::kOutputCount; ++o) {
-    const quarzel::SampleColumn& column = result.outputSamples[o];
-    for (std::size_t i = 0; i < n; ++i) cells[i * columns + quarzel::kInputCount + o] = column[i];
+  for (std::size_t o = 0; o < kOutputCount; ++o) {
+    const SampleColumn& column = result.outputSamples[o];
+    for (std::size_t i = 0; i < n; ++i) cells[i * columns + kInputCount + o] = column[i];
   }
-  std::vector<std::string> names(std::begin(quarzel::kInputNames), std::end(quarzel::kInputNames));
-  names.insert(names.end(), std::begin(quarzel::kOutputNames), std::end(quarzel::kOutputNames));
+  std::vector<std::string> names(std::begin(kInputNames), std::end(kInputNames));
+  names.insert(names.end(), std::begin(kOutputNames), std::end(kOutputNames));
   return Records(table, names);
 }
 
@@ -472,7 +472,7 @@ py::object Uncertainty(const py::handle& object, const py::handle& samples, cons
   arguments.distributions = {sigci, gsi, mi, d};
   arguments.latinHypercube = lhs;
   arguments.threads = WholeNumberOf(threads, "threads");
-  quarzel::UncertaintyResult result;
+  UncertaintyResult result;
   std::string error;
   PythonRunOutcome outcome;
   {
@@ -482,8 +482,8 @@ py::object Uncertainty(const py::handle& object, const py::handle& samples, cons
   if (outcome == PythonRunOutcome::kRefused) Raise(PyExc_ValueError, error);
   if (outcome == PythonRunOutcome::kFailed) Raise(PyExc_RuntimeError, error);
   py::dict table;
-  for (int o = 0; o < quarzel::kOutputCount; ++o) {
-    const quarzel::Summary& s = result.summaries[static_cast<std::size_t>(o)];
+  for (int o = 0; o < kOutputCount; ++o) {
+    const Summary& s = result.summaries[static_cast<std::size_t>(o)];
     py::dict row;
     row["mean"] = s.mean;
     row["sd"] = s.sd;
@@ -492,7 +492,7 @@ py::object Uncertainty(const py::handle& object, const py::handle& samples, cons
     row["p50"] = s.p50;
     row["p95"] = s.p95;
     row["max"] = s.maximum;
-    table[quarzel::kOutputNames[o]] = row;
+    table[kOutputNames[o]] = row;
   }
   if (!returnSamples) return std::move(table);
   return py::make_tuple(table, SampleRecords(result));

@@ -23,7 +23,7 @@ bool GatherReportValues(const CHoekBrownModel& model, int plotPointCount, Report
 
   static const char* const kHeights[4] = {"", "Tunnel Depth", "Slope Height", ""};
   if (v.application < 0 || v.application > 3) return false;
-  v.applicationName = quarzel::kApplicationNames[v.application];
+  v.applicationName = kApplicationNames[v.application];
   v.heightLabel = kHeights[v.application];
   v.envelopeCount = plotPointCount - 1;
   return true;

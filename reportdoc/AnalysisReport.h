@@ -63,7 +63,7 @@ struct ReportAnalysis {
   // The uncertainty run's settings (the dialog's last run, or the command
   // line's distributions); the section is written only when the request asks
   // for it and these are given.
-  std::optional<quarzel::UncertaintySettings> uncertainty;
+  std::optional<UncertaintySettings> uncertainty;
 };
 
 struct ReportRequest {

@@ -96,9 +96,9 @@ void MethodSection(ReportDocument& doc) {
   Paragraph(doc, QStringLiteral(
                      "The rock mass is described by the generalised Hoek-Brown criterion, 2002 edition "
                      "(%1; after %2 and %3):")
-                     .arg(QString::fromUtf8(quarzel::kHoekCarranzaTorresCorkum2002.shortName),
-                          QString::fromUtf8(quarzel::kHoekBrown1980.shortName),
-                          QString::fromUtf8(quarzel::kHoekBrown1997.shortName)));
+                     .arg(QString::fromUtf8(kHoekCarranzaTorresCorkum2002.shortName),
+                          QString::fromUtf8(kHoekBrown1980.shortName),
+                          QString::fromUtf8(kHoekBrown1997.shortName)));
   Paragraph(doc, QStringLiteral("sig1 = sig3 + sigci (mb sig3 / sigci + s)^a"));
   Paragraph(doc, QStringLiteral("mb = mi exp((GSI - 100) / (28 - 14 D)),  s = exp((GSI - 100) / (9 - 3 D)),  "
                                 "a = 1/2 + (exp(-GSI / 15) - exp(-20 / 3)) / 6"));
@@ -112,7 +112,7 @@ void MethodSection(ReportDocument& doc) {
                      "c = sigci ((1 + 2 a) s + (1 - a) mb sig3n) (s + mb sig3n)^(a - 1) / ((1 + a) (2 + a) "
                      "sqrt(1 + 6 a mb (s + mb sig3n)^(a - 1) / ((1 + a) (2 + a)))), sig3n = sig3max / sigci. "
                      "The envelope in normal and shear stress follows %1.")
-                     .arg(QString::fromUtf8(quarzel::kBalmer1952.shortName)));
+                     .arg(QString::fromUtf8(kBalmer1952.shortName)));
 }
 
 void ResultsSection(ReportDocument& doc, const ReportValues& v, const DisplaySettings& display) {
@@ -157,28 +157,27 @@ void LabSection(ReportDocument& doc, const CHoekBrownModel& model, const ReportV
   // chart with its band) go here once the lab fit gives them.
 }
 
-void ModulusSection(ReportDocument& doc, const CHoekBrownModel& model, std::vector<quarzel::Citation>& cited) {
+void ModulusSection(ReportDocument& doc, const CHoekBrownModel& model, std::vector<Citation>& cited) {
   Heading(doc, 3, QStringLiteral("Modulus estimates"));
-  quarzel::ModulusEstimates estimates;
+  ModulusEstimates estimates;
   std::string error;
-  if (!quarzel::EstimateRockMassModulus(model, quarzel::IntactModulusChoice::None(), estimates, error)) {
+  if (!EstimateRockMassModulus(model, IntactModulusChoice::None(), estimates, error)) {
     Paragraph(doc, Q(error));
     return;
   }
   std::vector<QStringList> rows{{"Estimate", "Value", "Unit", "Formula", "Source"}};
-  for (const quarzel::ModulusEstimate* e :
+  for (const ModulusEstimate* e :
        {&estimates.program, &estimates.simplified, &estimates.intactModulus, &estimates.generalised})
     if (e->available)
       rows.push_back({QString::fromUtf8(e->name), Q(FormatShownResult(Result::kEm, e->value, -1)),
                       Q(estimates.stressUnit), QString::fromUtf8(e->formula.c_str()),
                       QString::fromUtf8(e->source.c_str())});
   Table(doc, std::move(rows));
-  cited.push_back(quarzel::kHoekDiederichs2006);
+  cited.push_back(kHoekDiederichs2006);
 }
 
 // A distribution as the report lists it: its kind and parameters.
-QString DistributionShown(const quarzel::InputDistribution& d) {
-  using quarzel::DistributionKind;
+QString DistributionShown(const InputDistribution& d) {
   switch (d.kind) {
     case DistributionKind::kFixed: return QStringLiteral("fixed");
     case DistributionKind::kNormal: return Q(FormatC("normal, mean %g, sd %g", d.mean, d.sd));
@@ -193,30 +192,30 @@ QString DistributionShown(const quarzel::InputDistribution& d) {
 }
 
 void UncertaintySection(ReportDocument& doc, const std::shared_ptr<CTessaraDoc>& analysis,
-                        const quarzel::UncertaintySettings& given, const ReportValues& v, std::string& error) {
+                        const UncertaintySettings& given, const ReportValues& v, std::string& error) {
   Heading(doc, 3, QStringLiteral("Uncertainty"));
-  quarzel::UncertaintySettings settings = given;
+  UncertaintySettings settings = given;
   if (settings.bandPoints == 0) settings.bandPoints = 50;
   // One thread: the numbers are the same on any count, and the report's time
   // stays predictable beside other work.
   settings.threads = 1;
-  auto result = std::make_shared<quarzel::UncertaintyResult>();
-  if (quarzel::RunUncertainty(analysis->model(), settings, *result, error) != quarzel::RunStatus::kDone) {
+  auto result = std::make_shared<UncertaintyResult>();
+  if (RunUncertainty(analysis->model(), settings, *result, error) != RunStatus::kDone) {
     if (error.empty()) error = "the uncertainty run did not finish";
     return;
   }
   Paragraph(doc, QStringLiteral("%1 samples (%2), seed %3.")
                      .arg(settings.samples)
-                     .arg(settings.method == quarzel::SamplingMethod::kMonteCarlo ? "Monte Carlo" : "Latin hypercube")
+                     .arg(settings.method == SamplingMethod::kMonteCarlo ? "Monte Carlo" : "Latin hypercube")
                      .arg(QString::number(static_cast<qulonglong>(settings.seed))));
   std::vector<QStringList> inputs{{"Input", "Distribution"}};
-  for (int i = 0; i < quarzel::kInputCount; ++i)
-    inputs.push_back({QString::fromUtf8(quarzel::kInputNames[i]), DistributionShown(settings.inputs[i])});
+  for (int i = 0; i < kInputCount; ++i)
+    inputs.push_back({QString::fromUtf8(kInputNames[i]), DistributionShown(settings.inputs[i])});
   Table(doc, std::move(inputs));
   std::vector<QStringList> rows{{"Result", "Analysis", "Mean", "SD", "5 %", "50 %", "95 %", "Unit"}};
-  for (int o = 0; o < quarzel::kOutputCount; ++o) {
-    const Result r = quarzel::ResultOf(static_cast<quarzel::UncertainOutput>(o));
-    const quarzel::Summary& s = result->summaries[o];
+  for (int o = 0; o < kOutputCount; ++o) {
+    const Result r = ResultOf(static_cast<UncertainOutput>(o));
+    const Summary& s = result->summaries[o];
     const auto f = [r](double x) { return Q(FormatShownResult(r, x, -1)); };
     rows.push_back({QString::fromUtf8(ResultName(r)), f(result->analysis[o]), f(s.mean), f(s.sd), f(s.p5), f(s.p50),
                     f(s.p95), Q(ResultUnit(r, v.stressUnit))});
@@ -226,7 +225,7 @@ void UncertaintySection(ReportDocument& doc, const std::shared_ptr<CTessaraDoc>&
   const std::string unit = v.stressUnit;
   Figure(doc, QStringLiteral("Histogram of sigcm"), kSmallPlotSize, [result, samples, unit](QPainter& painter) {
     CHistogramPlot plot;
-    plot.SetOutput(result->summaries[quarzel::kOutputSigcm], result->analysis[quarzel::kOutputSigcm], samples,
+    plot.SetOutput(result->summaries[kOutputSigcm], result->analysis[kOutputSigcm], samples,
                    QStringLiteral("sigcm"), Q(unit));
     plot.Draw(painter, QRect(QPoint(0, 0), kSmallPlotSize));
   });
@@ -236,10 +235,10 @@ void UncertaintySection(ReportDocument& doc, const std::shared_ptr<CTessaraDoc>&
     plot.SetBand(result->band, Q(titles.principalX), Q(titles.principalY), Q(titles.shearX), Q(titles.shearY));
     plot.Draw(painter, QRect(QPoint(0, 0), kPlotSize));
   });
-  quarzel::TornadoChart tornado;
+  TornadoChart tornado;
   std::string tornadoError;
-  if (quarzel::ComputeTornado(analysis->model(), settings.inputs, quarzel::kOutputSigcm, tornado, tornadoError)) {
-    const auto correlations = quarzel::RankCorrelations(*result, quarzel::kOutputSigcm);
+  if (ComputeTornado(analysis->model(), settings.inputs, kOutputSigcm, tornado, tornadoError)) {
+    const auto correlations = RankCorrelations(*result, kOutputSigcm);
     Figure(doc, QStringLiteral("Tornado of sigcm"), kSmallPlotSize,
            [tornado, correlations, unit](QPainter& painter) {
              CTornadoPlot plot;
@@ -298,8 +297,8 @@ bool BuildReportDocument(const ReportRequest& request, ReportDocument& doc, std:
     }
   }
 
-  std::vector<quarzel::Citation> cited{quarzel::kHoekCarranzaTorresCorkum2002, quarzel::kHoekBrown1980,
-                                       quarzel::kHoekBrown1997, quarzel::kBalmer1952};
+  std::vector<Citation> cited{kHoekCarranzaTorresCorkum2002, kHoekBrown1980,
+                                       kHoekBrown1997, kBalmer1952};
   if (request.analyses.size() > 1) {
     Heading(doc, 2, QStringLiteral("Comparison"));
     std::vector<ComparedAnalysis> compared;
@@ -341,7 +340,7 @@ bool BuildReportDocument(const ReportRequest& request, ReportDocument& doc, std:
 
   Heading(doc, 2, QStringLiteral("References"));
   std::vector<std::string> seen;
-  for (const quarzel::Citation& c : cited) {
+  for (const Citation& c : cited) {
     if (std::find(seen.begin(), seen.end(), std::string(c.reference)) != seen.end()) continue;
     seen.emplace_back(c.reference);
   }

@@ -272,9 +272,9 @@ void CDockForm::Pick(Field field) {
   // What the field shows when it holds a number (typed, perhaps not yet computed),
   // else the value last applied.
   double current = values_[field];
-  quarzel::ParseEntryNumber(edits_[field]->text(), current);
-  request.value = field == kGSI || field == kMi ? quarzel::TruncateToInt(current) : current;
-  request.application = static_cast<quarzel::Application>(applicationList_->currentIndex());
+  ParseEntryNumber(edits_[field]->text(), current);
+  request.value = field == kGSI || field == kMi ? TruncateToInt(current) : current;
+  request.application = static_cast<Application>(applicationList_->currentIndex());
   request.units = document_->model().GetUnits();
   double chosen = 0;
   if (!picks_[field](request, chosen)) return;
@@ -372,16 +372,16 @@ void CDockForm::Apply(UpdateHint hint) {
   if (!ReadControls()) return;
   const QString step = StepName(before, beforeApplication);
   CHoekBrownModel& model = document_->model();
-  quarzel::AnalysisInputs inputs = quarzel::InputsOf(model);
+  AnalysisInputs inputs = InputsOf(model);
   inputs.sigci = values_[kSigci];
   inputs.GSI = values_[kGSI];
   inputs.mi = values_[kMi];
   inputs.D = values_[kD];
-  inputs.application = static_cast<quarzel::Application>(application_);
+  inputs.application = static_cast<Application>(application_);
   inputs.sig3max = values_[kSig3max];
   inputs.unitWeight = values_[kGamma];
   inputs.height = values_[kH];
-  quarzel::Apply(inputs, model);
+  ::Apply(inputs, model);
   // The results; unit weight and height stay as typed.
   ReportValues v;
   GatherReportValues(model, 0, v);
@@ -454,7 +454,7 @@ bool CDockForm::CheckFieldText(Field field, const QString& text, double& value) 
   const InputField input = InputFieldOf(field);
   const QString name = QString::fromStdString(InputFieldName(input, applicationList_->currentIndex()));
   QString problem;
-  if (quarzel::ReadEntryNumber(name, text, RangeOf(input), value, problem)) return true;
+  if (ReadEntryNumber(name, text, RangeOf(input), value, problem)) return true;
   CUserMessages::Show(this, CUserMessages::Kind::Warning, problem);
   edit->setFocus(Qt::OtherFocusReason);
   edit->selectAll();
@@ -467,8 +467,8 @@ bool CDockForm::ReadControls() {
   // The fields the application shows, in the order every front end checks them:
   // the rule of General, Tunnels and Slopes replaces sig3max, so only a typed one
   // (Custom) is read, and unit weight and depth count only where they are shown.
-  for (InputField input : quarzel::CheckedFields(static_cast<quarzel::Application>(application),
-                                                 quarzel::InputScope::kShown)) {
+  for (InputField input : CheckedFields(static_cast<Application>(application),
+                                                 InputScope::kShown)) {
     const Field field = FieldOf(input);
     if (!ReadField(field, read[field])) return false;
   }
@@ -498,8 +498,8 @@ void CDockForm::UpdateLabels() {
   const int application = applicationList_->currentIndex();
   const bool knownApplication = application >= 0 && application <= 3;
   if (knownApplication) {
-    const bool custom = quarzel::UsesTypedSig3max(static_cast<quarzel::Application>(application));
-    const bool withHeight = quarzel::UsesDepth(static_cast<quarzel::Application>(application));
+    const bool custom = UsesTypedSig3max(static_cast<Application>(application));
+    const bool withHeight = UsesDepth(static_cast<Application>(application));
     SetReadOnlyLook(edits_[kSig3max], !custom);
     spins_[kSig3max]->setEnabled(custom);
     for (Field f : {kGamma, kH}) {
@@ -508,9 +508,9 @@ void CDockForm::UpdateLabels() {
       units_[f]->setVisible(withHeight);
       spacers_[f]->setVisible(withHeight);  // a visible spacer would keep the hidden row open
     }
-    if (application == quarzel::kTunnels) labels_[kH]->setText(tr("Tunnel Depth"));
-    if (application == quarzel::kSlopes) labels_[kH]->setText(tr("Slope Height"));
-    edits_[kH]->setToolTip(application == quarzel::kSlopes ? tr("Height of the slope") : tr(kFields[kH].toolTip));
+    if (application == kTunnels) labels_[kH]->setText(tr("Tunnel Depth"));
+    if (application == kSlopes) labels_[kH]->setText(tr("Slope Height"));
+    edits_[kH]->setToolTip(application == kSlopes ? tr("Height of the slope") : tr(kFields[kH].toolTip));
   }
 
   const int units = document_ ? document_->model().GetUnits() : 0;

@@ -46,7 +46,7 @@ class CDockForm : public QWidget, public ICommandTarget {
     // The field's value as the dialog takes it: GSI and mi truncated toward zero.
     double value = 0;
     // The application the list shows.
-    quarzel::Application application = quarzel::kGeneral;
+    Application application = kGeneral;
     // The unit system of the shown document.
     int units = 0;
   };

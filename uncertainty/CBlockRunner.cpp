@@ -7,8 +7,6 @@
 #include <thread>
 #include <vector>
 
-namespace quarzel {
-
 CBlockRunner::CBlockRunner(int threads) : threads_(std::clamp(threads > 0 ? threads : CoreCount(), 1, kMaxThreads)) {}
 
 int CBlockRunner::CoreCount() {
@@ -55,5 +53,3 @@ bool CBlockRunner::Run(int blocks, const std::function<void(int, int)>& work, co
   if (failure) std::rethrow_exception(failure);
   return finished.load() == blocks;
 }
-
-}  // namespace quarzel

@@ -7,8 +7,6 @@
 #include <atomic>
 #include <functional>
 
-namespace quarzel {
-
 class CBlockRunner {
  public:
   // The most threads a runner starts; a larger count is taken as this one.
@@ -34,5 +32,3 @@ class CBlockRunner {
  private:
   int threads_;
 };
-
-}  // namespace quarzel

@@ -10,8 +10,6 @@
 #include <utility>
 #include <vector>
 
-namespace quarzel {
-
 template <class T>
 class CColumnAllocator : public std::allocator<T> {
  public:
@@ -36,5 +34,3 @@ class CColumnAllocator : public std::allocator<T> {
 };
 
 using SampleColumn = std::vector<double, CColumnAllocator<double>>;
-
-}  // namespace quarzel

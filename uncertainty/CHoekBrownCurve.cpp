@@ -5,8 +5,6 @@
 
 #include "model/HoekBrownFormulas.h"
 
-namespace quarzel {
-
 namespace {
 // The model's own guard: sig3 within a hair of the tensile strength counts as at it.
 constexpr double kTensionGuard = 0.999999999;
@@ -65,5 +63,3 @@ double CHoekBrownCurve::ShearAtNormal(double sigN, double start, double* sig3) c
   if (!std::isfinite(p.d)) return 0;  // at the tensile strength itself
   return (p.sig1 - x) * std::sqrt(p.d) / (p.d + 1);
 }
-
-}  // namespace quarzel

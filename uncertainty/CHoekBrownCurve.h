@@ -3,8 +3,6 @@
 // sig1 over sig3, and the shear strength at a given normal stress. Light
 // enough to make one per sample and grid point.
 
-namespace quarzel {
-
 class CHoekBrownCurve {
  public:
   CHoekBrownCurve(double sigci, double mb, double s, double a);
@@ -29,5 +27,3 @@ class CHoekBrownCurve {
 
   double sigci_, mb_, s_, a_, sigt_, mbOverSigci_;
 };
-
-}  // namespace quarzel

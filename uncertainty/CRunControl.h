@@ -5,8 +5,6 @@
 #include <atomic>
 #include <cstdint>
 
-namespace quarzel {
-
 class CRunControl {
  public:
   // Asks the run to stop; it ends soon after with the status Cancelled.
@@ -32,5 +30,3 @@ class CRunControl {
   std::atomic<std::int64_t> done_{0};
   std::atomic<std::int64_t> total_{0};
 };
-
-}  // namespace quarzel

@@ -1,7 +1,5 @@
 #include "uncertainty/CSampleAnalysis.h"
 
-namespace quarzel {
-
 // A model of its own with the analysis's unit system; everything else it needs
 // is set on every Run. The laboratory pairs play no part and are not copied.
 CSampleAnalysis::CSampleAnalysis(const CHoekBrownModel& analysis) {
@@ -27,5 +25,3 @@ void CSampleAnalysis::Run(const InputValues& in, OutputValues& out) {
   out[kOutputPhi] = line.phiDegrees;
   out[kOutputSig3max] = model_.GetSig3max();
 }
-
-}  // namespace quarzel

@@ -12,8 +12,6 @@
 #include "model/CHoekBrownModel.h"
 #include "uncertainty/UncertainQuantities.h"
 
-namespace quarzel {
-
 using InputValues = std::array<double, kInputCount>;
 using OutputValues = std::array<double, kOutputCount>;
 
@@ -31,7 +29,5 @@ class CSampleAnalysis {
   CHoekBrownModel model_;
   InputValues analysisInputs_{};
   // The analysis's inputs; each run replaces the four sampled ones.
-  ::quarzel::AnalysisInputs inputs_;
+  ::AnalysisInputs inputs_;
 };
-
-}  // namespace quarzel

@@ -5,8 +5,6 @@
 
 #include "uncertainty/NormalDistribution.h"
 
-namespace quarzel {
-
 namespace {
 
 // Distribution function of the triangular distribution on [a, b] with mode
@@ -117,5 +115,3 @@ double CTruncatedDistribution::TriangularQuantile(double u) const {
   if (p <= fMode) return a_ + std::sqrt(p * (b_ - a_)) * std::sqrt(c_ - a_);
   return b_ - std::sqrt((1 - p) * (b_ - a_)) * std::sqrt(b_ - c_);
 }
-
-}  // namespace quarzel

@@ -10,8 +10,6 @@
 
 #include "uncertainty/InputDistribution.h"
 
-namespace quarzel {
-
 class CTruncatedDistribution {
  public:
   // A fixed distribution at 0.
@@ -43,5 +41,3 @@ class CTruncatedDistribution {
   double a_ = 0, c_ = 0, b_ = 0;
   double fLo_ = 0, fHi_ = 1;
 };
-
-}  // namespace quarzel

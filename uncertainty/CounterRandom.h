@@ -10,8 +10,6 @@
 #include <array>
 #include <cstdint>
 
-namespace quarzel {
-
 using PhiloxBlock = std::array<std::uint32_t, 4>;
 using PhiloxKey = std::array<std::uint32_t, 2>;
 
@@ -66,5 +64,3 @@ inline std::array<double, 2> RandomOpenUnitPair(std::uint64_t seed, std::uint64_
   const PhiloxBlock out = RandomBlock(seed, index, dimension, stream);
   return {OpenUnitOf((std::uint64_t{out[0]} << 32) | out[1]), OpenUnitOf((std::uint64_t{out[2]} << 32) | out[3])};
 }
-
-}  // namespace quarzel

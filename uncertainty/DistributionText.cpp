@@ -4,8 +4,6 @@
 
 #include "model/CNumericLocale.h"
 
-namespace quarzel {
-
 namespace {
 
 constexpr const char* kForms =
@@ -105,5 +103,3 @@ bool ParseDistribution(UncertainInput input, const std::string& text, double ana
   distribution = d;
   return true;
 }
-
-}  // namespace quarzel

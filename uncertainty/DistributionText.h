@@ -12,13 +12,9 @@
 
 #include "uncertainty/InputDistribution.h"
 
-namespace quarzel {
-
 // Parses and validates (ValidateDistribution) the distribution of one input.
 // False with a message naming the input and the text, e.g.
 // "GSI: \"normal:abc\": \"abc\" is not a finite number.", with "Write numbers
 // in decimal, such as 12.5 or 1.5e3." after a hexadecimal number, inf or nan.
 bool ParseDistribution(UncertainInput input, const std::string& text, double analysisValue,
                        InputDistribution& distribution, std::string& error);
-
-}  // namespace quarzel

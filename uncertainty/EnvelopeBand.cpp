@@ -8,8 +8,6 @@
 #include "uncertainty/CRunControl.h"
 #include "uncertainty/SampleStatistics.h"
 
-namespace quarzel {
-
 namespace {
 
 // A shear point costs a few Newton steps where a principal point costs one power.
@@ -148,5 +146,3 @@ bool ComputeEnvelopeBand(double sigci, const OutputValues& analysis, const BandS
   }
   return true;
 }
-
-}  // namespace quarzel

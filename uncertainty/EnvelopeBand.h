@@ -14,8 +14,6 @@
 
 #include "uncertainty/CSampleAnalysis.h"
 
-namespace quarzel {
-
 class CBlockRunner;
 class CRunControl;
 
@@ -47,5 +45,3 @@ std::int64_t BandWorkUnits(std::size_t samples, int points);
 // thread. False when cancelled.
 bool ComputeEnvelopeBand(double sigci, const OutputValues& analysis, const BandSamples& samples, int points,
                          const CBlockRunner& runner, CRunControl* control, EnvelopeBand& band);
-
-}  // namespace quarzel

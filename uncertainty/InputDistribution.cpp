@@ -6,8 +6,6 @@
 #include "model/CNumericLocale.h"
 #include "model/InputRanges.h"
 
-namespace quarzel {
-
 InputDistribution InputDistribution::Fixed() { return InputDistribution(); }
 
 InputDistribution InputDistribution::Normal(double mean, double sd) {
@@ -125,5 +123,3 @@ void LognormalParameters(double mean, double sd, double& mu, double& sigma) {
   sigma = std::sqrt(variance);
   mu = std::log(mean) - variance / 2;
 }
-
-}  // namespace quarzel

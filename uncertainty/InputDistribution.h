@@ -7,8 +7,6 @@
 
 #include "uncertainty/UncertainQuantities.h"
 
-namespace quarzel {
-
 enum class DistributionKind : int {
   kFixed,            // the analysis value itself
   kNormal,           // mean, sd
@@ -48,5 +46,3 @@ InputInterval SamplingInterval(UncertainInput input, const InputDistribution& di
 // given mean and standard deviation: sigma^2 = ln(1 + (sd/mean)^2),
 // mu = ln(mean) - sigma^2/2.
 void LognormalParameters(double mean, double sd, double& mu, double& sigma);
-
-}  // namespace quarzel

@@ -5,8 +5,6 @@
 
 #include "uncertainty/CounterRandom.h"
 
-namespace quarzel {
-
 namespace {
 
 // floor(bits * m / 2^64) for m <= 2^32: a uniform pick from 0 .. m-1 (Lemire's
@@ -26,5 +24,3 @@ std::vector<std::uint32_t> LatinHypercubeStrata(std::uint64_t seed, std::uint32_
   }
   return strata;
 }
-
-}  // namespace quarzel

@@ -9,8 +9,6 @@
 #include <cstdint>
 #include <vector>
 
-namespace quarzel {
-
 // The stratum of each of n samples (n <= 2^32) in one dimension.
 std::vector<std::uint32_t> LatinHypercubeStrata(std::uint64_t seed, std::uint32_t dimension, std::size_t n);
 
@@ -21,5 +19,3 @@ inline double StratifiedUnit(std::uint32_t stratum, double u, std::size_t n) {
   // (n - 1 + u)/n can round up to 1 for large n; the largest double below 1 stands in.
   return v < 1 ? v : 1 - 0x1p-53;
 }
-
-}  // namespace quarzel

@@ -3,8 +3,6 @@
 #include <cmath>
 #include <limits>
 
-namespace quarzel {
-
 namespace {
 
 constexpr double kSqrtHalf = 0.7071067811865475244;
@@ -66,5 +64,3 @@ double InverseNormalCdf(double p) {
   // 1 - p is exact for p >= 0.5, so the upper half mirrors the lower one.
   return p <= 0.5 ? LowerHalf(p) : -LowerHalf(1 - p);
 }
-
-}  // namespace quarzel

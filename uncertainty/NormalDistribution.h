@@ -2,8 +2,6 @@
 // The standard normal distribution: its distribution function, the upper tail
 // and the inverse.
 
-namespace quarzel {
-
 // P(Z <= x), from erfc so that the lower tail keeps its relative precision.
 double NormalCdf(double x);
 // P(Z > x) = NormalCdf(-x), precise in the upper tail.
@@ -11,5 +9,3 @@ double NormalUpperTail(double x);
 // The x with NormalCdf(x) = p, to about machine precision; -inf at 0, +inf at
 // 1, NaN outside [0, 1].
 double InverseNormalCdf(double p);
-
-}  // namespace quarzel

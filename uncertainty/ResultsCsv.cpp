@@ -2,8 +2,6 @@
 
 #include "model/CNumericLocale.h"
 
-namespace quarzel {
-
 namespace {
 
 // One line per output: its name, the unit column when asked for, then the
@@ -35,5 +33,3 @@ std::string OutputUnit(UncertainOutput output, const std::string& stressUnit) {
 std::string ResultsTableText(const UncertaintyResult& result, const std::string& stressUnit) {
   return Table(result, "output\tunit\tmean\tsd\tmin\tp5\tp50\tp95\tmax\n", '\t', "%g", &stressUnit);
 }
-
-}  // namespace quarzel

@@ -6,8 +6,6 @@
 
 #include "uncertainty/UncertaintyRun.h"
 
-namespace quarzel {
-
 // The header "output,unit,mean,sd,min,p5,p50,p95,max", then one line per
 // output in the order mb, s, a, c, phi, sigt, sigc, sigcm, Em, sig3max, with
 // its unit (OutputUnit) for an analysis in `stressUnit`; numbers with 17
@@ -23,5 +21,3 @@ std::string OutputUnit(UncertainOutput output, const std::string& stressUnit);
 // "output\tunit\tmean\tsd\tmin\tp5\tp50\tp95\tmax", then one line per output,
 // numbers "%g" in the C locale, lines ending in "\n".
 std::string ResultsTableText(const UncertaintyResult& result, const std::string& stressUnit);
-
-}  // namespace quarzel

@@ -6,8 +6,6 @@
 #include <limits>
 #include <numeric>
 
-namespace quarzel {
-
 namespace {
 
 // Below this many values a selection works on all of them at once.
@@ -290,5 +288,3 @@ double RankCorrelation(const double* x, const double* y, std::size_t n) {
   if (n < 2) return 0;
   return CorrelationOfRanks(Ranks(x, n), Ranks(y, n));
 }
-
-}  // namespace quarzel

@@ -8,8 +8,6 @@
 #include <limits>
 #include <vector>
 
-namespace quarzel {
-
 // Equal bins over [lo, hi]; bin i holds lo + i w <= x < lo + (i+1) w, the last
 // one also x = hi. When every value is the same (lo = hi) the first bin holds them all.
 struct Histogram {
@@ -99,5 +97,3 @@ std::vector<double> Ranks(const double* x, std::size_t n);
 // Pearson's coefficient of two rank columns from Ranks, the second half of
 // RankCorrelation: a column ranked once serves every pair it is in.
 double CorrelationOfRanks(const std::vector<double>& rx, const std::vector<double>& ry);
-
-}  // namespace quarzel

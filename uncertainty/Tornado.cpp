@@ -5,8 +5,6 @@
 
 #include "uncertainty/CTruncatedDistribution.h"
 
-namespace quarzel {
-
 bool ComputeTornado(const CHoekBrownModel& analysis, const std::array<InputDistribution, kInputCount>& inputs,
                     UncertainOutput output, TornadoChart& chart, std::string& error) {
   UncertaintySettings settings;
@@ -44,5 +42,3 @@ bool ComputeTornado(const CHoekBrownModel& analysis, const std::array<InputDistr
   chart = std::move(result);
   return true;
 }
-
-}  // namespace quarzel

@@ -9,8 +9,6 @@
 
 #include "uncertainty/UncertaintyRun.h"
 
-namespace quarzel {
-
 struct TornadoBar {
   UncertainInput input;
   double inputLow, inputHigh;    // the input's 5 % and 95 % fractiles
@@ -27,5 +25,3 @@ struct TornadoChart {
 // result that is not finite.
 bool ComputeTornado(const CHoekBrownModel& analysis, const std::array<InputDistribution, kInputCount>& inputs,
                     UncertainOutput output, TornadoChart& chart, std::string& error);
-
-}  // namespace quarzel

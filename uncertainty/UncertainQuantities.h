@@ -7,8 +7,6 @@
 
 #include "report/ResultFormats.h"
 
-namespace quarzel {
-
 enum UncertainInput : int { kInputSigci = 0, kInputGSI = 1, kInputMi = 2, kInputD = 3, kInputCount = 4 };
 
 enum UncertainOutput : int {
@@ -42,5 +40,3 @@ static_assert(kOutputCount == kResultCount && kOutputSig3max == static_cast<int>
               "one output per result, in the order of Result");
 constexpr Result ResultOf(UncertainOutput output) { return static_cast<Result>(output); }
 inline constexpr const auto& kOutputNames = kResultNames;
-
-}  // namespace quarzel

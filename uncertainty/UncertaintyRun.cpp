@@ -12,8 +12,6 @@
 #include "uncertainty/CounterRandom.h"
 #include "uncertainty/LatinHypercube.h"
 
-namespace quarzel {
-
 namespace {
 
 // The samples are split into this many blocks whatever the thread count.
@@ -204,7 +202,7 @@ bool CRun::Summarise(UncertaintyResult& r, int& firstUnsummarised) {
     FirstPass first = passes_.front()[oo];
     for (std::size_t b = 1; b < passes_.size(); ++b) first.Merge(passes_[b][oo]);
     summarised[oo] =
-        quarzel::Summarise(r.outputSamples[oo].data(), n_, settings_.histogramBins, first, r.summaries[oo]);
+        ::Summarise(r.outputSamples[oo].data(), n_, settings_.histogramBins, first, r.summaries[oo]);
   };
   if (!runner_.Run(kOutputCount, work, Cancel())) return false;
   firstUnsummarised = -1;
@@ -293,5 +291,3 @@ bool AllRankCorrelations(const UncertaintyResult& result, int threads, const std
   table = t;
   return true;
 }
-
-}  // namespace quarzel

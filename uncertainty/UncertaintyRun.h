@@ -20,8 +20,6 @@
 #include "uncertainty/InputDistribution.h"
 #include "uncertainty/SampleStatistics.h"
 
-namespace quarzel {
-
 class CRunControl;
 
 enum class SamplingMethod : int { kMonteCarlo, kLatinHypercube };
@@ -81,5 +79,3 @@ std::array<double, kInputCount> RankCorrelations(const UncertaintyResult& result
 using RankCorrelationTable = std::array<std::array<double, kInputCount>, kOutputCount>;
 bool AllRankCorrelations(const UncertaintyResult& result, int threads, const std::atomic<bool>* cancel,
                          RankCorrelationTable& table);
-
-}  // namespace quarzel

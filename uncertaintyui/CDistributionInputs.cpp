@@ -11,8 +11,6 @@
 #include "model/CNumericLocale.h"
 #include "uncertaintyui/UncertaintyDialogState.h"
 
-using namespace quarzel;
-
 namespace {
 
 // The kinds in the order of the list, which is DistributionKind's.

@@ -22,9 +22,9 @@ class CDistributionInputs : public QWidget {
 
  public:
   enum Parameter { kMean, kSd, kMinimum, kMode, kMaximum, kParameters };
-  using Distributions = std::array<quarzel::InputDistribution, quarzel::kInputCount>;
+  using Distributions = std::array<InputDistribution, kInputCount>;
 
-  CDistributionInputs(const quarzel::InputValues& analysis, const std::string& stressUnit, QWidget* parent = nullptr);
+  CDistributionInputs(const InputValues& analysis, const std::string& stressUnit, QWidget* parent = nullptr);
 
   void SetDistributions(const Distributions& distributions);
   // The distributions the fields give, each checked against its input's
@@ -33,8 +33,8 @@ class CDistributionInputs : public QWidget {
   // What the fields give where they read, `fallback` where they do not.
   Distributions ReadOr(const Distributions& fallback) const;
 
-  QComboBox* KindBox(quarzel::UncertainInput input) const { return rows_[input].kind; }
-  QLineEdit* Field(quarzel::UncertainInput input, Parameter p) const { return rows_[input].fields[p]; }
+  QComboBox* KindBox(UncertainInput input) const { return rows_[input].kind; }
+  QLineEdit* Field(UncertainInput input, Parameter p) const { return rows_[input].fields[p]; }
 
  signals:
   void changed();
@@ -48,9 +48,9 @@ class CDistributionInputs : public QWidget {
     std::array<QString, kParameters> kept;
   };
 
-  void ShowKind(quarzel::UncertainInput input);
-  bool ReadOne(quarzel::UncertainInput input, quarzel::InputDistribution& d, QString& error, QWidget*& field) const;
+  void ShowKind(UncertainInput input);
+  bool ReadOne(UncertainInput input, InputDistribution& d, QString& error, QWidget*& field) const;
 
-  quarzel::InputValues analysis_;
-  std::array<Row, quarzel::kInputCount> rows_;
+  InputValues analysis_;
+  std::array<Row, kInputCount> rows_;
 };

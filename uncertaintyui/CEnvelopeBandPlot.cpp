@@ -29,7 +29,7 @@ CEnvelopeBandPlot::CEnvelopeBandPlot() {
   }
 }
 
-void CEnvelopeBandPlot::SetBand(const quarzel::EnvelopeBand& band, const QString& sig3Title, const QString& sig1Title,
+void CEnvelopeBandPlot::SetBand(const EnvelopeBand& band, const QString& sig3Title, const QString& sig1Title,
                                 const QString& sigNTitle, const QString& tauTitle) {
   curves_ = {band.principal, band.shear};
   hasBand_ = !band.principal.x.empty() && !band.shear.x.empty();
@@ -38,7 +38,7 @@ void CEnvelopeBandPlot::SetBand(const quarzel::EnvelopeBand& band, const QString
   charts_[kShear].SetAxisTitle(ChartAxisId::X, sigNTitle);
   charts_[kShear].SetAxisTitle(ChartAxisId::Y, tauTitle);
   for (int c = 0; c < 2; ++c) {
-    const quarzel::BandCurve& curve = curves_[static_cast<std::size_t>(c)];
+    const BandCurve& curve = curves_[static_cast<std::size_t>(c)];
     const int points = static_cast<int>(curve.x.size());
     CChartData data(kSets, points);
     const std::vector<double>* ys[kSets] = {&curve.deterministic, &curve.p50, &curve.p5, &curve.p95};
@@ -84,7 +84,7 @@ void CEnvelopeBandPlot::Draw(QPainter& painter, const QRect& area) {
 
 void CEnvelopeBandPlot::DrawCurve(QPainter& painter, Curve which, const QRect& area) {
   CChart2D& chart = charts_[which];
-  const quarzel::BandCurve& curve = curves_[which];
+  const BandCurve& curve = curves_[which];
   chart.SetGeometry(area, CChartDevice::EffectiveDpi(painter));
   DrawBackgroundAndGrid(painter, chart, true, true);
   // The band: up along the 95 % fractile, back along the 5 %.

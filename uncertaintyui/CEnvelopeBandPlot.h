@@ -24,7 +24,7 @@ class CEnvelopeBandPlot {
   CEnvelopeBandPlot();
 
   // The band of a run with the axis titles of the analysis's plots.
-  void SetBand(const quarzel::EnvelopeBand& band, const QString& sig3Title, const QString& sig1Title,
+  void SetBand(const EnvelopeBand& band, const QString& sig3Title, const QString& sig1Title,
                const QString& sigNTitle, const QString& tauTitle);
   void Clear(const QString& message);
   bool HasBand() const { return hasBand_; }
@@ -39,7 +39,7 @@ class CEnvelopeBandPlot {
   void DrawCurve(QPainter& painter, Curve curve, const QRect& area);
 
   std::array<CChart2D, 2> charts_;
-  std::array<quarzel::BandCurve, 2> curves_;
+  std::array<BandCurve, 2> curves_;
   QString message_;
   bool hasBand_ = false;
   Shown shown_ = kBoth;

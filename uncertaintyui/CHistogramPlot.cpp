@@ -31,7 +31,7 @@ CHistogramPlot::CHistogramPlot() {
   chart_.SetAxisMin(ChartAxisId::Y, 0);
 }
 
-void CHistogramPlot::SetOutput(const quarzel::Summary& summary, double analysisValue, std::size_t samples,
+void CHistogramPlot::SetOutput(const Summary& summary, double analysisValue, std::size_t samples,
                                const QString& title, const QString& unit) {
   summary_ = summary;
   analysis_ = analysisValue;

@@ -19,7 +19,7 @@ class CHistogramPlot {
   CHistogramPlot();
 
   // The summary of `samples` values of one output; title is the X axis's.
-  void SetOutput(const quarzel::Summary& summary, double analysisValue, std::size_t samples, const QString& title,
+  void SetOutput(const Summary& summary, double analysisValue, std::size_t samples, const QString& title,
                  const QString& unit);
   // No histogram: the message is shown instead.
   void Clear(const QString& message);
@@ -33,7 +33,7 @@ class CHistogramPlot {
   void DrawFractiles(QPainter& painter) const;
 
   CChart2D chart_;
-  quarzel::Summary summary_;
+  Summary summary_;
   double analysis_ = 0;
   std::size_t samples_ = 0;
   QString unit_;

@@ -9,7 +9,6 @@
 #include "uncertaintyui/CPlotLegend.h"
 #include "uncertaintyui/UncertaintyPlotStyle.h"
 
-using namespace quarzel;
 using namespace uncertaintyplot;
 
 namespace {

@@ -22,7 +22,7 @@ class CTornadoPlot {
   CTornadoPlot();
 
   // title: the X axis's; unit: the output's; stressUnit: sigci's.
-  void SetTornado(const quarzel::TornadoChart& tornado, const std::array<double, quarzel::kInputCount>& correlations,
+  void SetTornado(const TornadoChart& tornado, const std::array<double, kInputCount>& correlations,
                   const QString& title, const QString& unit, const std::string& stressUnit);
   void Clear(const QString& message);
   bool HasTornado() const { return hasTornado_; }
@@ -38,7 +38,7 @@ class CTornadoPlot {
   void DrawRowTexts(QPainter& painter) const;
 
   CChart2D chart_;
-  quarzel::TornadoChart tornado_;
+  TornadoChart tornado_;
   std::vector<Row> rows_;
   QString unit_;
   QString message_;

@@ -42,8 +42,6 @@
 #include "widgets/CUserMessages.h"
 #include "widgets/IUserInteraction.h"
 
-using namespace quarzel;
-
 namespace {
 
 constexpr int kProgressSteps = 1000;

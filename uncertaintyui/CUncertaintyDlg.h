@@ -72,7 +72,7 @@ class CUncertaintyDlg : public QDialog {
   // Threads of the runs: 0, the default, for one per core.
   void SetRunThreads(int threads) { threads_ = threads; }
   // The settings the last run was started with.
-  const quarzel::UncertaintySettings& LastSettings() const { return lastSettings_; }
+  const UncertaintySettings& LastSettings() const { return lastSettings_; }
 
   // The results table as tab-separated text (what Copy puts on the
   // clipboard), and as CSV (what Export writes); empty without results.
@@ -87,8 +87,8 @@ class CUncertaintyDlg : public QDialog {
   PictureSource ShownPlotPicture() const;
 
   // The chosen output of the histogram and the tornado.
-  void SetOutput(quarzel::UncertainOutput output);
-  quarzel::UncertainOutput Output() const;
+  void SetOutput(UncertainOutput output);
+  UncertainOutput Output() const;
   void ShowPlotPage(PlotPage page);
 
   // Draws a plot page into any painter at any size: the screen, a picture
@@ -141,7 +141,7 @@ class CUncertaintyDlg : public QDialog {
   void ShowChosenOutput();
   void ClearPlots(const QString& message);
   void AbandonRun();
-  bool ReadSettings(quarzel::UncertaintySettings& settings);
+  bool ReadSettings(UncertaintySettings& settings);
 
   CHoekBrownModel analysis_;
   std::string stressUnit_;
@@ -176,6 +176,6 @@ class CUncertaintyDlg : public QDialog {
   CTornadoPlot tornado_;
 
   QPointer<CUncertaintyJob> job_;
-  quarzel::UncertaintySettings lastSettings_;
+  UncertaintySettings lastSettings_;
   std::unique_ptr<UncertaintyOutcome> shown_;
 };

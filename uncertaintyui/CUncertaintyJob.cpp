@@ -6,8 +6,8 @@
 
 struct CUncertaintyJob::Study {
   CHoekBrownModel analysis;
-  quarzel::UncertaintySettings settings;
-  quarzel::CRunControl control;
+  UncertaintySettings settings;
+  CRunControl control;
   UncertaintyOutcome outcome;
 };
 
@@ -21,7 +21,7 @@ CUncertaintyJob::~CUncertaintyJob() {
   if (thread_.joinable()) thread_.join();
 }
 
-bool CUncertaintyJob::Start(const CHoekBrownModel& analysis, const quarzel::UncertaintySettings& settings) {
+bool CUncertaintyJob::Start(const CHoekBrownModel& analysis, const UncertaintySettings& settings) {
   if (running_ || abandoned_) return false;
   if (thread_.joinable()) thread_.join();  // the last study's thread, already ended
   study_ = std::make_shared<Study>();

@@ -27,7 +27,7 @@ class CUncertaintyJob : public QObject {
 
   // Starts the study on copies of the analysis and settings; false while
   // another runs.
-  bool Start(const CHoekBrownModel& analysis, const quarzel::UncertaintySettings& settings);
+  bool Start(const CHoekBrownModel& analysis, const UncertaintySettings& settings);
   bool IsRunning() const { return running_; }
   // The share of the run done so far, 0 to 1.
   double Progress() const;

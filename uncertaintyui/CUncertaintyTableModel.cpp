@@ -3,8 +3,6 @@
 #include "report/ResultFormats.h"
 #include "uncertaintyui/UncertaintyPlotStyle.h"
 
-using namespace quarzel;
-
 namespace {
 
 const char* const kColumnTitles[CUncertaintyTableModel::kColumns] = {"Mean", "SD",   "Minimum", "5 %",

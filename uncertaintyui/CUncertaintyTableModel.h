@@ -22,7 +22,7 @@ class CUncertaintyTableModel : public QAbstractTableModel {
   explicit CUncertaintyTableModel(QObject* parent = nullptr);
 
   // decimalPlaces: the display setting, -1 for each result's own format.
-  void SetResults(const std::array<quarzel::Summary, quarzel::kOutputCount>& summaries, const std::string& stressUnit,
+  void SetResults(const std::array<Summary, kOutputCount>& summaries, const std::string& stressUnit,
                   int decimalPlaces);
   // An empty table (the rows stay, without numbers).
   void ClearResults(const std::string& stressUnit);
@@ -39,7 +39,7 @@ class CUncertaintyTableModel : public QAbstractTableModel {
   QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
  private:
-  std::optional<std::array<quarzel::Summary, quarzel::kOutputCount>> summaries_;
+  std::optional<std::array<Summary, kOutputCount>> summaries_;
   std::string stressUnit_;
   int decimalPlaces_ = -1;
 };

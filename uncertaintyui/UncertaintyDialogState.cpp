@@ -4,8 +4,6 @@
 
 #include "model/CHoekBrownModel.h"
 
-using namespace quarzel;
-
 namespace {
 
 // Starting standard deviations: a share of the value for sigci and mi, points for GSI and D.

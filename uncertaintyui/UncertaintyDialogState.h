@@ -13,13 +13,13 @@
 class CHoekBrownModel;
 
 struct UncertaintyDialogState {
-  std::array<quarzel::InputDistribution, quarzel::kInputCount> inputs;
+  std::array<InputDistribution, kInputCount> inputs;
   // The analysis's sigci, GSI, mi and D when the state was made.
-  quarzel::InputValues analysisInputs{};
+  InputValues analysisInputs{};
   int samples = 10000;
   std::uint64_t seed = 1;
-  quarzel::SamplingMethod method = quarzel::SamplingMethod::kMonteCarlo;
-  quarzel::UncertainOutput output = quarzel::kOutputC;
+  SamplingMethod method = SamplingMethod::kMonteCarlo;
+  UncertainOutput output = kOutputC;
   int plotPage = 0;
   int bandCurves = 0;  // both stress spaces, principal only, shear only
 };
@@ -31,7 +31,7 @@ UncertaintyDialogState StartingState(const CHoekBrownModel& analysis);
 
 // The standard deviation an input starts from around `value`: 15 % of it for
 // sigci, 5 for GSI, 10 % of it for mi, 0.1 for D.
-double StartingSpread(quarzel::UncertainInput input, double value);
+double StartingSpread(UncertainInput input, double value);
 
 // A remembered state brought up to the analysis as it is now: an input still
 // at its starting distribution takes the new starting one, and a mean still at
@@ -39,7 +39,7 @@ double StartingSpread(quarzel::UncertainInput input, double value);
 UncertaintyDialogState RestoredState(const UncertaintyDialogState& remembered, const CHoekBrownModel& analysis);
 
 // Why each input starts as it does, for the tool tips.
-const char* StartingSpreadNote(quarzel::UncertainInput input);
+const char* StartingSpreadNote(UncertainInput input);
 
 // Largest seed the dialog and the command line take (a signed long).
 constexpr std::uint64_t kMaxSeed = 9223372036854775807ULL;

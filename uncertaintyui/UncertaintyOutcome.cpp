@@ -4,8 +4,6 @@
 
 #include "uncertainty/CRunControl.h"
 
-using namespace quarzel;
-
 UncertaintyOutcome RunStudy(const CHoekBrownModel& analysis, const UncertaintySettings& settings,
                             CRunControl* control) {
   const auto start = std::chrono::steady_clock::now();

@@ -9,23 +9,21 @@
 #include "uncertainty/Tornado.h"
 #include "uncertainty/UncertaintyRun.h"
 
-namespace quarzel {
 class CRunControl;
-}
 
 struct UncertaintyOutcome {
-  quarzel::RunStatus status = quarzel::RunStatus::kInvalid;
+  RunStatus status = RunStatus::kInvalid;
   std::string error;  // why the run did not complete; empty when cancelled
-  quarzel::UncertaintyResult result;
-  quarzel::RankCorrelationTable correlations{};
-  std::array<quarzel::TornadoChart, quarzel::kOutputCount> tornadoes{};
+  UncertaintyResult result;
+  RankCorrelationTable correlations{};
+  std::array<TornadoChart, kOutputCount> tornadoes{};
   // Per output: why it has no tornado (a result that is not finite at an input's fractile).
-  std::array<std::string, quarzel::kOutputCount> tornadoErrors;
+  std::array<std::string, kOutputCount> tornadoErrors;
   double seconds = 0;  // the whole study, wall time
 };
 
 // Runs `settings` over the analysis on every core the settings give, then the
 // correlations and the tornadoes. The control (may be null) cancels any step;
 // a cancelled study has the status Cancelled and no results.
-UncertaintyOutcome RunStudy(const CHoekBrownModel& analysis, const quarzel::UncertaintySettings& settings,
-                            quarzel::CRunControl* control);
+UncertaintyOutcome RunStudy(const CHoekBrownModel& analysis, const UncertaintySettings& settings,
+                            CRunControl* control);

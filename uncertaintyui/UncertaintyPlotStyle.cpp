@@ -10,8 +10,6 @@
 #include "report/FormatResult.h"
 #include "uncertainty/ResultsCsv.h"
 
-using namespace quarzel;
-
 namespace uncertaintyplot {
 
 ChartFont PlotFont() {
@@ -38,7 +36,7 @@ QString OutputDescription(UncertainOutput output) {
 }
 
 QString OutputUnit(UncertainOutput output, const std::string& stressUnit) {
-  return QString::fromStdString(quarzel::OutputUnit(output, stressUnit));
+  return QString::fromStdString(::OutputUnit(output, stressUnit));
 }
 
 QString OutputTitle(UncertainOutput output, const std::string& stressUnit) {

@@ -38,13 +38,13 @@ const QColor kText(0x20, 0x20, 0x20);
 ChartFont PlotFont();
 
 // "c", "phi", ...: the side bar's names.
-QString OutputName(quarzel::UncertainOutput output);
+QString OutputName(UncertainOutput output);
 // "Cohesion c", "Friction angle phi", ...: what the output is.
-QString OutputDescription(quarzel::UncertainOutput output);
+QString OutputDescription(UncertainOutput output);
 // The unit as shown ("MPa", "degrees", or empty).
-QString OutputUnit(quarzel::UncertainOutput output, const std::string& stressUnit);
+QString OutputUnit(UncertainOutput output, const std::string& stressUnit);
 // An axis title: the description with its unit in parentheses.
-QString OutputTitle(quarzel::UncertainOutput output, const std::string& stressUnit);
+QString OutputTitle(UncertainOutput output, const std::string& stressUnit);
 
 // A value with four significant digits (whole from 10,000 up) and a tidy
 // exponent, in the C locale with a true minus sign.

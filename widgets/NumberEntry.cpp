@@ -6,8 +6,6 @@
 #include <cmath>
 #include <string>
 
-namespace quarzel {
-
 namespace {
 
 QString Message(const std::string& problem, const InputRange& range) {
@@ -76,5 +74,3 @@ bool ReadEntryNumber(const QString& fieldName, const QString& text, const InputR
   message.clear();
   return true;
 }
-
-}  // namespace quarzel

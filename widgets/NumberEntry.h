@@ -8,8 +8,6 @@
 
 #include "model/InputRanges.h"
 
-namespace quarzel {
-
 // The whole text (blanks around it aside) as a number; false when it is none.
 bool ParseEntryNumber(const QString& text, double& value);
 
@@ -30,5 +28,3 @@ bool ReadEntryNumber(const QString& fieldName, const QString& text, const InputR
 // The message for a field that holds no number at all:
 // "mi: \"abc\" is not a number.\nPlease enter a number from 5 to 40."
 QString NotANumberMessage(const QString& fieldName, const QString& text, const InputRange& range);
-
-}  // namespace quarzel

@@ -8,7 +8,7 @@
 #include <array>
 
 struct RunMemory {
-  // The disturbance-factor dialog: the application (quarzel::kTunnels or kSlopes)
+  // The disturbance-factor dialog: the application (kTunnels or kSlopes)
   // and case (1 to 4) of the last OK with a case pressed; -1 when there is none.
   int lastApplication = -1;
   int lastCase = -1;

@@ -67,8 +67,8 @@ class BatchCommandTest : public ShellTestBase {
       const UnitRow& unit = table.rows[static_cast<std::size_t>(rows[i])];
       const CTessaraDoc& doc = documents[before + i]->doc();
       QCOMPARE(doc.title(), unit.name);
-      quarzel::AnalysisInputs expected = unit.inputs;
-      const quarzel::AnalysisInputs inputs = quarzel::InputsOf(doc.model());
+      AnalysisInputs expected = unit.inputs;
+      const AnalysisInputs inputs = InputsOf(doc.model());
       // The model always gives a sig3max; the unit gives one only for Custom.
       if (!expected.sig3max) expected.sig3max = inputs.sig3max;
       QVERIFY2(inputs == expected, unit.name.c_str());

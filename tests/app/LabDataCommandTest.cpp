@@ -158,7 +158,7 @@ class LabDataCommandTest : public ShellTestBase {
     QCOMPARE(questions.size(), 2);
     QVERIFY(messages_.isEmpty());
     QCOMPARE(unitWhileOpen, QStringLiteral("ksi"));
-    QCOMPARE(doc.model().GetUnits(), int(quarzel::kUnitsKsi));
+    QCOMPARE(doc.model().GetUnits(), int(kUnitsKsi));
     QCOMPARE(doc.model().GetLabCount(), int(appliedPairs.size()));
     QCOMPARE(doc.model().LabSig1().back(), appliedPairs.back().sig1);
     // What Apply stored, not the sigci at opening nor a default of either system.

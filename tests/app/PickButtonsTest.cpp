@@ -138,8 +138,8 @@ class PickButtonsTest : public ShellTestBase {
     // D from a Slopes analysis: the slopes cases.
     Form()->ApplicationList()->setCurrentIndex(2);
     Drive<CDisturbanceDlg>([](CDisturbanceDlg& dialog) {
-      QCOMPARE(dialog.CurrentApplication(), quarzel::kSlopes);
-      QTest::mouseClick(dialog.CaseButton(quarzel::kSlopes, 1), Qt::LeftButton);
+      QCOMPARE(dialog.CurrentApplication(), kSlopes);
+      QTest::mouseClick(dialog.CaseButton(kSlopes, 1), Qt::LeftButton);
       dialog.accept();
     });
     QTest::mouseClick(Form()->PickButton(CDockForm::kD), Qt::LeftButton);
@@ -167,16 +167,16 @@ class PickButtonsTest : public ShellTestBase {
 
   void theRunsMemoryIsTheApplications() {
     Drive<CDisturbanceDlg>([](CDisturbanceDlg& dialog) {
-      QTest::mouseClick(dialog.CaseButton(quarzel::kTunnels, 4), Qt::LeftButton);
+      QTest::mouseClick(dialog.CaseButton(kTunnels, 4), Qt::LeftButton);
       dialog.accept();
     });
     QTest::mouseClick(Form()->PickButton(CDockForm::kD), Qt::LeftButton);
-    QCOMPARE(app_->runMemory().lastApplication, int(quarzel::kTunnels));
+    QCOMPARE(app_->runMemory().lastApplication, int(kTunnels));
     QCOMPARE(app_->runMemory().lastCase, 4);
     // The next opening of the run comes up with the case pressed.
     bool pressed = false;
     Drive<CDisturbanceDlg>([&pressed](CDisturbanceDlg& dialog) {
-      pressed = dialog.CaseButton(quarzel::kTunnels, 4)->IsPressed();
+      pressed = dialog.CaseButton(kTunnels, 4)->IsPressed();
       dialog.reject();
     });
     QTest::mouseClick(Form()->PickButton(CDockForm::kD), Qt::LeftButton);

@@ -161,7 +161,7 @@ class ReportCommandsTest : public ShellTestBase {
       return int(QDialog::Rejected);
     });
     Trigger(ID_UNCERTAINTY);
-    const quarzel::UncertaintySettings* run = Frame()->uncertaintyCommand()->LastRun(granite->openDocument());
+    const UncertaintySettings* run = Frame()->uncertaintyCommand()->LastRun(granite->openDocument());
     QVERIFY(run);
     QCOMPARE(run->samples, 500);
 

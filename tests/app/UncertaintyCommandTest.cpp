@@ -62,7 +62,7 @@ class UncertaintyCommandTest : public QObject {
     int shownSamples = 0;
     interaction_.SetDialogRunner([&](QDialog& dialog) {
       auto& uncertainty = dynamic_cast<CUncertaintyDlg&>(dialog);
-      shownMean = uncertainty.Inputs()->Field(quarzel::kInputSigci, CDistributionInputs::kMean)->text();
+      shownMean = uncertainty.Inputs()->Field(kInputSigci, CDistributionInputs::kMean)->text();
       shownSamples = uncertainty.SamplesBox()->value();
       uncertainty.SamplesBox()->setValue(2500);
       return int(QDialog::Rejected);

@@ -155,7 +155,7 @@ class UndoTest : public ShellTestBase {
             question->ConvertButton()->setChecked(true);
             return int(QDialog::Accepted);
           }
-          dynamic_cast<CProjectSettingsDialog&>(dialog).UnitsList()->setCurrentIndex(quarzel::kUnitsKsi);
+          dynamic_cast<CProjectSettingsDialog&>(dialog).UnitsList()->setCurrentIndex(kUnitsKsi);
           return int(QDialog::Accepted);
         });
         Trigger(ID_PROJECT_SETTINGS);
@@ -171,7 +171,7 @@ class UndoTest : public ShellTestBase {
         Trigger(ID_QUANTIFIED_GSI);
         break;
       case kApplication:
-        Form()->ApplicationList()->setCurrentIndex(quarzel::kTunnels);
+        Form()->ApplicationList()->setCurrentIndex(kTunnels);
         break;
     }
   }

@@ -20,7 +20,6 @@
 
 namespace {
 
-using quarzel::AnalysisInputs;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
@@ -34,12 +33,12 @@ std::uint64_t Bits(double value) {
 // What the side bar and quarzel-cli compute: the check, then the model.
 std::string ModelAnalysis(const AnalysisInputs& in, UnitResults& r) {
   r.fill(kNaN);
-  if (!quarzel::IsValidUnitSystem(in.units)) return quarzel::NotAUnitSystemText(std::to_string(in.units));
-  if (!quarzel::IsValidApplication(in.application))
-    return quarzel::NotAnApplicationText(std::to_string(static_cast<int>(in.application)));
-  if (const auto refusal = quarzel::CheckInputs(in, quarzel::InputScope::kShown)) return refusal->Text();
+  if (!IsValidUnitSystem(in.units)) return NotAUnitSystemText(std::to_string(in.units));
+  if (!IsValidApplication(in.application))
+    return NotAnApplicationText(std::to_string(static_cast<int>(in.application)));
+  if (const auto refusal = CheckInputs(in, InputScope::kShown)) return refusal->Text();
   CHoekBrownModel model;
-  quarzel::Apply(in, model);
+  Apply(in, model);
   double sigci = 0;
   model.GetHoekBrownConstants(sigci, r[int(Result::kMb)], r[int(Result::kS)], r[int(Result::kA)]);
   model.GetRockMassParameters(r[int(Result::kSigc)], r[int(Result::kSigt)], r[int(Result::kEm)],
@@ -76,22 +75,22 @@ std::vector<AnalysisInputs> Cases() {
     std::optional<double> sig3max;
   };
   const Application applications[] = {
-      {quarzel::kGeneral, kNaN, kNaN, kNaN},   // unit weight, height and sig3max are not General's
-      {quarzel::kTunnels, 0.027, 300, std::nullopt},
-      {quarzel::kTunnels, 0.166, 1200, -1.0},  // sig3max is not the Tunnels'
-      {quarzel::kTunnels, 0, 50, std::nullopt},
-      {quarzel::kTunnels, -0.0, -0.0, std::nullopt},
-      {quarzel::kTunnels, kNaN, 50, std::nullopt},
-      {quarzel::kTunnels, 0.026, -1, std::nullopt},
-      {quarzel::kSlopes, 0.025, 80, std::nullopt},
-      {quarzel::kSlopes, 1e308, 1e308, std::nullopt},
-      {quarzel::kSlopes, 0.026, kInf, std::nullopt},
-      {quarzel::kCustom, kNaN, kNaN, std::nullopt},  // sigci/4
-      {quarzel::kCustom, 0.026, 50, 12.5},
-      {quarzel::kCustom, 0.026, 50, 1e-300},
-      {quarzel::kCustom, 0.026, 50, 0.0},
-      {quarzel::kCustom, 0.026, 50, kNaN},
-      {quarzel::kCustom, 0.026, 50, kInf},
+      {kGeneral, kNaN, kNaN, kNaN},   // unit weight, height and sig3max are not General's
+      {kTunnels, 0.027, 300, std::nullopt},
+      {kTunnels, 0.166, 1200, -1.0},  // sig3max is not the Tunnels'
+      {kTunnels, 0, 50, std::nullopt},
+      {kTunnels, -0.0, -0.0, std::nullopt},
+      {kTunnels, kNaN, 50, std::nullopt},
+      {kTunnels, 0.026, -1, std::nullopt},
+      {kSlopes, 0.025, 80, std::nullopt},
+      {kSlopes, 1e308, 1e308, std::nullopt},
+      {kSlopes, 0.026, kInf, std::nullopt},
+      {kCustom, kNaN, kNaN, std::nullopt},  // sigci/4
+      {kCustom, 0.026, 50, 12.5},
+      {kCustom, 0.026, 50, 1e-300},
+      {kCustom, 0.026, 50, 0.0},
+      {kCustom, 0.026, 50, kNaN},
+      {kCustom, 0.026, 50, kInf},
       {4, 0.026, 50, 10.0},   // not an application
       {-1, 0.026, 50, 10.0},
   };
@@ -105,7 +104,7 @@ std::vector<AnalysisInputs> Cases() {
         in.GSI = c.GSI;
         in.mi = c.mi;
         in.D = c.D;
-        in.application = static_cast<quarzel::Application>(a.application);
+        in.application = static_cast<::Application>(a.application);
         in.unitWeight = a.unitWeight;
         in.height = a.height;
         in.sig3max = a.sig3max;
@@ -155,7 +154,7 @@ TEST(UnitKernel, RefusalsNameTheFirstFieldInTheSideBarsOrder) {
   EXPECT_EQ(AnalyseUnit(in, r), "GSI: 101 is out of range. Please enter a number from 5 to 100.");
   EXPECT_TRUE(std::isnan(r[0]));
   in = AnalysisInputs();
-  in.application = quarzel::kSlopes;
+  in.application = kSlopes;
   in.height = kNaN;
   EXPECT_EQ(AnalyseUnit(in, r), "Slope Height: \"nan\" is not a number. Please enter a number of at least 0.");
   in.units = 7;
@@ -245,7 +244,7 @@ TEST(UnitKernel, RepeatedAndMissingColumnsTakeTheValueAndTheUnitSystemsDefaults)
   const std::vector<int> units = {0, 1, 2, 1};
   const std::vector<double> GSI = {40, 55, 70, 85};
   const double sigci = 60, mi = 12;
-  const int tunnels = quarzel::kTunnels;
+  const int tunnels = kTunnels;
   UnitColumns in;
   in.sigci = {&sigci, 0};
   in.mi = {&mi, 0};
@@ -255,19 +254,19 @@ TEST(UnitKernel, RepeatedAndMissingColumnsTakeTheValueAndTheUnitSystemsDefaults)
   Output out(units.size());
   AnalyseUnits(in, units.size(), out.columns, 2);
   for (std::size_t i = 0; i < units.size(); ++i) {
-    AnalysisInputs expectedInputs = quarzel::DefaultInputs(units[i]);
+    AnalysisInputs expectedInputs = DefaultInputs(units[i]);
     expectedInputs.sigci = sigci;
     expectedInputs.mi = mi;
     expectedInputs.GSI = GSI[i];
-    expectedInputs.application = quarzel::kTunnels;
+    expectedInputs.application = kTunnels;
     EXPECT_EQ(UnitInputsAt(in, i), expectedInputs) << i;
     EXPECT_EQ(out.status[i], UnitStatus::kAnalysed);
     UnitResults expected{};
     ModelAnalysis(expectedInputs, expected);
     ExpectSameBits(out.Row(i), expected, "row " + std::to_string(i));
   }
-  EXPECT_EQ(quarzel::DefaultInputs(quarzel::kUnitsKsf).unitWeight, 0.166);
-  EXPECT_EQ(quarzel::DefaultInputs(quarzel::kUnitsKsi).height, 150);
+  EXPECT_EQ(DefaultInputs(kUnitsKsf).unitWeight, 0.166);
+  EXPECT_EQ(DefaultInputs(kUnitsKsi).height, 150);
   AnalyseUnits(in, 0, UnitResultColumns(), 4);  // no rows, nothing written
 }
 
@@ -283,8 +282,8 @@ TEST(UnitKernel, NamesOfUnitSystemsAndApplications) {
       {"1.0", std::nullopt, std::nullopt},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(quarzel::UnitSystemNamed(c.text), c.units) << c.text;
-    EXPECT_EQ(quarzel::ApplicationNamed(c.text), c.application) << c.text;
+    EXPECT_EQ(UnitSystemNamed(c.text), c.units) << c.text;
+    EXPECT_EQ(ApplicationNamed(c.text), c.application) << c.text;
   }
 }
 

@@ -73,9 +73,9 @@ TEST(UnitsTable, DefaultsAndPassedColumns) {
                           "30,50,10,0,3,B-2,9\n");
   ASSERT_TRUE(r.ok) << r.error;
   ASSERT_EQ(r.table.rows.size(), 2u);
-  const quarzel::AnalysisInputs& ksi = r.table.rows[0].inputs;
-  EXPECT_EQ(ksi.units, quarzel::kUnitsKsi);
-  EXPECT_EQ(ksi.application, quarzel::kTunnels);
+  const AnalysisInputs& ksi = r.table.rows[0].inputs;
+  EXPECT_EQ(ksi.units, kUnitsKsi);
+  EXPECT_EQ(ksi.application, kTunnels);
   EXPECT_EQ(ksi.unitWeight, 0.166);
   EXPECT_EQ(ksi.height, 150);
   EXPECT_EQ(ksi.D, 0);
@@ -242,8 +242,8 @@ TEST(UnitResults, CsvReadsBackAsAUnitsTable) {
   for (std::size_t i = 0; i < 2; ++i) {
     EXPECT_EQ(again.table.rows[i].status, "");
     // sig3max comes back as a value; only Custom takes it.
-    quarzel::AnalysisInputs in = again.table.rows[i].inputs;
-    if (!quarzel::UsesTypedSig3max(in.application)) in.sig3max.reset();
+    AnalysisInputs in = again.table.rows[i].inputs;
+    if (!UsesTypedSig3max(in.application)) in.sig3max.reset();
     EXPECT_EQ(in, table.rows[i].inputs);
   }
 }

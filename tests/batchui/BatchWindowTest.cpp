@@ -104,11 +104,11 @@ class BatchWindowTest : public QObject {
     QCOMPARE(Cell(1, model->StatusColumn() - 1), QStringLiteral("BH-2"));
 
     // Results as the side bar shows them, from the unit's own analysis.
-    quarzel::AnalysisInputs shale;
+    AnalysisInputs shale;
     shale.sigci = 25;
     shale.GSI = 35;
     shale.mi = 6;
-    shale.application = quarzel::kTunnels;
+    shale.application = kTunnels;
     shale.unitWeight = 0.025;
     shale.height = 120;
     UnitResults results{};
@@ -207,7 +207,7 @@ class BatchWindowTest : public QObject {
     UnitsTable table;
     std::string error;
     QVERIFY(ReadUnitsFile(QFile::encodeName(kUnits).toStdString(), false, table, error));
-    CUnitResultsCsv csv(table.header, quarzel::kUnitsMPa);
+    CUnitResultsCsv csv(table.header, kUnitsMPa);
     std::string expected = csv.Header();
     for (UnitRow& row : table.rows) {
       UnitResults results;
@@ -260,15 +260,15 @@ class BatchWindowTest : public QObject {
 
   void openAndCompareTakeTheSelectedAnalysedRows() {
     Open(kUnits);
-    std::vector<std::pair<std::string, quarzel::AnalysisInputs>> opened;
+    std::vector<std::pair<std::string, AnalysisInputs>> opened;
     window_->SetAnalysisOpener(
-        [&opened](const std::string& name, const quarzel::AnalysisInputs& inputs) { opened.emplace_back(name, inputs); });
+        [&opened](const std::string& name, const AnalysisInputs& inputs) { opened.emplace_back(name, inputs); });
     SelectRows({1, 2, 4});  // Shale, the refused GSI row, Mudstone
     QVERIFY(window_->openButton()->isEnabled());
     window_->openButton()->click();
     QCOMPARE(opened.size(), std::size_t(2));
     QCOMPARE(opened[0].first, std::string("Shale"));
-    QCOMPARE(opened[0].second.application, quarzel::kTunnels);
+    QCOMPARE(opened[0].second.application, kTunnels);
     QCOMPARE(opened[0].second.height, 120.0);
     QCOMPARE(opened[1].first, std::string("Mudstone"));
     QCOMPARE(opened[1].second.sig3max, std::optional<double>(2.5));
@@ -312,7 +312,7 @@ class BatchWindowTest : public QObject {
       return answer;
     });
     int count = 0;
-    window_->SetAnalysisOpener([&count](const std::string&, const quarzel::AnalysisInputs&) { ++count; });
+    window_->SetAnalysisOpener([&count](const std::string&, const AnalysisInputs&) { ++count; });
     QItemSelectionModel* selection = window_->view()->selectionModel();
     selection->select(QItemSelection(window_->model()->index(0, 0), window_->model()->index(selected - 1, 0)),
                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);

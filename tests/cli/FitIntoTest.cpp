@@ -29,7 +29,7 @@ std::string Example(const std::string& name) { return std::string(QUARZEL_EXAMPL
 
 std::string Quoted(const std::string& path) { return "'" + path + "'"; }
 
-struct Analysis : quarzel::AnalysisInputs {
+struct Analysis : AnalysisInputs {
   std::vector<LabPair> pairs;
 };
 
@@ -37,7 +37,7 @@ Analysis Loaded(const std::string& path) {
   CTessaraDoc doc;
   std::string error;
   EXPECT_TRUE(doc.Load(path, error)) << path << ": " << error;
-  return Analysis{quarzel::InputsOf(doc.model()), doc.model().GetLabData()};
+  return Analysis{InputsOf(doc.model()), doc.model().GetLabData()};
 }
 
 std::vector<std::string> PairTexts(const std::vector<LabPair>& pairs) {
@@ -109,18 +109,18 @@ TEST_F(FitInto, CorevexUnitsQuestion) {
   CliRun r = Run(DataPath("lab-psi.cvx"), doc);
   ASSERT_EQ(r.status, 0) << r.err;
   Analysis a = Loaded(Path("out.qzl"));
-  EXPECT_EQ(a.units, quarzel::kUnitsKsi);
+  EXPECT_EQ(a.units, kUnitsKsi);
   EXPECT_EQ(PairTexts(a.pairs), (std::vector<std::string>{"0|14.5", "1|22", "2|27"}));
   // 1 MN/m3 is 6.36587 kip/ft3 (4448.22 N over 0.0283168 m3); 1 m is 1/0.3048 ft.
   EXPECT_NEAR(a.unitWeight, Loaded(doc).unitWeight * 6.36587, 1e-5 * a.unitWeight);
   EXPECT_NEAR(a.height, Loaded(doc).height / 0.3048, 1e-5 * a.height);  // the file keeps six digits
-  EXPECT_EQ(a.application, quarzel::kTunnels);
+  EXPECT_EQ(a.application, kTunnels);
   EXPECT_EQ(a.GSI, Loaded(doc).GSI);
 
   r = Run(DataPath("lab-psi.cvx"), doc, " --convert");
   ASSERT_EQ(r.status, 0) << r.err;
   a = Loaded(Path("out.qzl"));
-  EXPECT_EQ(a.units, quarzel::kUnitsMPa);
+  EXPECT_EQ(a.units, kUnitsMPa);
   EXPECT_EQ(PairTexts(a.pairs), (std::vector<std::string>{"0|99.974", "6.89476|151.685", "13.7895|186.158"}));
   EXPECT_EQ(a.unitWeight, Loaded(doc).unitWeight);
   EXPECT_EQ(a.height, Loaded(doc).height);

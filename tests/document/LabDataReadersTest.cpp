@@ -193,7 +193,7 @@ TEST(LabReaders, FileThatCannotBeOpenedLeavesThePairsAlone) {
 
   CorevexReadResult result;
   result.count = 42;
-  EXPECT_FALSE(ReadCorevexFile(missing, quarzel::kUnitsMPa, result, error));
+  EXPECT_FALSE(ReadCorevexFile(missing, kUnitsMPa, result, error));
   EXPECT_EQ(result.count, 42);
 }
 
@@ -230,7 +230,7 @@ TEST(LabReaders, AnythingButARegularFileCannotBeOpened) {
         case kLabFileComma: read = ReadCommaFile(c.path, pairs, error); break;
         case kLabFileTab: read = ReadTabFile(c.path, pairs, error); break;
         case kLabFileDocument: read = ReadLabDocumentFile(c.path, pairs, error); break;
-        default: read = ReadCorevexFile(c.path, quarzel::kUnitsMPa, result, error); break;
+        default: read = ReadCorevexFile(c.path, kUnitsMPa, result, error); break;
       }
       EXPECT_FALSE(read);
       EXPECT_EQ(error, c.reason);
@@ -273,7 +273,7 @@ struct HeaderCase {
 };
 
 TEST(CorevexReader, HeaderDecidesStatusUnitAndQuestion) {
-  const int MPa = quarzel::kUnitsMPa, ksf = quarzel::kUnitsKsf, ksi = quarzel::kUnitsKsi;
+  const int MPa = kUnitsMPa, ksf = kUnitsKsf, ksi = kUnitsKsi;
   const std::vector<HeaderCase> cases = {
       {"3 Triaxial psi Intact x", MPa, kCorevexOk, kCorevexPsi, "psi", true},
       {"3 Triaxial psi Intact x", ksf, kCorevexOk, kCorevexPsi, "psi", true},
@@ -326,14 +326,14 @@ TEST(CorevexReader, HeaderDecidesStatusUnitAndQuestion) {
 }
 
 TEST(CorevexReader, QuestionNamesTheFileUnitWordAndTheCurrentSystem) {
-  const CorevexReadResult r = ReadCorevexText(kTitles + "1 Triaxial PSI Intact x\n0 14500\n", quarzel::kUnitsMPa);
+  const CorevexReadResult r = ReadCorevexText(kTitles + "1 Triaxial PSI Intact x\n0 14500\n", kUnitsMPa);
   EXPECT_EQ(r.question,
             "The units of the Corevex traixial stress data are in psi while the current unit system is mpa. "
             "How would like to proceed?");
-  EXPECT_EQ(CorevexUnitsQuestion("mpaz", quarzel::kUnitsKsf),
+  EXPECT_EQ(CorevexUnitsQuestion("mpaz", kUnitsKsf),
             "The units of the Corevex traixial stress data are in mpaz while the current unit system is ksf. "
             "How would like to proceed?");
-  EXPECT_STREQ(UnitsQuestionName(quarzel::kUnitsKsi), "ksi");
+  EXPECT_STREQ(UnitsQuestionName(kUnitsKsi), "ksi");
   EXPECT_STREQ(UnitsQuestionName(-1), "mpa");
 }
 
@@ -350,7 +350,7 @@ TEST(CorevexReader, MessagesOfEachStatus) {
 TEST(CorevexReader, LongHeaderWordsAreCutButStillCountAsOneField) {
   std::string error;
   CorevexReadResult r;
-  ASSERT_TRUE(ReadCorevexFile(DataPath("lab-long-words.cvx"), quarzel::kUnitsMPa, r, error));
+  ASSERT_TRUE(ReadCorevexFile(DataPath("lab-long-words.cvx"), kUnitsMPa, r, error));
   EXPECT_EQ(r.status, kCorevexOk);
   EXPECT_EQ(r.corevexUnit, kCorevexPsi);
   EXPECT_EQ(r.unitWord, "psi" + std::string(96, 'x'));
@@ -360,9 +360,9 @@ TEST(CorevexReader, LongHeaderWordsAreCutButStillCountAsOneField) {
 
   // A long word cut in two must not make up a missing fifth field.
   const std::string fourFields = "2 Triaxial " + std::string(300, 'm') + " Intact\n0 1\n";
-  EXPECT_EQ(ReadCorevexText(kTitles + fourFields, quarzel::kUnitsMPa).status, kCorevexHeaderIncomplete);
+  EXPECT_EQ(ReadCorevexText(kTitles + fourFields, kUnitsMPa).status, kCorevexHeaderIncomplete);
   const std::string longFifth = "2 Triaxial MPa Intact " + std::string(400, 'w') + "\n0 1\n";
-  EXPECT_EQ(ReadCorevexText(kTitles + longFifth, quarzel::kUnitsMPa).status, kCorevexOk);
+  EXPECT_EQ(ReadCorevexText(kTitles + longFifth, kUnitsMPa).status, kCorevexOk);
 }
 
 // ---- Corevex lines
@@ -408,7 +408,7 @@ TEST(CorevexReader, CommentsTitlesAndDataLines) {
   };
   for (const CorevexFileCase& c : cases) {
     SCOPED_TRACE(c.name);
-    const CorevexReadResult r = ReadCorevexText(c.text, quarzel::kUnitsMPa);
+    const CorevexReadResult r = ReadCorevexText(c.text, kUnitsMPa);
     EXPECT_EQ(r.status, c.status);
     ExpectPairs(r.pairs, c.pairs);
   }
@@ -435,7 +435,7 @@ TEST(CorevexReader, LongLinesContinueAsTheNextLine) {
   };
   for (const CorevexFileCase& c : cases) {
     SCOPED_TRACE(c.name);
-    const CorevexReadResult r = ReadCorevexText(c.text, quarzel::kUnitsMPa);
+    const CorevexReadResult r = ReadCorevexText(c.text, kUnitsMPa);
     EXPECT_EQ(r.status, c.status);
     ExpectPairs(r.pairs, c.pairs);
   }
@@ -462,12 +462,12 @@ TEST(CorevexReader, FixtureFiles) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     CorevexReadResult r;
-    ASSERT_TRUE(ReadCorevexFile(DataPath(c.file), quarzel::kUnitsMPa, r, error));
+    ASSERT_TRUE(ReadCorevexFile(DataPath(c.file), kUnitsMPa, r, error));
     EXPECT_EQ(r.status, c.status);
     ExpectPairs(r.pairs, c.pairs);
   }
   CorevexReadResult huge;
-  ASSERT_TRUE(ReadCorevexFile(DataPath("lab-huge-count.cvx"), quarzel::kUnitsMPa, huge, error));
+  ASSERT_TRUE(ReadCorevexFile(DataPath("lab-huge-count.cvx"), kUnitsMPa, huge, error));
   EXPECT_EQ(huge.count, 2147483647);
   EXPECT_LT(huge.pairs.capacity(), 1000u);
 }
@@ -481,15 +481,15 @@ TEST(CorevexUnits, ConversionTable) {
     double factor;
   };
   const std::vector<Case> cases = {
-      {kCorevexPsi, quarzel::kUnitsMPa, 0.006894757293178307},
-      {kCorevexKsi, quarzel::kUnitsMPa, 6.894757293178307},
-      {kCorevexMPa, quarzel::kUnitsKsf, 20.88543427},
-      {kCorevexKsi, quarzel::kUnitsKsf, 144.0},
-      {kCorevexPsi, quarzel::kUnitsKsf, 0.144},
-      {kCorevexMPa, quarzel::kUnitsKsi, 0.14503773773},
-      {kCorevexPsi, quarzel::kUnitsKsi, 0.001},
-      {kCorevexMPa, quarzel::kUnitsMPa, 1.0},
-      {kCorevexKsi, quarzel::kUnitsKsi, 1.0},
+      {kCorevexPsi, kUnitsMPa, 0.006894757293178307},
+      {kCorevexKsi, kUnitsMPa, 6.894757293178307},
+      {kCorevexMPa, kUnitsKsf, 20.88543427},
+      {kCorevexKsi, kUnitsKsf, 144.0},
+      {kCorevexPsi, kUnitsKsf, 0.144},
+      {kCorevexMPa, kUnitsKsi, 0.14503773773},
+      {kCorevexPsi, kUnitsKsi, 0.001},
+      {kCorevexMPa, kUnitsMPa, 1.0},
+      {kCorevexKsi, kUnitsKsi, 1.0},
       {kCorevexMPa, 5, 1.0},
       {kCorevexPsi, -1, 1.0},
   };
@@ -500,11 +500,11 @@ TEST(CorevexUnits, ConversionTable) {
 }
 
 TEST(CorevexUnits, ChoiceToMatchTheDataPicksTheDataSystem) {
-  EXPECT_EQ(UnitsAfterChoice(kCorevexPsi, quarzel::kUnitsMPa, kChoiceMatchData), quarzel::kUnitsKsi);
-  EXPECT_EQ(UnitsAfterChoice(kCorevexKsi, quarzel::kUnitsKsf, kChoiceMatchData), quarzel::kUnitsKsi);
-  EXPECT_EQ(UnitsAfterChoice(kCorevexMPa, quarzel::kUnitsKsi, kChoiceMatchData), quarzel::kUnitsMPa);
-  EXPECT_EQ(UnitsAfterChoice(kCorevexPsi, quarzel::kUnitsMPa, kChoiceConvertData), quarzel::kUnitsMPa);
-  EXPECT_EQ(UnitsAfterChoice(kCorevexMPa, quarzel::kUnitsKsf, kChoiceConvertData), quarzel::kUnitsKsf);
+  EXPECT_EQ(UnitsAfterChoice(kCorevexPsi, kUnitsMPa, kChoiceMatchData), kUnitsKsi);
+  EXPECT_EQ(UnitsAfterChoice(kCorevexKsi, kUnitsKsf, kChoiceMatchData), kUnitsKsi);
+  EXPECT_EQ(UnitsAfterChoice(kCorevexMPa, kUnitsKsi, kChoiceMatchData), kUnitsMPa);
+  EXPECT_EQ(UnitsAfterChoice(kCorevexPsi, kUnitsMPa, kChoiceConvertData), kUnitsMPa);
+  EXPECT_EQ(UnitsAfterChoice(kCorevexMPa, kUnitsKsf, kChoiceConvertData), kUnitsKsf);
 }
 
 struct ChoiceCase {
@@ -521,7 +521,7 @@ TEST(CorevexUnits, ApplyingTheChoiceGivesUnitsAndConvertedPairs) {
   const std::string mpa = "2 Triaxial MPa Intact x\n0 100\n10 150\n";
   const std::string ksi = "2 Triaxial ksi Intact x\n0 20\n1 30\n";
   const std::string kpa = "2 Triaxial kPa Intact x\n0 100\n10 150\n";
-  const int MPa = quarzel::kUnitsMPa, ksf = quarzel::kUnitsKsf, ksiUnits = quarzel::kUnitsKsi;
+  const int MPa = kUnitsMPa, ksf = kUnitsKsf, ksiUnits = kUnitsKsi;
   const std::vector<ChoiceCase> cases = {
       {"psi into MPa, converted", psi, MPa, kChoiceConvertData, kNoUnitsChange,
        {{0, 99.974}, {6.89476, 151.685}, {13.7895, 186.158}}},
@@ -563,7 +563,7 @@ TEST(CorevexUnits, ApplyingTheChoiceGivesUnitsAndConvertedPairs) {
 
 TEST(CorevexUnits, SameUnitPairsAreCopiedUntouched) {
   const LabPairs pairs = {{-0.0, 1e308}, {3.14159, -2.5}};
-  ExpectPairs(ConvertCorevexPairs(pairs, kCorevexMPa, quarzel::kUnitsMPa), pairs);
+  ExpectPairs(ConvertCorevexPairs(pairs, kCorevexMPa, kUnitsMPa), pairs);
   ExpectPairs(ConvertCorevexPairs(pairs, kCorevexPsi, 4), pairs);
 }
 
@@ -683,7 +683,7 @@ TEST(LabExamples, EachExampleGivesRisingTriaxialData) {
   const std::string examples = std::string(QUARZEL_TEST_DATA_DIR) + "/../../examples/";
   std::vector<LabPairs> read(3);
   CorevexReadResult granite;
-  ASSERT_TRUE(ReadCorevexFile(examples + "granite-triaxial.cvx", quarzel::kUnitsMPa, granite, error));
+  ASSERT_TRUE(ReadCorevexFile(examples + "granite-triaxial.cvx", kUnitsMPa, granite, error));
   EXPECT_EQ(granite.status, kCorevexOk);
   EXPECT_FALSE(granite.askUnits);
   read[0] = granite.pairs;

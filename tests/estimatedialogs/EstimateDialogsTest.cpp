@@ -20,8 +20,6 @@
 #include "tests/QtTestSupport.h"
 #include "widgets/RunMemory.h"
 
-using namespace quarzel;
-
 namespace {
 
 CHoekBrownModel Model(int units, double sigci, double GSI, double D) {

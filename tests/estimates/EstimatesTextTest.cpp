@@ -9,8 +9,6 @@
 #include "estimates/EstimatesText.h"
 #include "model/CHoekBrownModel.h"
 
-using namespace quarzel;
-
 namespace {
 
 // Runs the text in a locale with a decimal comma when one is installed.

@@ -13,8 +13,6 @@
 #include "model/CHoekBrownModel.h"
 #include "tests/TestSupport.h"
 
-using namespace quarzel;
-
 namespace {
 
 // 1 psi = 6894.757293168361 Pa exactly (0.45359237 kg * 9.80665 m/s2 / 0.0254^2 m2),

@@ -7,8 +7,6 @@
 
 #include "estimates/ModulusRatioTable.h"
 
-using namespace quarzel;
-
 namespace {
 
 TEST(ModulusRatioTable, PublishedValues) {

@@ -11,8 +11,6 @@
 
 #include "estimates/QuantifiedGsi.h"
 
-using namespace quarzel;
-
 namespace {
 
 TEST(QuantifiedGsi, FromJCond89AndRqd) {

@@ -38,8 +38,7 @@ double Shown(const QLineEdit* edit) {
   return value;
 }
 
-using Inputs = quarzel::AnalysisInputs;
-using quarzel::InputsOf;
+using Inputs = AnalysisInputs;
 
 void WriteFile(const QString& path, const QByteArray& bytes) {
   QFile file(path);
@@ -212,7 +211,7 @@ void LabDataDlgTest::cancelAfterAnImportThatSwitchedToKsi() {
   CTessaraDoc doc;
   FivePairs(doc);
   doc.model().SetInputs(77, 12, 60, 0.3);
-  doc.model().SetApplication(quarzel::kTunnels, 0, 0.027, 400);
+  doc.model().SetApplication(kTunnels, 0, 0.027, 400);
   const Inputs opening = InputsOf(doc.model());
   Asked asked;
   asked.file = DataFile("lab-psi.cvx");
@@ -223,8 +222,8 @@ void LabDataDlgTest::cancelAfterAnImportThatSwitchedToKsi() {
   QCOMPARE(asked.questions,
            QStringList({"The units of the Corevex traixial stress data are in psi while the current unit system is "
                         "mpa. How would like to proceed?"}));
-  QCOMPARE(doc.model().GetUnits(), int(quarzel::kUnitsKsi));
-  QCOMPARE(dialog->CurrentUnits(), int(quarzel::kUnitsKsi));
+  QCOMPARE(doc.model().GetUnits(), int(kUnitsKsi));
+  QCOMPARE(dialog->CurrentUnits(), int(kUnitsKsi));
   QCOMPARE(Rows(*dialog->Table()), QStringList({"0|14.5", "1|22", "2|27"}));
   QCOMPARE(dialog->Table()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("sig3 (ksi)"));
   QCOMPARE(dialog->Table()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("sig1 (ksi)"));
@@ -237,8 +236,8 @@ void LabDataDlgTest::cancelAfterAnImportThatSwitchedToKsi() {
   // that system's defaults.
   CHoekBrownModel ksi;
   ksi.SetInputs(77, 12, 60, 0.3);
-  ksi.SetApplication(quarzel::kTunnels, 0, 0.027, 400);
-  quarzel::ConvertToUnitSystem(ksi, quarzel::kUnitsKsi);
+  ksi.SetApplication(kTunnels, 0, 0.027, 400);
+  ConvertToUnitSystem(ksi, kUnitsKsi);
   QCOMPARE(InputsOf(doc.model()).sigci, InputsOf(ksi).sigci);
   QCOMPARE(InputsOf(doc.model()).unitWeight, InputsOf(ksi).unitWeight);
   QCOMPARE(InputsOf(doc.model()).height, InputsOf(ksi).height);
@@ -247,7 +246,7 @@ void LabDataDlgTest::cancelAfterAnImportThatSwitchedToKsi() {
   // The unit system at opening, and with it the sigci, gamma and H typed for
   // it: switching back does not leave that system's defaults in their place.
   const Inputs after = InputsOf(doc.model());
-  QCOMPARE(doc.model().GetUnits(), int(quarzel::kUnitsMPa));
+  QCOMPARE(doc.model().GetUnits(), int(kUnitsMPa));
   QCOMPARE(after.sigci, opening.sigci);
   QCOMPARE(after.unitWeight, opening.unitWeight);
   QCOMPARE(after.height, opening.height);
@@ -265,13 +264,13 @@ void LabDataDlgTest::cancelAfterAnImportThatSwitchedToKsi() {
 void LabDataDlgTest::unitSwitchWithoutDataConvertsTheTests() {
   CTessaraDoc doc;
   SetPairs(doc, {0, 5}, {95, 160});
-  doc.model().SetApplication(quarzel::kCustom, 20, 0.026, 50);
+  doc.model().SetApplication(kCustom, 20, 0.026, 50);
   Asked asked;
   asked.file = DataFile("lab-no-data.cvx");
   auto dialog = MakeDialog(doc, asked);
   dialog->Import();
   QCOMPARE(asked.messages, QStringList({QString::fromUtf8(kCorevexNoDataMessage)}));
-  QCOMPARE(doc.model().GetUnits(), int(quarzel::kUnitsKsi));
+  QCOMPARE(doc.model().GetUnits(), int(kUnitsKsi));
   QCOMPARE(Rows(*dialog->Table()), QStringList({"0|13.7786", "0.725189|23.206"}));
   QCOMPARE(Pairs(doc), QStringList({"0|13.7786", "0.725189|23.206"}));
   QCOMPARE(*InputsOf(doc.model()).sig3max, 20 * 0.14503773773);
@@ -291,21 +290,21 @@ void LabDataDlgTest::cancelAfterAUnitRoundTrip() {
   CTessaraDoc doc;
   std::string error;
   QVERIFY(doc.Load(QUARZEL_EXAMPLES_DIR "/sandstone-lab.qzl", error));
-  doc.model().SetApplication(quarzel::kTunnels, 0, 0.027, 400);
+  doc.model().SetApplication(kTunnels, 0, 0.027, 400);
   const CHoekBrownModel opening = doc.model();
   Asked asked;
   int changes = 0;
   auto dialog = MakeDialog(doc, asked, &changes);
   asked.file = DataFile("lab-psi.cvx");
   dialog->Import();
-  QCOMPARE(doc.model().GetUnits(), int(quarzel::kUnitsKsi));
+  QCOMPARE(doc.model().GetUnits(), int(kUnitsKsi));
   if (applyInKsi) QVERIFY(dialog->ApplyFit());
   const CHoekBrownModel expected = applyInKsi ? doc.model() : opening;
   const int changesBefore = changes;
   asked.file = QStringLiteral(QUARZEL_EXAMPLES_DIR "/granite-triaxial.cvx");
   dialog->Import();
   QCOMPARE(asked.questions.size(), 2);
-  QCOMPARE(doc.model().GetUnits(), int(quarzel::kUnitsMPa));
+  QCOMPARE(doc.model().GetUnits(), int(kUnitsMPa));
   QCOMPARE(Pairs(doc).size(), 7);
 
   QTest::mouseClick(dialog->CancelButton(), Qt::LeftButton);
@@ -326,14 +325,14 @@ void LabDataDlgTest::corevexConvertedToCurrentUnits() {
   auto dialog = MakeDialog(doc, asked, &changes);
   dialog->Import();
   QCOMPARE(asked.questions.size(), 1);
-  QCOMPARE(doc.model().GetUnits(), int(quarzel::kUnitsMPa));
+  QCOMPARE(doc.model().GetUnits(), int(kUnitsMPa));
   QCOMPARE(Rows(*dialog->Table()), QStringList({"0|99.974", "6.89476|151.685", "13.7895|186.158"}));
   dialog->reject();
   QCOMPARE(changes, 0);
 
   // A ksi document takes psi data without a question, divided by 1000.
   CTessaraDoc ksi;
-  ksi.model().SetUnits(quarzel::kUnitsKsi);
+  ksi.model().SetUnits(kUnitsKsi);
   Asked none;
   none.file = DataFile("lab-psi.cvx");
   auto other = MakeDialog(ksi, none);
@@ -395,7 +394,7 @@ void LabDataDlgTest::importFailures() {
   for (const QString& text : texts) QVERIFY2(asked.messages[0].contains(text), qPrintable(asked.messages[0]));
   QCOMPARE(Rows(*dialog->Table()), QStringList({"0|95", "5|160"}));
   QCOMPARE(Pairs(doc), QStringList({"0|95", "5|160"}));
-  QCOMPARE(doc.model().GetUnits(), int(quarzel::kUnitsMPa));
+  QCOMPARE(doc.model().GetUnits(), int(kUnitsMPa));
 }
 
 void LabDataDlgTest::importEachExample_data() {

@@ -67,7 +67,7 @@ void LabDataGridTest::headersAndCells() {
 
   // ksf documents name their unit in the headers.
   CTessaraDoc ksf;
-  ksf.model().SetUnits(quarzel::kUnitsKsf);
+  ksf.model().SetUnits(kUnitsKsf);
   auto other = MakeDialog(ksf, asked);
   QCOMPARE(other->Table()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("sig3 (ksf)"));
 }

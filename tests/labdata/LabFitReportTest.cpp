@@ -179,8 +179,8 @@ void LabFitReportTest::leavingATestOut() {
 
   // Apply stores the fit of the tests used, and the flags stay with the tests.
   QVERIFY(dialog->ApplyFit());
-  QCOMPARE(quarzel::InputsOf(doc.model()).mi, dialog->FittedMi());
-  QCOMPARE(quarzel::InputsOf(doc.model()).sigci, dialog->FittedSigci());
+  QCOMPARE(InputsOf(doc.model()).mi, dialog->FittedMi());
+  QCOMPARE(InputsOf(doc.model()).sigci, dialog->FittedSigci());
   QCOMPARE(doc.model().LabLeftOut()[kOutlier], true);
   QCOMPARE(changes, 1);
 
@@ -197,7 +197,7 @@ void LabFitReportTest::leavingATestOut() {
   QCOMPARE(doc.model().LabLeftOut()[0], true);
   asked.file = DataFile("lab-no-data.cvx");
   dialog->Import();
-  QCOMPARE(doc.model().GetUnits(), int(quarzel::kUnitsKsi));
+  QCOMPARE(doc.model().GetUnits(), int(kUnitsKsi));
   QVERIFY(!table.Used(0));
   QCOMPARE(doc.model().LabLeftOut()[0], true);
 
@@ -240,8 +240,8 @@ void LabFitReportTest::sigciKnown() {
 
   // Apply stores mi with the known sigci.
   QVERIFY(dialog->ApplyFit());
-  QCOMPARE(quarzel::InputsOf(doc.model()).sigci, 90.0);
-  QCOMPARE(quarzel::InputsOf(doc.model()).mi, dialog->FittedMi());
+  QCOMPARE(InputsOf(doc.model()).sigci, 90.0);
+  QCOMPARE(InputsOf(doc.model()).mi, dialog->FittedMi());
 
   // Unchecked: both fitted again.
   dialog->SigciKnownCheck()->setChecked(false);
@@ -263,7 +263,7 @@ void LabFitReportTest::sigciKnownRefusals() {
   QFETCH(QString, message);
   CTessaraDoc doc;
   FivePairs(doc);
-  const quarzel::AnalysisInputs before = quarzel::InputsOf(doc.model());
+  const AnalysisInputs before = InputsOf(doc.model());
   Asked asked;
   auto dialog = MakeDialog(doc, asked);
   dialog->KnownSigciEdit()->setText(QStringLiteral("100"));
@@ -275,7 +275,7 @@ void LabFitReportTest::sigciKnownRefusals() {
   QCOMPARE(dialog->MiEdit()->text(), mi);
   QVERIFY(!dialog->ApplyFit());
   QCOMPARE(asked.messages, QStringList({message, message}));
-  QCOMPARE(quarzel::InputsOf(doc.model()).mi, before.mi);
+  QCOMPARE(InputsOf(doc.model()).mi, before.mi);
 }
 
 QTEST_MAIN(LabFitReportTest)

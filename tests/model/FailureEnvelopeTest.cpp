@@ -195,7 +195,7 @@ TEST(SecantSearchLimits, UnreachableNormalStressFailsWithinTheStepCap) {
   const double inf = std::numeric_limits<double>::infinity();
   EXPECT_FALSE(m.ShearAtNormal(inf, tau));
   EXPECT_EQ(tau, 123);
-  EXPECT_EQ(m.Sig3AtNormal(inf), quarzel::kNotComputed);
+  EXPECT_EQ(m.Sig3AtNormal(inf), kNotComputed);
 }
 
 // The search never steps below 0.9999 sigt: a normal stress whose plane lies
@@ -207,7 +207,7 @@ TEST(SecantSearchLimits, PlanesBelowTheClampCannotBeReached) {
   double tau = 42;
   EXPECT_FALSE(m.ShearAtNormal(sigN, tau));
   EXPECT_EQ(tau, 42);
-  EXPECT_EQ(m.Sig3AtNormal(sigN), quarzel::kNotComputed);
+  EXPECT_EQ(m.Sig3AtNormal(sigN), kNotComputed);
   // A little further from sigt the plane lies above the clamp and is found.
   EXPECT_TRUE(m.ShearAtNormal(0.999 * m.GetSigt(), tau));
   EXPECT_GT(m.Sig3AtNormal(0.999 * m.GetSigt()), 0.9999 * m.GetSigt());
@@ -245,9 +245,9 @@ TEST(ClosedForm, GsiHundredGivesTheTangentAndLeavesTheFittedLine) {
   const MohrCoulombLine fitted = m.FitMohrCoulomb();
   double tau = 0;
   MohrCoulombLine tangent;
-  tangent.phi = quarzel::kNotComputed;
+  tangent.phi = kNotComputed;
   ASSERT_TRUE(m.ShearAtNormal(5.0, tau, &tangent));
-  EXPECT_NE(tangent.phi, quarzel::kNotComputed);
+  EXPECT_NE(tangent.phi, kNotComputed);
   // The tangent line passes through the point it was taken at.
   EXPECT_REL_NEAR(tangent.TauAtSigN(5.0), tau, 1e-12);
   EXPECT_REL_NEAR(tangent.phiDegrees, tangent.phi * kDeg, 1e-15);
@@ -289,20 +289,20 @@ TEST(ClosedForm, WithoutTheConstantS) {
   CHoekBrownModel negative(30, -10, GSI, D);
   double tau = 7;
   MohrCoulombLine tangent;
-  tangent.phi = quarzel::kNotComputed;
+  tangent.phi = kNotComputed;
   ASSERT_TRUE(negative.ShearAtNormal(-1, tau, &tangent));
   EXPECT_EQ(tau, 0);
-  EXPECT_EQ(tangent.phi, quarzel::kNotComputed);
+  EXPECT_EQ(tangent.phi, kNotComputed);
 }
 
 TEST(ClosedForm, TensionBeyondCutoffGivesZeroWithoutTouchingTheLine) {
   CHoekBrownModel m(30, 10, 100, 0);
   double tau = 7;
   MohrCoulombLine tangent;
-  tangent.phi = quarzel::kNotComputed;
+  tangent.phi = kNotComputed;
   ASSERT_TRUE(m.ShearAtNormal(-10.0, tau, &tangent));
   EXPECT_EQ(tau, 0);
-  EXPECT_EQ(tangent.phi, quarzel::kNotComputed);
+  EXPECT_EQ(tangent.phi, kNotComputed);
 }
 
 }  // namespace

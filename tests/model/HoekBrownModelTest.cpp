@@ -203,7 +203,7 @@ TEST(HoekBrownModel, StoresGammaAndHeightForGeneral) {
 TEST(HoekBrownModel, NegativeZeroInputsAreKeptAsZero) {
   CHoekBrownModel m;
   m.SetInputs(30, -0.0, 50, -0.0);
-  m.SetApplication(quarzel::kCustom, -0.0, -0.0, -0.0);
+  m.SetApplication(kCustom, -0.0, -0.0, -0.0);
   double in[4];
   m.GetInputs(in[0], in[1], in[2], in[3]);
   int application;

@@ -36,10 +36,10 @@ TEST(InputRanges, BoundsAndRuleTexts) {
 }
 
 TEST(InputRanges, NamesAndMessagesAsTheSideBarShowsThem) {
-  EXPECT_EQ(InputFieldName(InputField::kGSI, quarzel::kGeneral), "GSI");
-  EXPECT_EQ(InputFieldName(InputField::kUnitWeight, quarzel::kTunnels), "Unit Weight");
-  EXPECT_EQ(InputFieldName(InputField::kHeight, quarzel::kTunnels), "Tunnel Depth");
-  EXPECT_EQ(InputFieldName(InputField::kHeight, quarzel::kSlopes), "Slope Height");
+  EXPECT_EQ(InputFieldName(InputField::kGSI, kGeneral), "GSI");
+  EXPECT_EQ(InputFieldName(InputField::kUnitWeight, kTunnels), "Unit Weight");
+  EXPECT_EQ(InputFieldName(InputField::kHeight, kTunnels), "Tunnel Depth");
+  EXPECT_EQ(InputFieldName(InputField::kHeight, kSlopes), "Slope Height");
   EXPECT_EQ(OutOfRangeText("GSI", "101"), "GSI: 101 is out of range.");
   EXPECT_EQ(NotANumberText("GSI", "abc"), "GSI: \"abc\" is not a number.");
 }

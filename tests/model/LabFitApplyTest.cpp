@@ -11,8 +11,6 @@
 #include "model/UnitSystem.h"
 #include "model/AnalysisInputs.h"
 
-using quarzel::AnalysisInputs;
-using quarzel::InputsOf;
 
 namespace {
 
@@ -53,20 +51,20 @@ TEST(LabFitApply, Refusals) {
 
 TEST(LabFitApply, StoreKeepsTheOtherInputsAndTheApplication) {
   CHoekBrownModel model;
-  model.SetUnits(quarzel::kUnitsKsf);
+  model.SetUnits(kUnitsKsf);
   model.SetInputs(600, 12, 65, 0.4);
-  model.SetApplication(quarzel::kCustom, 123, 0.15, 300);
+  model.SetApplication(kCustom, 123, 0.15, 300);
   StoreLabFit(model, 27.287, 2097.123);
   const AnalysisInputs in = InputsOf(model);
   EXPECT_EQ(in.sigci, 2097.123);
   EXPECT_EQ(in.mi, 27.287);
   EXPECT_EQ(in.GSI, 65);
   EXPECT_EQ(in.D, 0.4);
-  EXPECT_EQ(in.application, quarzel::kCustom);
+  EXPECT_EQ(in.application, kCustom);
   EXPECT_EQ(in.sig3max, 123);  // not sigci/4, which SetInputs alone would leave
   EXPECT_EQ(in.unitWeight, 0.15);
   EXPECT_EQ(in.height, 300);
-  EXPECT_EQ(model.GetUnits(), quarzel::kUnitsKsf);
+  EXPECT_EQ(model.GetUnits(), kUnitsKsf);
 }
 
 }  // namespace

@@ -11,8 +11,6 @@
 #include "model/AnalysisInputs.h"
 #include "tests/TestSupport.h"
 
-using namespace quarzel;
-
 namespace {
 
 // The table's factors agree among themselves to about 2e-9 (144 times the

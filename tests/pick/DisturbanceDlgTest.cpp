@@ -11,9 +11,6 @@
 #include "pick/CPickField.h"
 #include "widgets/CLatchButton.h"
 
-using quarzel::Application;
-using quarzel::kSlopes;
-using quarzel::kTunnels;
 
 class DisturbanceDlgTest : public QObject {
   Q_OBJECT

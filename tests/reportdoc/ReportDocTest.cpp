@@ -189,9 +189,9 @@ class ReportDocTest : public QObject {
   // The uncertainty section: the run's table and its three figures.
   void uncertainty() {
     ReportRequest request;
-    quarzel::UncertaintySettings settings;
+    UncertaintySettings settings;
     settings.samples = 500;
-    settings.inputs[quarzel::kInputGSI] = quarzel::InputDistribution::Normal(60, 5);
+    settings.inputs[kInputGSI] = InputDistribution::Normal(60, 5);
     request.analyses.push_back({Load("granite-tunnel.qzl"), "granite-tunnel.qzl", settings});
     request.uncertainty = true;
     const QString text = TextOf(Write(request, ReportFormat::kHtml, "uncertainty.html"), ReportFormat::kHtml);

@@ -29,9 +29,8 @@ Q_DECLARE_METATYPE(CDockForm::Field)
 
 namespace {
 
-using quarzel::AnalysisInputs;
 
-AnalysisInputs ModelInputs(const CTessaraDoc& doc) { return quarzel::InputsOf(doc.model()); }
+AnalysisInputs ModelInputs(const CTessaraDoc& doc) { return InputsOf(doc.model()); }
 
 // Records the hint of every change notice, as its number.
 struct HintRecorder : IDocumentObserver {

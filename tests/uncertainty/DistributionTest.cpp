@@ -12,8 +12,6 @@
 #include "uncertainty/CounterRandom.h"
 #include "uncertainty/DistributionText.h"
 
-using namespace quarzel;
-
 namespace {
 
 struct ParseCase {

@@ -14,8 +14,6 @@
 #include "uncertainty/NormalDistribution.h"
 #include "uncertainty/SampleStatistics.h"
 
-using namespace quarzel;
-
 namespace {
 
 // Known-answer vectors published with the Random123 library for Philox4x32-10.

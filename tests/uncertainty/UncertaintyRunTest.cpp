@@ -22,8 +22,6 @@
 #include "uncertainty/Tornado.h"
 #include "uncertainty/UncertaintyRun.h"
 
-using namespace quarzel;
-
 namespace {
 
 // The granite tunnel example: sigci 150, GSI 65, mi 32, D 0, Tunnels, gamma 0.027, H 400.

@@ -34,8 +34,6 @@
 #include "uncertaintyui/CUncertaintyPlotWidget.h"
 #include "uncertaintyui/CUncertaintyTableModel.h"
 
-using namespace quarzel;
-
 namespace {
 
 // sigci 150, GSI 65, mi 32, D 0, Tunnels.

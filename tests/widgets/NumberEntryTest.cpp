@@ -10,8 +10,6 @@
 
 #include "widgets/NumberEntry.h"
 
-using quarzel::LeadingInteger;
-using quarzel::ReadEntryNumber;
 
 TEST(LeadingInteger, FollowsTheCRule) {
   struct Case {
@@ -36,13 +34,13 @@ TEST(LeadingInteger, FollowsTheCRule) {
 }
 
 TEST(TruncateToInt, TowardZeroAndSafeForAnyValue) {
-  EXPECT_EQ(quarzel::TruncateToInt(37.8), 37);
-  EXPECT_EQ(quarzel::TruncateToInt(12.7), 12);
-  EXPECT_EQ(quarzel::TruncateToInt(-2.9), -2);
-  EXPECT_EQ(quarzel::TruncateToInt(1e300), INT_MAX);
-  EXPECT_EQ(quarzel::TruncateToInt(-1e300), INT_MIN);
-  EXPECT_EQ(quarzel::TruncateToInt(std::numeric_limits<double>::infinity()), INT_MAX);
-  EXPECT_EQ(quarzel::TruncateToInt(std::nan("")), 0);
+  EXPECT_EQ(TruncateToInt(37.8), 37);
+  EXPECT_EQ(TruncateToInt(12.7), 12);
+  EXPECT_EQ(TruncateToInt(-2.9), -2);
+  EXPECT_EQ(TruncateToInt(1e300), INT_MAX);
+  EXPECT_EQ(TruncateToInt(-1e300), INT_MIN);
+  EXPECT_EQ(TruncateToInt(std::numeric_limits<double>::infinity()), INT_MAX);
+  EXPECT_EQ(TruncateToInt(std::nan("")), 0);
 }
 
 TEST(ReadEntryNumber, AcceptsTheRangeAndNamesTheFieldOtherwise) {
