@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The undo history of one open analysis: a QUndoStack whose steps each hold
 // the whole analysis (AnalysisState) before and after one change. A change is

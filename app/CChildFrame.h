@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The MDI child window: one plot view of one analysis. Every window of an
 // analysis shares its COpenDocument, which closes with the last of them.

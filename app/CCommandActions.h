@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The command table's commands as QActions: one action per row, with its
 // texts, icon, shortcut and check mark, run by the row's target. The targets are

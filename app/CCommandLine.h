@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the program's own command line asks for, read before any window or
 // display exists: --help and --version print on the terminal and end the run,

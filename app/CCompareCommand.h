@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Compare Open Analyses: one window for every open document, kept up to date
 // as documents open, change and close. The window is made when the command

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Registers the program and its ".qzl" document type with the desktop for the
 // current user (desktop entry, MIME type and icons under the XDG data directory),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Display Options": how the plots look, edited live. Every change is stored in
 // the application's display settings at once and announced, so all open plots

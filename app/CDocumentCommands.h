@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The commands of the active document: Close, Save, Save As, Project Settings,
 // Use Lab Data, Uncertainty, Rock Mass Modulus and Quantified GSI, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The open documents and the recent-file list. New documents are numbered
 // ("Quarzel1", "Quarzel2", ...); a file already open is found rather than read

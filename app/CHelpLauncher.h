@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The help commands: a manual in the "Manuals" folder beside the executable,
 // shown in the program's own viewer, or the same file at the maker's on-line

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: the MDI area with one child per plot view, the menus, the
 // toolbar, the status bar and the docked side bar. The menus, toolbar and the

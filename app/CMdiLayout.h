@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where document windows go in the workspace: the size a new window gets, and the
 // geometry of Cascade and Tile. Pure geometry, so the rules are tested without windows.

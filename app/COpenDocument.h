@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One open analysis as the shell sees it: the document with its file path, the
 // name shown in window captions and its undo history. Shared by the document's windows, so it

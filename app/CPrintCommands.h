@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Page Setup, Print and Print Preview on the application's printer. The main
 // window owns one; each plot view gets the print commands of its window as its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Project Settings": the project title and the stress unit system of one analysis.
 

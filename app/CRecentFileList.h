@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The most recently used files, newest first, as menu actions. Kept in the
 // settings store under "Recent File List" as "File1" ... "File6", like the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // File > Report Settings and File > Export Report. Report Settings edits who
 // the reports are by and keeps it in the settings store; Export Report asks

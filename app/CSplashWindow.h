@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The start-up picture: a frameless top-most window the size of its picture,
 // centred on the screen, closed by its timer or at once by any key press or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A check of an installation: starts the program as a user would (the settings
 // of a first run, in a scratch store), opens a file or a new analysis, runs

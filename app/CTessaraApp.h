@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application object: the user's display settings for the whole run, the
 // start-up in its fixed order (settings, main window, the command line, the

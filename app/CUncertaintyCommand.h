@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Uncertainty command of a document: runs the uncertainty dialog on the
 // document's analysis and keeps, per open document, what the dialog held when

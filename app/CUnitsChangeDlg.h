@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Units": asks what a change of the stress units in Project Settings does to
 // the analysis. Converting (preselected) keeps every value the user gave, in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the document commands need of the window they run in: the parent and
 // runner of their dialogs, a file chooser, and where they report what they

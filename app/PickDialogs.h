@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The side bar's pick buttons run the guidance dialogs: one function per field,
 // installed into the side bar of a main window. The dialogs open over the main

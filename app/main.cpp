@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Quarzel: rock-mass strength with the generalised Hoek-Brown criterion.
 #include <QApplication>
 #include <QIcon>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One geotechnical unit analysed as a row of numbers: the inputs checked in the
 // side bar's order and words, then the ten results in the order of Result

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The file name a unit of a batch is written under (its analysis, its figure),
 // made from its name so that it is safe on every common file system, and the

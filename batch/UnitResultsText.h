@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The results of a table of units as text, written row by row so that a long
 // table never has to be held whole. No Qt.

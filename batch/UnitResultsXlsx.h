@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The results of a table of units as an .xlsx workbook: a sheet "Units" with
 // the columns of the CSV results (batch/UnitResultsText.h), numbers as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The table of geotechnical units a batch analysis reads: CSV text with a
 // header line, one unit a row. No Qt.

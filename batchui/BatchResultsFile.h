@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The results of a table of units written to a file, the kind chosen by its
 // extension: .csv and .json text (batch/UnitResultsText.h), streamed to the

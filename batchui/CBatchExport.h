@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The results of a table written to a file on a thread of its own, so that
 // the window stays responsive while a large table is written: the rows

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A table of units read and analysed on a thread of its own, so that the
 // window showing it stays responsive: the rows arrive in blocks that the

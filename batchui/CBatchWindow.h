@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Batch Analysis": a table of units in a window of its own, one row per unit
 // with its inputs and results (CUnitsTableModel). The table is read and

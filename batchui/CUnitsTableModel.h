@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A table of units and its results for a QTableView: one row per unit, the
 // columns of the batch results (batch/UnitResultsText.h: name, the inputs,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The quick run the tests give every benchmark program (QUARZEL_BENCH_QUICK=1
 // in the environment, with --benchmark_min_time=0): each benchmark runs once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An analysis from the examples folder for the benchmarks; the program ends
 // when the file cannot be read (a benchmark of nothing would mislead).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main of a benchmark that needs Qt: fonts, widgets and the clipboard
 // need an application object, and no display is needed (offscreen unless the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop application's felt latencies, offscreen: start-up to the first
 // painted main window with a new analysis, one spin click on the side bar
 // (Apply, then both views of the document replotted and painted), and exit with a

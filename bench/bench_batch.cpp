@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Many units at once: the batch kernel against the bare formulas it computes
 // (the floor: the closed forms in a plain loop, no checks, no status), on one
 // thread and on several, and one unit at a time through AnalyseUnit and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A table of units, CSV to CSV, as quarzel-cli batch runs it on one core: the
 // rows read, analysed and written. BM_UnitsCsvToCsv is the whole path;
 // BM_UnitsCsvReadWrite leaves the analyses out, to show what the table's text

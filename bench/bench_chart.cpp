@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cost of drawing one chart of 500 envelope points into a 1920x540 picture: the
 // drawing alone (axes unchanged, as while a sampler line is dragged) and a full
 // replot (new data, so the layout is recomputed first).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The comparison's costs the user feels: a change of one of the open analyses
 // replots every envelope of the comparison, and a repaint of the window at
 // 1920 x 1080; both should stay well under a 60 Hz frame with the four

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Costs of the calculation core on the paths a user drives interactively.
 
 #include <benchmark/benchmark.h>

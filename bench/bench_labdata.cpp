@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lab data dialog's costs that the user feels: a spreadsheet paste of a
 // hundred thousand rows into an empty grid (through the refit), the refit
 // after one cell edit in a grid of ten thousand tests, which must keep typing

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pick dialogs' felt costs, offscreen: drawing a GSI chart picture (once per
 // chart and screen ratio, when the dialog first shows it), opening the GSI dialog to
 // its first paint, one pick (the value and the repaint of the two mark squares), and

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Costs of the Python module beside their floors, as ratios.
 
 Run with the module on the path, e.g.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Costs of the report outputs: the spreadsheet workbook and the picture files.
 
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The analysis report of a batch table's worth of units: 200 analyses, one
 // section each with its two plots, the comparison first, in each format. A
 // report of 200 units should be written in well under 5 s.

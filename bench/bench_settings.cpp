@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cost of reading the display settings at start-up, from a store that holds
 // every value (the usual case after the first run) and from an empty one, and of
 // writing them back at exit into a store that also holds one huge entry.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Costs of uncertainty runs over the granite tunnel example (Tunnels), with
 // the inputs an engineer would vary first: GSI normal with SD 5 and sigci
 // normal with SD 15 % of the mean; the four-input variant adds a triangular mi

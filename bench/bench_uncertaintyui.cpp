@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Uncertainty dialog end to end, offscreen, on the granite tunnel example
 // with its starting spreads (sigci normal SD 15 %, GSI normal SD 5, mi normal
 // SD 10 %): Run pressed, 10,000 samples with the envelope band on 100 grid

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plot view's costs that the user feels: a full repaint of a large view and one
 // step of a sampler drag (the pending move worked out, then the repaint), both
 // well under a 60 Hz frame; and its outputs: picture files, the clipboard image,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One 2-D XY chart, drawn with QPainter into any paint device (widget, QImage,
 // printer). It is not a widget: its owner gives it an area and draws it with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Settings of one drawn axis and their resolution into a scale.
 // Each of min, max, step and decimals is explicit or automatic; automatic ones come

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Data of one chart layer: a number of sets, each with the same number of points,
 // each point with its own X and Y. Points start unset; an unset point is not drawn

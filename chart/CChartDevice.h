@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Device-dependent sizes for the chart layer. Lengths in the chart's settings are
 // pixels at 96 dpi and fonts are points; both are turned into pixels of the

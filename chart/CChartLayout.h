@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The chart laid out for one area at one resolution: the plot-area rectangle, the
 // resolved axis scales, their ticks and the data<->pixel maps. Drawing and every

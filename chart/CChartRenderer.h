@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Paints a chart with a layout. It only reads: every position comes from the
 // layout's maps and ticks, every length from ChartMetrics.

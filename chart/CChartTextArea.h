@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A box of text lines anchored at a point in data coordinates (the main layer's).
 // The box's corner sits on the anchor, below-right or above-left of it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A widget that shows one CChart2D filling its client area, for dialogs that want
 // a chart as a child control (the lab data fit chart). The plot view does not use

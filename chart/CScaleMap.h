@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Linear map between a data interval and a pixel interval, after Qwt's QwtScaleMap.
 // The factor is cached; a y axis is flipped by giving the pixel interval bottom-first.

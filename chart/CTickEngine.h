@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pure tick engine: span and step budget in, bounds, step and label decimals out.
 // No Qt, no painter, so it is tested on its own.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How one data set is drawn. Widths and sizes are pixels at 96 dpi and scale with
 // the resolution of the device drawn into.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Fixed lengths of the chart frame at one resolution, shared by layout and drawing
 // so the two always agree. Lengths are pixels at 96 dpi times the resolution's scale.

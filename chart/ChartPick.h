@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A pixel mapped to data, and whether the pixel lies inside the plot area.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Resolved scale of one axis: what the tick engine returns and the painter reads.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a laboratory test is marked wherever tests are drawn (the lab data
 // dialog's chart and the plots of an analysis): a filled square 7 pixels across,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // report, compute and envelope: the numbers of one analysis.
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // batch: a table of units analysed row by row, the results written as CSV,
 // JSON or a workbook, and optionally each analysed unit as a document and a
 // figure, and all of them in one comparison figure. CSV and JSON results are

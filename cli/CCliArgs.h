@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Options of one quarzel-cli command, parsed with CLI11: positional words,
 // "--name value" and "--name=value" pairs and bare "--flag"s, "--" ending the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The printer of a page printed to PDF by the command-line tool: a sheet of
 // paper with no unprintable border, turned as the page setup asks.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The commands of quarzel-cli. Each takes the words after the command name and
 // returns the exit status: 0 done, 1 a file or computation failed, 2 usage error.

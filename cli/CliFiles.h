@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How every quarzel-cli command names, reads and writes its files, in one
 // place: "-" is standard input as an input and standard output as an output;

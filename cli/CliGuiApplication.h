@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Qt application the picture and page commands draw with: a GUI application
 // (for the fonts) on the offscreen platform unless the caller chose one, so no

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // modulus and gsi: the estimates an engineer checks an analysis against.
 
 #include <string>

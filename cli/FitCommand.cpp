@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // fit: mi and sigci fitted to the test pairs of a laboratory file.
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // fit LABFILE --into DOC.qzl --out OUT.qzl [--convert]: the lab data dialog's
 // Import and Apply for batch work. The laboratory file's pairs become the
 // document's laboratory data, mi and sigci are fitted to them and stored

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The options that say which view of an analysis a picture or a workbook is
 // made from: --plot principal|shear|both, --mc (the Mohr-Coulomb line) and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // print: the page Print lays out, printed to a PDF file. The paper is the one
 // --paper names (any of Page Setup's list), else the one chosen in Page Setup,
 // else the locale's (Letter or A4); the margins and orientation those of a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // render: the picture of an analysis as a PNG, JPEG, BMP, SVG or PDF file (by
 // the output's extension), a plot scene laid out at the picture's size and
 // drawn by the same routine that paints the screen, with the default display

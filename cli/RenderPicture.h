@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pictures quarzel-cli draws, as render draws them: one analysis's plots,
 // or the comparison of several, laid out at the size given on a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // report ... --out REPORT.pdf|.odt|.html: the analysis report of one or more
 // documents, and the report of a batch's units. Built with the desktop
 // libraries only (the plots are the plot scene's).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The analysis report of quarzel-cli (report --out, batch --report), built with
 // the desktop libraries only.

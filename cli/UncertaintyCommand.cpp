@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // uncertainty: the results table of a sampled run over one analysis.
 
 #include <climits>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // xlsx: the workbook the Excel command of a plot view writes, for the view
 // given by --plot, --mc and --points, saved at --out.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quarzel-cli: batch work on Quarzel analyses without the desktop application.
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -DSOURCE_DIR=<root> [-DSTAMP=<file>] -P CheckIncludes.cmake
 # Fails, naming each file, when a quoted include of a source or header
 # under the root climbs with "..", names a header by its bare name, or does not

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian packages: `cmake --build <build dir> --target package` (or cpack in
 # the build dir) turns what `cmake --install` installs, under /usr, into
 # quarzel_<version>_<arch>.deb and python3-quarzel_<version>_<arch>.deb. dpkg-shlibdeps (dpkg-dev) finds the libraries

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Numeric command identifiers: the program's own commands and the standard
 // document, edit, window and help commands they sit beside.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every command of the program in one table: its id, menu text, status-bar
 // prompt, tool tip, icon, shortcut, whether it carries a check mark and which

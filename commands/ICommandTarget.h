@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What handles commands: the application, the main window, the active document,
 // the active plot view or the side bar. The command actions ask the row's target

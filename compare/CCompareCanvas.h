@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The widget that shows a comparison scene: it lays the scene out at its own
 // size and logical resolution and paints it. Nothing else.

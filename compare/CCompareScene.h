@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The picture that compares analyses, for any device: the failure envelopes of
 // every analysis on shared axes, as major against minor principal stress and as

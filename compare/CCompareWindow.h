@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Compare Open Analyses": one window with the comparison scene of the
 // analyses it is given. It observes each of their documents, so every change

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The picture of a comparison for the clipboard and the picture files: a
 // scene of its own with the same analyses, laid out at the scene's size and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The line of each analysis in a comparison. Colours step through four
 // lightness levels (about 30, 85, 125 and 170 of 255 in grey), and the dash

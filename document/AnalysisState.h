@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The whole of an analysis as one value: the model (inputs, results, unit
 // system, application, laboratory tests) and the project title. The document

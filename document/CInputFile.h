@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A file opened for reading by the document and laboratory-data readers.
 // Only a regular file is opened: a folder, a device (/dev/zero), a FIFO or a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Line-by-line reading of a text stream as the document reader sees it: a line
 // ends at a line feed or at a carriage return plus line feed, the last line

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One open analysis: the model and the project title. The document holds no
 // widgets; the desktop shell wraps it with its views and commands. Whoever

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a read document holds that an analysis cannot: the reader reads by
 // position and keeps whatever parses, so a file of another kind, or one edited

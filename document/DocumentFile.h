@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The ".qzl" document file: twelve labelled lines and one line per laboratory
 // test. Writing is exact to the byte; reading is positional (labels are never

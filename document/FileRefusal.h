@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The reason the readers and the safe writer give for a path that is not a
 // regular file: the system's text for a folder, ours for anything else

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the unit system of the last closed document is remembered. The desktop
 // application backs it with its settings store; tools and tests may pass none.

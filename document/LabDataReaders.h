@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Readers of laboratory triaxial data files for the lab data dialog's Import
 // button and the command-line tool: Corevex triaxial exports (".cvx"),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One laboratory file read with the reader its extension chooses, as the
 // command-line tool and the Python module read one: a Corevex file's unit

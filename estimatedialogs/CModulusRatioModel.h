@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The modulus-ratio table (estimates/ModulusRatioTable.h) for a table view:
 // one row a rock with its published MR, then its class, group and texture. A rock

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Quantified GSI": GSI = 1.5 JCond89 + RQD/2 (Hoek, Carter and Diederichs
 // 2013), with the joint-condition rating JCond89 built from the five RMR89

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Rock Mass Modulus": the program's Em of one analysis beside the simplified
 // and generalised estimates of Hoek and Diederichs (2006), in the analysis's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The published sources of the estimates, short (as named under each result)
 // and in full (as listed at the end of the copied text). UTF-8.

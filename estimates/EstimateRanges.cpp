@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "estimates/EstimateRanges.h"
 
 #include "model/CNumericLocale.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The values a user may enter for the inputs of the modulus and GSI
 // estimates, checked with the same words the side bar uses for its own

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The modulus and quantified-GSI estimates as text: what Copy puts on the
 // clipboard and what the command line prints. Tab-separated sections in the

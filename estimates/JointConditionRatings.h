@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The joint-condition rating of the Rock Mass Rating system, RMR89
 // (Bieniawski 1989, guidelines for the classification of discontinuity

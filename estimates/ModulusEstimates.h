@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Estimates of the rock-mass deformation modulus beside the program's own Em:
 // the simplified and generalised equations of Hoek and Diederichs (2006),

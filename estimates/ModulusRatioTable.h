@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Typical modulus ratios MR = Ei / sigci of intact rock by rock type, for
 // estimating the intact modulus Ei = MR * sigci where no laboratory modulus

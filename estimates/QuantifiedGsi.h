@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Quantified GSI of Hoek, Carter and Diederichs (2013), "Quantification of the
 // Geological Strength Index chart": the chart's joint-condition axis scaled by

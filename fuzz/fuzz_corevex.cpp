@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Corevex reader on arbitrary bytes; the first byte also picks the document's
 // unit system, including values outside 0..2.
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command-line distribution syntax on arbitrary text: the first byte picks
 // the input and an analysis value, the rest is the text. Whatever parses must
 // sample inside the input's valid range.

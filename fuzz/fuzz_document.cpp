@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the document reader and writes the result back.
 #include <cstddef>
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Laboratory lines of a document file, read for import, on arbitrary bytes.
 #include <cstddef>
 #include <cstdint>

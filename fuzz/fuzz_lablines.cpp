@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Laboratory lines of a document against the scan format itself: every line
 // of the input must be kept exactly when sscanf's "%d %lg %lg" keeps it, with
 // the same values bit for bit.

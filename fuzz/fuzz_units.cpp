@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The units table reader and the results writers on arbitrary bytes: every
 // row read is written as CSV and JSON, and no row may claim more fields than
 // the bytes could hold.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Calculate mi, sigci from Lab Data": the triaxial tests of one document in a
 // grid, mi and sigci of intact rock fitted to them after every change, a chart

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lab data dialog's Import button: the file, the reader of its kind, the
 // units question for Corevex files, and the messages of a failed import.
 #include <QDir>

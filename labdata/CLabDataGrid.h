@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The lab data grid: a table view over CLabDataTable with a fixed header row
 // and column (the view's headers, the corner reading " # "), centred cells,

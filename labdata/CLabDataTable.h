@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The contents of the lab data grid: one row per triaxial test with two text
 // cells, sig3 and sig1, and a check "Use": whether the fit uses the test. A

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The lab data dialog's chart: the tests as blue points (hollow when left out
 // of the fit), the fitted intact-rock envelope (s = 1, a = 0.5) in red from its

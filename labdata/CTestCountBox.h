@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Number of Tests": a read-only count with arrows that step it by one between
 // 0 and 10000. The box only shows the count and reports the arrows' steps;

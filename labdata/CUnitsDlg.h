@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Units": asks what to do with a Corevex file whose stress unit differs from
 // the document's unit system. Two choices, the first preselected, and an OK

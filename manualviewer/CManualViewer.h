@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A window that shows one manual (a PDF file) with Qt PDF: the manual's
 // bookmarks in a side tree, the pages, page navigation, zoom, a text search

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Everything a user gives an analysis, as one value: the four classification
 // inputs, the unit system, the application with its unit weight and height,

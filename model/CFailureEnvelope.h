@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Hoek-Brown failure envelope sampled from the tensile strength up to a confining
 // stress, in both stress spaces (principal stresses and normal/shear on the plane).

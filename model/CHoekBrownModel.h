@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One rock-mass analysis with the generalised Hoek-Brown criterion
 // (Hoek, Carranza-Torres and Corkum, "Hoek-Brown failure criterion - 2002 edition").

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fit of the intact-rock constants mi and sigci to triaxial test pairs.
 //
 // The intact-rock criterion (s = 1, a = 0.5) in its linear-in-data form

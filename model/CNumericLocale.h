@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Numbers in files and on the clipboard are written and read in the C locale,
 // whatever locale the process runs in (a Qt application adopts the user's

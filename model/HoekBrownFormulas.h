@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The closed-form formulas of an analysis, each written once: CHoekBrownModel
 // computes with them, and the batch kernel, which analyses many units without

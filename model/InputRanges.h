@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The values a user may enter for the inputs of an analysis, and the texts
 // that say so. The side bar checks what is typed against these ranges, and

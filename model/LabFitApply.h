@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Storing a laboratory fit of mi and sigci in an analysis: the rules the lab
 // data dialog's Apply and OK follow, and quarzel-cli fit --into with them.

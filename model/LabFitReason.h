@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The laboratory fit of mi and sigci with the reason it cannot run, in the
 // words the command-line tool and the Python module report it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The statistics of a laboratory fit of mi and sigci, as an engineer reports
 // them beside the fit: how well the criterion fits the tests and how sure the

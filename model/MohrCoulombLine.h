@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A straight Mohr-Coulomb strength line: tau = c + sigN tan(phi), or in principal
 // stresses sig1 = 2 c cos(phi) / (1 - sin(phi)) + sig3 (1 + sin(phi)) / (1 - sin(phi)).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Quantiles of Student's t distribution, for the confidence ranges of fits.
 

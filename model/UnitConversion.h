@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Converting an analysis from one unit system to another, for a change of the
 // stress units that keeps the user's values (the side bar's Project Settings,

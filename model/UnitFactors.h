@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one table of stress-unit factors: the model turns sigci into MPa for the
 // modulus rule and the modulus back into the stress unit with it, and the lab-data

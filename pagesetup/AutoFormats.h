@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Named sets of margins: the seven built-in auto-formats, always first in the
 // list, and the values of a format the user saved. Plain C++, no Qt.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Asks for the name of a new margin auto-format. OK closes the dialog only when a
 // name has been typed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The user's margin auto-formats, kept in the maker's shared settings: one key
 // per format under "MarginsAutoFormats", holding "portrait" (4 bytes) and "top",

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The page rules: the application's page layout for the run, the printer it is
 // taken from, and the operations that bring margins, orientation and the

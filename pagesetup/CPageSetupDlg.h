@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Page Setup: margins (typed, stepped or from a named auto-format), paper,
 // orientation and display units of the printed page. The paper list offers the

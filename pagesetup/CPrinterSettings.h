@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The page setup's view of a QPrinter: paper size, orientation and the
 // unprintable border (the full page against its paintable rectangle), the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application's printer settings as the page setup sees them: the paper and
 // its unprintable border, the orientation, and the paper sizes the user may

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The printed page: the paper, the printer's unprintable offsets, the orientation,
 // the units the user sees and the four margins. Every length is in inches,

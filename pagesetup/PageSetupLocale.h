@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the user's locale says about printed pages: the units margins are shown
 // in and the paper a printer-less setup prints on.

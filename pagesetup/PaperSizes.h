@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The paper sizes Page Setup offers, and how a size is named and remembered.
 // The list is every size QPageSize knows by name (not Custom), Letter and A4

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the plots go on a printed page: the printable area inside the margins in
 // screen pixels (the logical units the page is drawn in) and in printer pixels,

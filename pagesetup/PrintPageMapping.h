@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Puts a printed page's mapping on a painter: the logical window is the
 // printable area in screen pixels, the viewport its place on the printer.

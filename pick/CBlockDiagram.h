@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A block of rock drawn in cabinet projection: the front face seen square on, the
 // top and right faces receding up and to the right at half scale. Patterns (joints,

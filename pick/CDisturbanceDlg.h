@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Disturbance Factor D": typical excavation cases of tunnels or of slopes, each with
 // a picture, a description and a latching button carrying its D. Pressing a case sets

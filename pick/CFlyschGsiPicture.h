@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The "Flysch" GSI chart for heterogeneous, layered rock masses, 756 x 437 pixels:
 // four composition rows (types A to H) against five surface-condition columns, the

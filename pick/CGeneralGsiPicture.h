@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The "General" GSI chart for jointed, blocky rock masses, 542 x 530 pixels: six
 // structure rows against five surface-condition columns, with the iso-GSI lines of

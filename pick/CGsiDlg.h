@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Pick GSI Value": a GSI chart to click on (CGsiPlacer), sized to its picture.
 // Set the value before running it; after OK, Gsi() is the chosen value, 1 to 100.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The GSI chart pictures, drawn by our own code from the chart records the picker
 // uses, at the records' pixel geometry.

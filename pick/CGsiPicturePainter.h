@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The drawing pieces both GSI chart pictures share: the palette and fonts, grid
 // lines on whole pixels, text fitted into a box, the surface-condition headings with

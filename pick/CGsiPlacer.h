@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The body of the "Pick GSI Value" dialog: one of the GSI chart pictures, with the
 // chart list, the "GSI Selection:" edit and the OK button placed over its heading.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Intact Uniaxial Compressive Strength": seven strength grades with the field
 // estimate of each (how a specimen behaves under a geological hammer or a pocket

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Pick Mi Value": the typical mi of 42 rock types, narrowed by rock class and
 // texture. A row's mi goes into the edit, which may also be typed into; OK returns

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A dialog's number field: an edit with spin arrows beside it, and the check of
 // what was typed against the field's range when the dialog reads it.

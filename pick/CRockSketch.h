@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The small sketch of a rock mass beside each row of the GSI charts: block diagrams
 // of jointed and layered rock, and a heap of pieces for disintegrated rock. Drawn

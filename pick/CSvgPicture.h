@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A fixed-size picture drawn from an SVG resource each time it paints, so it stays
 // sharp at any device pixel ratio.

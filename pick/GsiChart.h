@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One Geological Strength Index chart as the picker uses it: the field of iso-GSI
 // lines in its picture, the lines themselves, the cells where GSI does not apply,

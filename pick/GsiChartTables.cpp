@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two GSI charts' records. The coordinates fit the pictures CGsiPicture draws
 // (542 x 530 and 756 x 437 pixels).
 #include "pick/GsiChart.h"

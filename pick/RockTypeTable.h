@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The typical intact-rock constant mi of 42 rock types with its spread, and a view
 // of them filtered by rock class and texture and sorted by name. Plain data: no Qt.

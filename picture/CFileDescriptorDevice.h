@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A write-only QIODevice over an open file descriptor that keeps the system's
 // reason when a write fails. QFile returns the short count of a write that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The picture commands for anything that draws itself: Copy puts the picture
 // on the clipboard as an image, Export Image File asks for a file and writes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Picture Size": asks Export Image File for the size of the picture. The
 // view's size (preselected the first time), a width and height in pixels, or a

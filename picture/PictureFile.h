@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pictures as files: any drawing of a known size written as JPEG, Windows
 // Bitmap, PNG, SVG or PDF, the format chosen by the file's extension in lower

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The size of an exported picture: the view's own, a width and height in
 // pixels, or a width in millimetres at a resolution for print with the height

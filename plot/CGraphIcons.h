@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The graph icons painted on the charts: a triaxial test beside the principal
 // stress plot and a shear test beside the normal-shear plot, 48 x 48 pixels on a

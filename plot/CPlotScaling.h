@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Axis fitting for the plot view's charts, kept apart from the widget so that it is
 // tested on a bare CChart2D: the extents the envelopes need, one data unit the same

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The picture of one analysis, for any device: the failure envelopes as major
 // against minor principal stress and as shear against normal stress, on one

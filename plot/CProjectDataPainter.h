@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the charts do not draw: the project title, the white box of inputs and
 // results, and the graph icons. Positions are pixels of the view (the charts are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "plot/CStressSampler.h"
 
 #include "settings/DisplaySettings.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The stress samplers of one plot view: a vertical sample line on each chart with a
 // readout of the envelope where the line crosses it, dragged along the minor

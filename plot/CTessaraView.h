@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The plot view: the widget that shows one analysis's plot scene on the screen.
 // It owns the scene, lays it out at its own size and resolution, paints it, and

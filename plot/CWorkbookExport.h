@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The spreadsheet export of a plot view: the analysis with the tables and
 // charts of the plots the view shows, written as an .xlsx workbook where the

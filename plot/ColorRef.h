@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Settings keep colours as Windows colour values: red + 256*green + 65536*blue.
 #include <QColor>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The laboratory tests of an analysis as the plot scene marks them: each test
 // (sig3, sig1) as a point on the principal chart, and as its Mohr circle on the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The data range one chart of the plot view must show: X from xMin to xMax, Y from
 // 0 to yMax (every range starts at 0), and the plot area's width over its height in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The zooms made with the mouse on one chart of the plot view, worked out as data
 // windows from the chart's current layout: the rectangle dragged over its plot

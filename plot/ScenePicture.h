@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The picture of a plot scene for the clipboard and the picture files: a copy
 // of the scene, laid out as it is, drawn at its size and resolution. The scene

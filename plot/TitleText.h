@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The project title as text to show. A document keeps its title as the bytes its
 // file holds; files written by older programs hold it in an 8-bit code page.

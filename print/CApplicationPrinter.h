@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application's printer for the run: one QPrinter, the page setup's view of
 // it, the page rules holding the run's page layout, and the user's margin

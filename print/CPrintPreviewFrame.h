@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The print preview window: a bar of buttons ("&Print...", "Page Set&up...",
 // "Zoom &In", "Zoom &Out", "&Close") over the preview of the page. The page is

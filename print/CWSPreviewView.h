@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pages of a print preview, drawn off screen and shown in one step (the
 // preview widget renders its pages into pictures), with the preview's context

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A one-page PDF document made in memory, so that it can be written to its file
 // through the safe writer (a temporary file renamed over the target; read-only

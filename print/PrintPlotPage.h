@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One printed page of a plot: the charts, the title, the project-data box and the
 // graph icons of what a view shows, inside the margins of the page layout.

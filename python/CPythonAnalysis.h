@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One analysis as the Python module holds it: the model and title built from
 // the arguments of quarzel.Analysis, or read from a file, with the values of

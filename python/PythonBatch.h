@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // quarzel.analyse and quarzel.analyse_table: many units at once through the
 // batch kernel (batch/UnitAnalysis.h), on NumPy arrays, with the interpreter

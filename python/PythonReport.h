@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // quarzel.report: the analysis report, written by quarzel-cli report --out.
 // The module itself stays free of Qt (the plots are drawn by the plot scene,

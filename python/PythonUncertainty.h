@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // quarzel.uncertainty: a Monte Carlo or Latin hypercube run over one analysis
 // with the distributions written as quarzel-cli writes them ("normal:SD",

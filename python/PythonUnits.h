@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // quarzel.read_units: a table of units read as quarzel-cli batch reads it,
 // returned as a dict of columns.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Python module "quarzel": the same core as the desktop program and
 // quarzel-cli, for scripts and notebooks. Bad arguments raise ValueError with
 // the side bar's words (TypeError for an argument of the wrong type); files

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A whole-number argument as a Python caller gave it: any int, however large.
 // Counts are checked against their ranges with the caller's own digits in the

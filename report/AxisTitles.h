@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The axis titles of the two plots, with the stress unit of the analysis: the
 // plot's charts and the spreadsheet's charts show the same words.

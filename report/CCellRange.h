@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A rectangle of worksheet cells, 1-based like a spreadsheet's own rows and
 // columns, and the A1-style names that address it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A device-independent bitmap as the picture export builds it: the 40-byte
 // BITMAPINFOHEADER fields, then 24-bit pixel rows stored bottom-up (row 0 is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The spreadsheet driver of the data report. It knows cells, blocks of numbers
 // and scatter charts, and nothing of rock mechanics; the workbook layout

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "report/CRecordingExcelReport.h"
 
 void CRecordingExcelReport::Store(const CCellRange& range, const RecordedCell& cell, const char* what) {

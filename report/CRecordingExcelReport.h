@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A spreadsheet driver that keeps what it is asked to write, for tests of the
 // workbook layout: the cells with their texts or numbers, the blocks, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The spreadsheet driver that writes an .xlsx workbook with libxlsxwriter: one
 // worksheet "Sheet1" holding every cell and chart. Nothing reaches the disk

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the two plots go in a picture: the principal chart on the left with
 // kPrincipalChartShare of the width and the normal-shear chart beside it, or one

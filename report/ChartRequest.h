@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a chart operation of the spreadsheet driver is asked for, and the chart a
 // driver draws from it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The workbook of the data report: the values of one analysis cell by cell,
 // then the laboratory tests and the failure envelopes of the charts shown, each

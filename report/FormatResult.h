@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The number display rule shared by the side bar's result fields and the plot's
 // project-data box. Pure functions, no Qt; numbers are formatted in the C locale.

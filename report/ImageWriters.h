@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Picture files of the plots, written from a 24-bit bottom-up DIB: JPEG
 // through libjpeg, and Windows BMP by our own writer. Both write to an open

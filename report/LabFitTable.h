@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The statistics of a laboratory fit as rows of named values: one home for
 // how quarzel-cli fit prints them (text, CSV, JSON) and how the workbook's lab

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A rectangle in whole pixels: its top-left corner and its size, y downward. The
 // charts of a picture, the viewport and charts of a printed page and the areas

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Snapshot of one analysis for the Copy Data text and the spreadsheet export.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The results of an analysis and how each is shown: one table that the side bar,
 // the plot's project-data box, the comparison table, the uncertainty table and

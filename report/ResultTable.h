@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Results as machine-readable text, for scripts: CSV and JSON of named values
 // with their units. One home for how every front end writes them (the command

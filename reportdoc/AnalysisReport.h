@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The analysis report: a document to hand in, for one analysis or several, as
 // PDF, ODF text (.odt) or one self-contained HTML file.

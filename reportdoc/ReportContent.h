@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The report as a list of blocks (headings, paragraphs, tables, figures,
 // images) that each format writes in its own way: the PDF pages, the ODF text

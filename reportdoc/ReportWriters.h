@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The three formats of a report's blocks, as bytes.
 //   PdfReport   pages of the paper (portrait, 20 mm margins) with page numbers,

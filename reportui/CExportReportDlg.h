@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Export Report": the format (PDF, ODF text, HTML), what the report includes
 // (the laboratory section, the modulus estimates, the uncertainty section),

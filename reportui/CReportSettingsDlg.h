@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Report Settings": who the reports are by (author, company, project number)
 // and an optional logo image, chosen through the installed IUserInteraction

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The logo of the report settings: an image file read whole and checked
 // before it is kept, so the store never holds a file no report can show,

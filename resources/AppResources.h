@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Our compiled resources (the artwork of the shell and the plot, the desktop files)
 // live in a static library, whose resource initialiser the linker may drop: call

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Values fixed when the program is built (CMake cache variables and the project
 // version), read through functions so that only one file depends on them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small accessor for per-user settings stored as raw binary values of a fixed
 // size, in the manner of a registry key. Paths are written registry style,

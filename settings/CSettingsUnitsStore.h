@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Remembers the unit system of the last closed document as "Units Type" under
 // the application's settings key: four raw bytes, little-endian.

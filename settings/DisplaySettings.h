@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How plots look and results are formatted. The user's settings, not a project's:
 // the application object holds one record for the whole run, loads it at start

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Who a report is by, as File > Report Settings keeps it under the settings
 // key: the author, the company, the project number and an optional logo.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The side bar form: every input and result of the analysis whose plot view was
 // activated last. It writes the inputs into the document's model, reads the

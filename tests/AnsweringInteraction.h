@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Answers the user's questions for a test and keeps what was asked: the
 // messages, the questions whether to save, the save dialogs' requests, the

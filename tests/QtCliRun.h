@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // quarzel-cli run as a script runs it, for the Qt tests of its picture and page
 // commands: no display and no platform chosen, so the command must choose

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Floating-point comparisons for the Qt tests, with both values in the message.
 #include <QString>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared numeric assertions: compare against a published or analytic value
 // with a stated relative tolerance.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The user a test running as root drops to when it needs the permission rules
 // (root may write a read-only file): "nobody", or 65534 where it has no entry.

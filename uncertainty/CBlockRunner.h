@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs a fixed number of work blocks on worker threads. Threads take the next
 // free block as they become idle, so which thread runs a block varies; callers

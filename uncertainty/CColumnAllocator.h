@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Storage for one value per sample of a run (SampleColumn). A run writes
 // every element of a column itself, so the elements are left uninitialised:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The failure envelope of one sample, from its Hoek-Brown constants alone:
 // sig1 over sig3, and the shear strength at a given normal stress. Light

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared between a run and whoever waits for it: a cancel request and the
 // progress so far. Every member may be used from any thread.

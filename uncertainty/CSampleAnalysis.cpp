@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "uncertainty/CSampleAnalysis.h"
 
 // A model of its own with the analysis's unit system; everything else it needs

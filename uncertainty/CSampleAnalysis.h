@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One analysis per sample, applied as the side bar applies one: the sampled
 // sigci, GSI, mi and D with the document's unit system, application, sig3max

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One input's distribution made ready for sampling on its sampling interval
 // (the valid range, cut to MIN..MAX where the distribution has bounds).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Counter-based random numbers: each value is a pure function of (seed,
 // sample index, dimension, stream), so a sample's numbers do not depend on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Distributions as the command line states them, one word per input:
 //   fixed                      the analysis value

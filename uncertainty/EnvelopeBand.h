@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The spread of the failure envelope over the samples of a run: the 5, 50 and
 // 95 % fractiles of sig1 at fixed sig3, and of tau at fixed sigN.

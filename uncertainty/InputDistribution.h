@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How one input of an analysis scatters, with the parameters as an engineer
 // states them. Whatever the distribution, a run samples it only inside the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Latin hypercube sampling (McKay, Beckman and Conover, 1979): for each
 // dimension a random permutation of the n strata, sample i taking stratum

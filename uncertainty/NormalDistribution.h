@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The standard normal distribution: its distribution function, the upper tail
 // and the inverse.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The results table of a run as text: CSV for files, tab-separated for the
 // clipboard and the terminal.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Summaries of one quantity over the samples of a run. Every sum runs over the
 // samples in index order, so a summary depends only on the values, never on

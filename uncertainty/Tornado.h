@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One-at-a-time sensitivity: each varied input moves to its own 5 % and 95 %
 // fractiles (of its distribution as sampled, truncation included) while the

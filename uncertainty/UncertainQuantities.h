@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The four classification inputs a run varies, with the ranges the side bar
 // accepts for them, and the ten results it summarises, named as the side bar

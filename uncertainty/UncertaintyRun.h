@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A Monte Carlo or Latin hypercube run over one analysis: each sample draws
 // sigci, GSI, mi and D from their distributions and runs the analysis as the

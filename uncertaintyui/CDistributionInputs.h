@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The grid of the four inputs' distributions in the uncertainty dialog: per
 // input a kind (fixed, normal, truncated normal, lognormal, uniform,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The envelope band of a run over the analysis's own envelope, in both stress
 // spaces: sig1 over sig3 and tau over sigN. The samples' 5 to 95 % range is a

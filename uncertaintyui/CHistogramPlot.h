@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The histogram of one output of a run: bars as shares of the samples, the
 // 5, 50 and 95 % fractiles as vertical lines labelled at the top, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A legend box for the uncertainty plots: one row per entry, a sample of the
 // line (or a filled swatch) and its label, in the chart's font at the chart's

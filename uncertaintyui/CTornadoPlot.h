@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tornado of one output: a bar per varied input, widest first, from the
 // output with that input at its 5 % fractile to the output with it at its

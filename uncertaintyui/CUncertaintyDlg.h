@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Uncertainty": the four inputs of the analysis with their distributions,
 // the size, seed and method of a sampled run, Run with a progress bar and

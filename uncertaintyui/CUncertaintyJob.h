@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One uncertainty study at a time on a thread of its own, so that the dialog
 // that started it stays responsive: progress is polled, Cancel stops it within

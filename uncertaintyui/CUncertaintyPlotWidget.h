@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A widget that shows one of the uncertainty plots filling its area. It only
 // forwards paint events to a drawing function, the same one a picture file or

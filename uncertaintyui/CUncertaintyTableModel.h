@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The results table of a run for a QTableView: one row per output (mb, s, a,
 // c, phi, sigt, sigc, sigcm, Em, sig3max) with its unit, columns mean, SD,

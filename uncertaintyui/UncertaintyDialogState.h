@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the uncertainty dialog holds for one document during a session: the
 // four inputs' distributions, the size, seed and method of the run, and the

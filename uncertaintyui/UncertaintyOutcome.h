@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Everything the uncertainty dialog shows of one run: the run itself, the rank
 // correlations of every input with every output and the tornado of every

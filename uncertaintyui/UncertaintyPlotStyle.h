@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the uncertainty plots share: their colours, the names and titles of
 // the outputs, number texts, and the pieces each plot draws around its chart

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A push button showing a colour; clicking it opens the colour chooser on that
 // colour, and a colour accepted there becomes the button's and is announced.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The user's questions put to the desktop: message boxes, the save dialog,
 // and the desktop's opener and its list of programs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Up/down arrows that step a real number shown in a buddy QLineEdit. The value
 // lives in the buddy's text: every step reads the text, adds or subtracts one

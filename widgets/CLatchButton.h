@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A push button that latches: every click flips it between pressed and released,
 // and it draws itself sunken while pressed. The state flips before the clicked

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Asks the user where to write a file: the save dialog of the outputs (pictures,
 // workbooks), put to the installed IUserInteraction.

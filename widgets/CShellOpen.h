@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Opens a file or a web address with the user's preferred program (the shell's
 // "open" verb). The desktop is asked first whether any program takes the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The user's own folder of analyses, "Quarzel" in the documents folder, and
 // the rule every save dialog follows: never propose a folder the user cannot

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Modal messages the user must see. Every message of the shell and the side bar
 // goes through here to the installed IUserInteraction (a message box, or a

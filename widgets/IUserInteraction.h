@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Everything the program asks of the user or of the desktop outside its own
 // windows: a message, the question whether to save a change, where to write a

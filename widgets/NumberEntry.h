@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Numbers the user types into the side bar and the dialogs, read in the C locale
 // whatever the user's locale is, and the message that names a field and its range

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the dialogs remember from one use to the next for the rest of the
 // program run. The application owns one; each dialog that remembers is given

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File > Batch Analysis in the shell: the table chosen through the installed
 // interaction opens into a window of its own, and Open Selected as Analyses
 // makes each selected analysed unit a document as File > New would, with the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command table's actions: ids, texts, states and routing to the target,
 // shown with the plot view's commands.
 #include "tests/plot/PlotViewFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own command line: what each argument list asks for, and the
 // built program answering --help and --version on the terminal without a
 // display, then starting as a first run would (the startup check).

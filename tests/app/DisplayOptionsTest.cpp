@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Display Options and Grayscale: every change shows at once in every open plot
 // and in the side bar while the dialog is open, Cancel puts everything back,
 // Restore Defaults touches only the current mode's colours, the font chooser and

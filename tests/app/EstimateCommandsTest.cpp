@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The estimate commands and the comparison window in the running shell:
 // Quantified GSI writes into the side bar as a picked GSI does, Rock Mass
 // Modulus reads the active analysis, and Compare Open Analyses follows the

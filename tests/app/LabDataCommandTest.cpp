@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Use Lab Data through the main window, offscreen: the command's place and
 // state, the dialog on the active document, Apply reaching the side bar and
 // the views, and Cancel after an import that switched the unit system.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop shell end to end, offscreen: start-up with and without a file,
 // documents and windows, saving and opening through the commands, command
 // states, the side bar, Project Settings and what is remembered at exit.

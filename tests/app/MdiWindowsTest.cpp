@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Document windows in the workspace, offscreen: the size a window gets when it is
 // created, what Cascade and Tile leave, and the main window's caption.
 #include <QMdiArea>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The side bar's pick buttons in the running shell, offscreen: each opens its dialog
 // over the main window with what the side bar holds, OK writes the chosen value into
 // the side bar and both plots follow, Cancel changes nothing, and what the latching

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Page Setup, Print and Print Preview through the main window on the
 // application's printer (PDF output here): one page written through the safe
 // writer, the preview following a page-setup change made from it, the view on

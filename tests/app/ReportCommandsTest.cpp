@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File > Report Settings and File > Export Report in the shell: the settings
 // kept for the next run, the export dialog's choices reaching the report job
 // (which analyses, what is included, the format, the path), the uncertainty

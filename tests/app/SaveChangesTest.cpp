@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Closing a changed analysis, offscreen: its window, File > Close and the exit
 // ask "Save changes to <name>?", and each answer does what it says. An analysis
 // nobody changed closes without a question.

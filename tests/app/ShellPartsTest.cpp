@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shell's smaller pieces: the About lines, the help file locations, the
 // recent-file list, the Project Settings dialog and the desktop registration.
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a shell test starts from: a settings store and a folder of its own,
 // the user's questions answered and the messages the program would show

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application as the shell tests start it: a settings store of the
 // test's own, no desktop registration, no splash unless asked for, and a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Uncertainty command in the shell: enabled with a document, the dialog on
 // the active document's analysis, its state remembered per open document for
 // the session, and forgotten when the document closes.

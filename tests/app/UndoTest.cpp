@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Undo and Redo in the running shell, offscreen: every change to an analysis is
 // one step, named in the Edit menu; undo gives the analysis back to the last
 // bit and redo the change again. The question at closing and the [*] mark of

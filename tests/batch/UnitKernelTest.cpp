@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The batch kernel against the analysis itself: every row of a table of inputs
 // (all four applications, the three unit systems, the edges of the ranges,
 // -0, refusals of each kind) analysed by AnalyseUnit and by AnalyseUnits on

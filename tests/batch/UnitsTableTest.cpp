@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The units table: ordinary and hostile tables read as the batch reads them,
 // and the results written back.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Batch Analysis window on its own: a table read off the interface thread
 // shows every row with its results in the side bar's formats and refused rows
 // with their reasons; it sorts, exports what the batch writers write, hands

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Axis resolution: automatic and explicit min, max, step and decimals in every mix.
 #include "chart/CChartAxis.h"
 #include "chart/CTickEngine.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Chart data: unset points, bounds checks, styles and extents.
 #include "chart/CChartData.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart drawn and laid out: mapping agrees with the picture, with the plot area
 // and with the area and resolution drawn at; text areas, overlay, unset points and
 // unusable data.

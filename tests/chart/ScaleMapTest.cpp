@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scale map: exact data->pixel against hand-computed values, pixel->data->pixel
 // round trips, the y flip, and clean failure for what cannot be mapped.
 #include "chart/CScaleMap.h"

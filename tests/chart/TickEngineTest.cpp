@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tick engine: nice steps, step budgets, decimals, scales and ticks, including
 // spans that cannot be scaled.
 #include "chart/CTickEngine.h"

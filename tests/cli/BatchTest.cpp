@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quarzel-cli batch end to end: exit statuses, streams, the files it writes
 // beside the results, and the numbers against one analysis at a time.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs quarzel-cli as a script would, in a German locale (numbers must still
 // be written and read with a decimal point), and keeps what it said.

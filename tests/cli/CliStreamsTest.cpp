@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quarzel-cli as scripts use it: the option syntax, "-" for the standard
 // streams, --format for machines, names as bytes, and the refusals of
 // outputs that are inputs and of files that hold no usable analysis.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quarzel-cli end to end: the programme run as a script would run it.
 
 #include <gtest/gtest.h>

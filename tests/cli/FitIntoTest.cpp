@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quarzel-cli fit LABFILE --into DOC.qzl --out OUT.qzl: the pairs of a
 // laboratory file of each kind fitted and applied to a document, the units
 // question answered both ways, and every refusal leaving nothing written.

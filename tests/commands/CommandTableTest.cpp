@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules the command table and its lists keep: every command has one row with
 // its texts, every listed id has a row, every row is listed somewhere, the
 // toolbar's buttons have icons and no list has an empty group.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Analyses compared in one picture: envelopes of their own styles on shared
 // axes, the table, unit systems, the palette in grayscale, and a window that
 // follows its documents and copies and exports what it shows.

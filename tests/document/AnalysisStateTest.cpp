@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The analysis as one value: a snapshot compares to the last bit, including
 // what the document file rounds away, and the document takes one back whole
 // while its comparison with the file stays with the file.

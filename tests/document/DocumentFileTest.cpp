@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The document file: exact bytes written, positional reading, safe saving.
 
 #include <gtest/gtest.h>

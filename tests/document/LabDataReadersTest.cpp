@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Readers of laboratory data files: which lines count, which header is
 // accepted, when the unit question is asked and what each answer does.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The reference reading of a document's laboratory line for differential
 // checks (a unit test on generated lines, a fuzz target on arbitrary ones):

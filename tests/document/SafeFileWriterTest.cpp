@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving over existing files: what is refused, what is written in place, and
 // what the old file keeps (contents, permissions, owner, group, links).
 //

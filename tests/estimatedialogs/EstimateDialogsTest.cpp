@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Rock Mass Modulus and Quantified GSI dialogs on real models: what they
 // show for each choice, the side bar's words for refused input, the unit
 // system, the clipboard and the OK rules of the GSI.

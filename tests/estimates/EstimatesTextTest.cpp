@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The estimates as tab-separated text for the clipboard and the command line.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rock-mass modulus estimates of Hoek and Diederichs (2006) beside the model's Em.
 //
 // The paper gives its equations and curves but no worked numbers we could type

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The modulus-ratio table of Hoek and Diederichs (2006), Table 3.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Quantified GSI (Hoek, Carter and Diederichs 2013) and the RMR89 joint ratings
 // (Bieniawski 1989) it is built from.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lab data dialog against a real document: the fit and its results, Apply
 // and OK, Cancel, the chart, Mogi's line and the imports with their messages
 // and the units question.

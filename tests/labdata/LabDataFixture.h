@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared pieces of the lab data dialog tests: answers without a modal box
 // that record what the dialog asked, and short ways to set up a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lab data grid inside its dialog: the headers and cell values, the paste
 // rules (Paste button and Ctrl+V), the copy format, the grid's keys and the
 // row limit of a very large paste.

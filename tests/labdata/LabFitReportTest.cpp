@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lab data dialog's fit as an engineer reports it: the statistics block
 // and the band for known sets of tests, a test left out of the fit and taken
 // back, and mi fitted alone with sigci known.

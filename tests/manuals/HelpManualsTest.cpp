@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The build's manuals are where the Help menu looks: each help command finds
 // its PDF beside the program, never the on-line copy, and shows it in the
 // program's own viewer, one window per manual.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The manual renderer: a small manual with every kind of block goes through
 // the whole renderer, and the PDF is read back with poppler's pdftotext to
 // check what a reader would see: the contents, the page numbers, the text,

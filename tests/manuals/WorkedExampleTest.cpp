@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The figures of the technical note's worked example are the program's own:
 // every table the note marks with a check comment is compared, number by
 // number at the digits the note prints, with the output of quarzel-cli run

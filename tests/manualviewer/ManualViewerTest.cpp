@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The manual viewer on the three manuals the build makes: each opens with its
 // bookmarks, a bookmark and a search move to their pages, zoom changes the
 // zoom factor, print draws every page, the desktop's viewer is one command

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The analysis inputs as one value: the check every front end shares (its order
 // and its words) and the apply that owns the order the model takes them in.
 

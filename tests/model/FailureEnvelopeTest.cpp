@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Envelope points, the Mohr-Coulomb fit and the point evaluators of the default analysis.
 
 #include <gtest/gtest.h>

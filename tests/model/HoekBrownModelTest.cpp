@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The model's recomputation rules: derived constants, unit systems, applications, lab data.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The input ranges the side bar and quarzel-cli share: bounds, names, rule texts.
 
 #include <gtest/gtest.h>

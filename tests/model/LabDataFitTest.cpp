@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fit of mi and sigci to triaxial pairs.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Storing a laboratory fit: the values as displayed, the refusals and what
 // the analysis keeps.
 

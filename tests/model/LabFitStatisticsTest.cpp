@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Statistics of the laboratory fit, the t quantile, mi alone and tests left out.
 //
 // The pinned figures were computed apart from this code by

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Converting an analysis to another unit system: every value the user gave
 // keeps its meaning, and what the model computes from them follows.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reference statistics of laboratory fits, computed apart from Quarzel's code.
 
 Plain Python: the least-squares line of y = (sig1 - sig3)^2 on x = sig3 from

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Debian packages as a user gets them: CPack builds quarzel and
 // python3-quarzel from this build once, dpkg -x unpacks both into one scratch
 // root, and the installed programs and the Python module run from there on the

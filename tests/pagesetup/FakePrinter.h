@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A printer for the page rules: paper and unprintable offsets given for portrait,
 // turned as a real sheet turns when the orientation is landscape, and the paper

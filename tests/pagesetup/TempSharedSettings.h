@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The maker's shared settings in a temporary folder, with raw access to the INI
 // file behind them so that tests can plant and inspect stored bytes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Disturbance Factor D": the application shown, the cases latching and releasing,
 // the radios, the typed value's check, and the case remembered for the run.
 #include <QLineEdit>

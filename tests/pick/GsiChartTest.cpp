@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The GSI charts' records and the value at a picture point: exact line hits,
 // interpolation between neighbouring lines, the virtual lines beyond the first and
 // last line, cells where GSI does not apply, points outside the field, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Pick GSI Value": picking on both charts, the mark, the edit and its check, OK,
 // Enter and double click, switching charts, the tool tips and the dialog's size.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The GSI chart pictures: their size at any device pixel ratio, and iso-lines drawn
 // exactly where the picker's line ordinates put them.
 #include <QImage>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Intact Uniaxial Compressive Strength": captions and values per unit system, the
 // grades latching and releasing, the spin's minimum, the typed value's check, and the
 // grade remembered for the run whatever the value.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Pick Mi Value": the list as each filter leaves it, the radios' enabling, picking a
 // row, and OK's text-to-integer rule.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared pieces of the pick dialogs' tests: the messages the dialogs show, taken
 // instead of modal boxes (AnsweringInteraction), and typing into an edit.

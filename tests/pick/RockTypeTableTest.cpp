@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mi table's filtered view: which rows each filter finds and their order.
 #include <gtest/gtest.h>
 

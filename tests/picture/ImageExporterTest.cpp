@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture commands for any drawing: the save dialog's offer, what the user
 // is told, and the clipboard image.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Picture files: the format chosen by the extension, each format's size and
 // pixels, real text in the vector formats, and failed writes that keep the old file.
 #include <QDir>

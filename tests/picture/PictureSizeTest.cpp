@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The size of an exported picture: the view's, pixels, or millimetres at a
 // resolution with the view's aspect ratio; the limits and their refusals; the
 // choice remembered in the settings store; the size dialog showing the result

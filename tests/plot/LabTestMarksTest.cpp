@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The laboratory tests on the plots: a point per test on the principal chart,
 // the tests' Mohr circles on the normal-shear chart, both switched by the
 // display settings, drawn into every picture of the scene, taken in by Zoom

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A copy of the view's scene laid out for a printed page: what the view shows
 // (charts, overlay, zoom, samplers) at the page's own size and point count,
 // with the axes fitted anew and the view left exactly as it was.

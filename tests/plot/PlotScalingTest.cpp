@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Axis fitting on a bare chart: equal scale, its failure, tick equalising, the crop
 // at a tick mark, and the extents the envelopes need.
 #include "model/CHoekBrownModel.h"

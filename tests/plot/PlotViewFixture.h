@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A document, default display settings and a plot view of a given size, laid out
 // and plotted as the shell would after creating the view.

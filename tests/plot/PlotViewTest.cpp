@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plot view's layout, envelope data, axis rules (update hint, zoom, lock,
 // resize), equal scale, crop and shared tick steps.
 #include "tests/plot/PlotViewFixture.h"

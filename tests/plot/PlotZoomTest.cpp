@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The zoom rules on a bare chart: a dragged box as a data window, the wheel about
 // the cursor, its notches and factors, the limits that keep a window finite, the
 // fit of a window with and without equal scale, and the free axes' data fit.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The project title, the project-data box (texts, numbers, position) and the graph
 // icons with their grey copies.
 #include "tests/plot/PlotViewFixture.h"

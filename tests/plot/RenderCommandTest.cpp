@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quarzel-cli render end to end: exit codes, messages, the formats and the picture's size.
 #include <QFile>
 #include <QImage>

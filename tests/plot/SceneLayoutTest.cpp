@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Nothing the plot draws overlaps or is cut: at every picture size from a small
 // window to a large screen, tall and wide, at device pixel ratio 1 and 2, in every
 // plot mode, zoomed to the surface or to the extents, with and without samplers,

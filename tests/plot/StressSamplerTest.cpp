@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stress samplers: the command state machine, the drag on either chart with
 // the other following, clamping, the tangent line and the readout texts.
 #include "tests/plot/PlotViewFixture.h"

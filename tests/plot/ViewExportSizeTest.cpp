@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Export Image File of the plot view at the size the user asks for: the size
 // reaching the written file with its resolution, a size in pixels drawn as a
 // render of that size, the proposed name from the document's, the format and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plot view's outputs: the clipboard picture, the image file and the
 // workbook, each drawn or gathered from a copy of what the view shows while the
 // scene on the screen stays untouched.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawn picture: the red envelopes lie where the charts map the model's
 // points, in every plot mode, on a QImage of the view's size and scaled.
 #include "tests/plot/PlotViewFixture.h"

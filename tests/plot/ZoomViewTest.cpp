@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Zooms with the mouse in the plot view (a box dragged with Shift or in Zoom Box
 // mode, the wheel about the cursor, a double click for Zoom Extents) against Lock
 // Axes and the samplers, on one chart or the two of Plot Both; and the free axes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The paper chosen in Page Setup on the application's printer: it reaches the
 // printer's page layout, the page setup's record and the printed page's
 // geometry, is remembered when kept with OK (not with Cancel), and the next

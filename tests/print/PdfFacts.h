@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the print tests read back from a PDF: its page count and page size.
 #include <QByteArray>

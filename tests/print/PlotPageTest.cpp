@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printed page of a plot: painted into a picture standing for the printer,
 // into a PDF printer and into a PDF made in memory. The content sits where the
 // page geometry puts it, nothing is drawn in the margins, and the view on the

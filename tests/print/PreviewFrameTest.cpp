@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The print preview window: its button bar and context menu, zoom, and pages
 // laid out anew from the printer after a page-setup change (orientation, paper).
 #include <QAction>

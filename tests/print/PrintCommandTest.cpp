@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quarzel-cli print end to end: one PDF page of the paper and orientation the
 // auto-format, --paper, the paper chosen in Page Setup and the locale decide, a
 // format saved in Page Setup, usage errors, and the safe writer's refusals.

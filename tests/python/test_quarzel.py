@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The Python module against quarzel-cli: the same core must give the same
 bytes. Run by CTest with the interpreter the module was built for, the
 module's folder on PYTHONPATH and the paths below in the environment."""

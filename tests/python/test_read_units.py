@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """quarzel.read_units against quarzel-cli batch: the same table read the same
 way. Run by CTest as test_quarzel.py is."""
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The workbook layout against the recording driver, and the driver rules every
 // spreadsheet driver shares.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number display rule of the side bar and the project-data box.
 #include "report/FormatResult.h"
 

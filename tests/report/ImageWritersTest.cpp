@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Picture files from a DIB: the exact bytes of a BMP, a JPEG decoded back with
 // libjpeg and its header read back, and failures reported with their reason.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The CSV and JSON of results: what a script's parser relies on.
 
 #include <gtest/gtest.h>

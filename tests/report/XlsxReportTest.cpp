@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The .xlsx driver: a workbook written with libxlsxwriter and read back with a
 // spreadsheet reader (openpyxl) holds exactly the cells the layout asked for,
 // its charts and their series; failures are reported and write nothing.

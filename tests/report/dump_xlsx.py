@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Prints what a spreadsheet reader finds in an .xlsx workbook, one fact a line,
 for the workbook tests to compare: every cell of the first sheet with its type,
 then each chart with its place in points, titles, legend and series."""

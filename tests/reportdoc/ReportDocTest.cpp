@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The analysis report read back as a reader of each format reads it: the
 // results and inputs the program shows, the tables and figures, the same bytes
 // on every run, the date of SOURCE_DATE_EPOCH, LibreOffice's conversion of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report dialogs: the settings dialog's fields and its logo checks, and
 // the export dialog's choices.
 #include <QBuffer>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The build scripts as a user runs them, with cmake, ctest and the machine's
 # core count stood in for by stubs that log their command lines: scripts/run
 # builds only what it starts, and JOBS=N limits the parallel jobs of every

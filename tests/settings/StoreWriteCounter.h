@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Counts how often a settings file is written, through the kernel's file-change
 // notices: every write of an INI store in a writable folder ends by renaming a new

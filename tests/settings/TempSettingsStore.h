@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A settings store in a temporary directory, with raw access to the INI file
 // behind it so tests can plant and inspect values as stored bytes.

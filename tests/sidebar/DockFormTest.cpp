@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The side bar form against a real document: formatted results, validation that
 // leaves the model alone, the application rows, unit labels, decimal places,
 // the dirty flag and the update hints handed to the views.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Distributions of the inputs: the command-line syntax, the checks and their
 // messages, and truncation to each input's valid range.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The building blocks of sampling: the counter-based generator, the inverse
 // normal distribution function, Latin hypercube strata and the fractile rule.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sampled runs over an analysis: agreement with the deterministic analysis,
 // independence from the thread count, large-sample agreement with values
 // computed independently, the band, the sensitivity measures, and the ways a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The uncertainty dialog offscreen: its starting distributions, a run to the
 // end and its table, plots and texts (the same numbers as the core's run and
 // as quarzel-cli's for the same seed), Cancel and closing during a run, the

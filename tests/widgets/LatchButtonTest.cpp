@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The latching button: a click flips it before the click handler runs, a double
 // click flips it twice, a program change sends no click, and it draws differently
 // pressed and released.

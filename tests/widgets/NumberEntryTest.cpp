@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Numbers typed into dialog fields: the C text-to-integer rule, the whole-text
 // number with its range, and the message that names the field and its range.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The first run's working folder and the folder every save dialog proposes,
 // as a user who may not write the installed examples sees them. Each case runs
 // in a child dropped to the unprivileged user (the tests run as root, who may

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quarzel-icon: draws an SVG icon as a square PNG at build time, for the icon
 // themes' fixed sizes (a desktop without an SVG loader, or a menu that asks
 // for 48 pixels, takes these).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The table of contents: chapters and sections with their page numbers, the
 // sections joined to their numbers by dot leaders, over as many pages as the

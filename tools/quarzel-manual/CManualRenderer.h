@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Turns one manual, written in Markdown with its figures, into a PDF: a title
 // page, the table of contents, then the body with a running head and a page

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The look of a manual's body: turns the plain document Qt's Markdown reader
 // builds into the set page — fonts, numbered headings, paragraphs, lists,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Page breaks Qt's text layout does not make itself: a heading is never left
 // at the foot of a page without what follows it (the first lines of a

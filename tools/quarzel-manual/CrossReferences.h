@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The cross-references of a manual's text made into links: "chapter 8",
 // "section 5.3" and "§9.2" go to the heading of that number, "equation (5)" and

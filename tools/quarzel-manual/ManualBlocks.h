@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What kind of block a block of a manual's body is, as the typography and the
 // page flow both need to know.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the manual renderer reads beyond plain Markdown, handled on the source
 // text before Qt's Markdown reader sees it:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a reader's side pane and a click need, added to a PDF Qt has written:
 // the bookmarks (an outline of the headings, nested by level), links from the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/quarzel-manual/PdfNormaliser.h"
 
 QByteArray NormalisePdf(const QByteArray& pdf, const QDateTime& stamp) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Makes a PDF written by Qt depend on its contents alone. Qt stamps the time
 // of writing as the creation date; it is replaced by `stamp`, written in the

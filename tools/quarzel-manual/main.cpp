@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quarzel-manual: renders a manual written in Markdown to PDF at build time.
 //
 //   quarzel-manual --title T [--subtitle S] [--edition E] [--publisher P] [--logo SVG]
