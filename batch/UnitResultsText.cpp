@@ -195,3 +195,14 @@ void CUnitResultsJson::AppendRow(const UnitRow& row, const UnitResults& results,
     out += (p ? ", " : "") + JsonString(header_.passNames[p]) + ": " + JsonString(row.passed[p]);
   out += "}, \"status\": " + JsonString(row.status) + "}";
 }
+
+std::optional<UnitResultsKind> UnitResultsKindOf(const std::string& path) {
+  const std::size_t dot = path.find_last_of("./");
+  if (dot == std::string::npos || path[dot] != '.') return std::nullopt;
+  std::string extension = path.substr(dot + 1);
+  for (char& c : extension) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+  if (extension == "csv") return UnitResultsKind::kCsv;
+  if (extension == "json") return UnitResultsKind::kJson;
+  if (extension == "xlsx") return UnitResultsKind::kXlsx;
+  return std::nullopt;
+}

@@ -29,6 +29,11 @@
 #include "batch/UnitAnalysis.h"
 #include "batch/UnitsTable.h"
 
+// The kind of results file a name's extension asks for, in any case; none
+// for another extension or none.
+enum class UnitResultsKind { kCsv, kJson, kXlsx };
+std::optional<UnitResultsKind> UnitResultsKindOf(const std::string& path);
+
 // The unit of an input or result column of the results, for a row in unit
 // system `units`: "MPa", "MN/m3", "m", "degrees", "" for none.
 enum class InputColumn { kSigci, kGsi, kMi, kD, kGamma, kHeight };

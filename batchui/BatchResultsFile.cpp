@@ -3,8 +3,6 @@
 
 #include <unistd.h>
 
-#include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstring>
 
@@ -19,43 +17,19 @@ namespace {
 // The text is handed to the file in pieces of about this size.
 constexpr std::size_t kPieceBytes = 1 << 20;
 
-std::string Extension(const std::string& path) {
-  const std::size_t slash = path.find_last_of('/');
-  const std::size_t dot = path.find_last_of('.');
-  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return std::string();
-  std::string extension = path.substr(dot + 1);
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return extension;
-}
-
-bool WriteAll(int fd, const std::string& text, std::string& error) {
-  std::size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      error = std::strerror(n < 0 ? errno : EIO);
-      return false;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
 }  // namespace
 
 bool WriteBatchResults(const std::string& path, const UnitsTable& table, const std::vector<UnitResults>& results,
                        std::optional<int> tableUnits, std::string& error, const std::atomic<bool>* cancel,
                        std::atomic<std::size_t>* rowsDone) {
-  const std::string extension = Extension(path);
-  if (extension == "xlsx") {
+  const std::optional<UnitResultsKind> kind = UnitResultsKindOf(path);
+  if (kind == UnitResultsKind::kXlsx) {
     const bool written = WriteUnitResultsXlsx(path, table, results, tableUnits, error);
     if (written && rowsDone) *rowsDone = table.rows.size();
     return written;
   }
-  const bool csv = extension == "csv";
-  if (!csv && extension != "json") {
+  const bool csv = kind == UnitResultsKind::kCsv;
+  if (!kind) {
     error = "the file name must end in .csv, .json or .xlsx";
     return false;
   }
@@ -67,7 +41,7 @@ bool WriteBatchResults(const std::string& path, const UnitsTable& table, const s
       if (csv) csvWriter.AppendRow(table.rows[i], results[i], text);
       else jsonWriter.AppendRow(table.rows[i], results[i], i == 0, text);
       if (text.size() < kPieceBytes) continue;
-      if (!WriteAll(fd, text, failure)) return false;
+      if (!WriteAllTo(fd, text, failure)) return false;
       text.clear();
       if (rowsDone) *rowsDone = i + 1;
       if (cancel && *cancel) {
@@ -76,7 +50,7 @@ bool WriteBatchResults(const std::string& path, const UnitsTable& table, const s
       }
     }
     if (!csv) text += jsonWriter.End(table.rows.empty());
-    if (!WriteAll(fd, text, failure)) return false;
+    if (!WriteAllTo(fd, text, failure)) return false;
     if (rowsDone) *rowsDone = table.rows.size();
     return true;
   };

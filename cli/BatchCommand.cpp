@@ -26,6 +26,7 @@
 #include "cli/CliCommands.h"
 #include "cli/CliFiles.h"
 #include "document/CInputFile.h"
+#include "document/CSafeFileWriter.h"
 #include "document/CTessaraDoc.h"
 #include "document/DocumentFile.h"
 #include "model/CHoekBrownModel.h"
@@ -52,36 +53,13 @@ constexpr std::size_t kWriteBytes = 1 << 20;
 // The most units one comparison figure draws.
 constexpr std::size_t kMaxCompared = 100;
 
-enum class OutKind { kCsv, kJson, kXlsx };
+using OutKind = UnitResultsKind;
 
+// Standard output takes CSV.
 bool OutKindOf(const std::string& out, OutKind& kind) {
-  if (IsStdStream(out)) {
-    kind = OutKind::kCsv;
-    return true;
-  }
-  const std::size_t dot = out.find_last_of("./");
-  if (dot == std::string::npos || out[dot] != '.') return false;
-  std::string extension = out.substr(dot + 1);
-  for (char& c : extension) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-  if (extension == "csv") kind = OutKind::kCsv;
-  else if (extension == "json") kind = OutKind::kJson;
-  else if (extension == "xlsx") kind = OutKind::kXlsx;
-  else return false;
-  return true;
-}
-
-bool WriteAll(int fd, const std::string& bytes, std::string& error) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      error = std::strerror(n < 0 ? errno : EIO);
-      return false;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
+  const std::optional<UnitResultsKind> named = IsStdStream(out) ? UnitResultsKind::kCsv : UnitResultsKindOf(out);
+  if (named) kind = *named;
+  return named.has_value();
 }
 
 // Standard input copied to a private temporary file, which the table is read
@@ -111,7 +89,7 @@ class CSpooledInput {
       in.Stream().read(&block[0], static_cast<std::streamsize>(block.size()));
       const std::streamsize got = in.Stream().gcount();
       if (got <= 0) break;
-      ok = WriteAll(fd, block.substr(0, static_cast<std::size_t>(got)), error);
+      ok = WriteAllTo(fd, block.substr(0, static_cast<std::size_t>(got)), error);
     }
     if (ok && !in.ReadSucceeded(error)) ok = false;
     if (::close(fd) != 0 && ok) {
@@ -222,7 +200,7 @@ struct BatchRun {
       error = "--qzl-dir " + qzl.path + ": " + error;
       return false;
     }
-    bool ok = WriteAll(fd, WriteDocumentText(doc.model(), doc.title()), error);
+    bool ok = WriteAllTo(fd, WriteDocumentText(doc.model(), doc.title()), error);
     if (::close(fd) != 0 && ok) {
       error = std::strerror(errno);
       ok = false;
@@ -278,7 +256,7 @@ bool StreamResults(CUnitsReader& reader, OutKind kind, std::optional<int> tableU
       else json.AppendRow(rows[i], results[i], first, text);
       first = false;
       if (text.size() >= kWriteBytes) {
-        if (!WriteAll(fd, text, error)) {
+        if (!WriteAllTo(fd, text, error)) {
           error = "cannot write the results: " + error;
           return false;
         }
@@ -288,7 +266,7 @@ bool StreamResults(CUnitsReader& reader, OutKind kind, std::optional<int> tableU
     if (n < kBlockRows) break;
   }
   if (kind == OutKind::kJson) text += json.End(first);
-  if (WriteAll(fd, text, error)) return true;
+  if (WriteAllTo(fd, text, error)) return true;
   error = "cannot write the results: " + error;
   return false;
 }

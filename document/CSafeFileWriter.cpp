@@ -308,3 +308,17 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes, std:
 bool WriteFileWith(const std::string& path, const FileProducer& produce, std::string& error) {
   return Write(path, Contents{nullptr, &produce}, error);
 }
+
+bool WriteAllTo(int fd, const std::string& bytes, std::string& error) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      error = std::strerror(n < 0 ? errno : EIO);
+      return false;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}

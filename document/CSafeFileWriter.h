@@ -37,3 +37,8 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes, std:
 // are then copied into the target.
 using FileProducer = std::function<bool(int fd, const std::string& path, std::string& error)>;
 bool WriteFileWith(const std::string& path, const FileProducer& produce, std::string& error);
+
+// Writes every byte to `fd` (a producer's file, a pipe, standard output) at its
+// current offset, going on after an interrupted or partial write; false with
+// the system's reason.
+bool WriteAllTo(int fd, const std::string& bytes, std::string& error);
