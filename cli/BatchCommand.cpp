@@ -50,8 +50,10 @@ constexpr std::size_t kBlockRows = 1 << 14;
 constexpr std::size_t kThreadRows = 1 << 10;
 // Written to the output whenever this much text is waiting.
 constexpr std::size_t kWriteBytes = 1 << 20;
+#ifdef QUARZEL_CLI_RENDER
 // The most units one comparison figure draws.
 constexpr std::size_t kMaxCompared = 100;
+#endif
 
 using OutKind = UnitResultsKind;
 
