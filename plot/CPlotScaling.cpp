@@ -7,6 +7,9 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
+
+#include <QSizeF>
 
 namespace {
 
@@ -44,6 +47,20 @@ int Pixels(double distance) {
 
 // The first multiple of step at or above value (within a hair), as the crop rule has it.
 double TickAtOrAbove(double value, double step) { return std::trunc(value / step + 0.9999999) * step; }
+
+// The plot area's width and height in pixels, from the corners of the chart's
+// axes; none when the chart cannot map them.
+std::optional<QSizeF> PlotAreaPixels(const CChart2D& chart) {
+  const double x0 = chart.AxisMin(ChartAxisId::X);
+  const double x1 = chart.AxisMax(ChartAxisId::X);
+  const double y0 = chart.AxisMin(ChartAxisId::Y);
+  const double y1 = chart.AxisMax(ChartAxisId::Y);
+  const auto p0 = chart.DataToPixel(x0, y0);
+  const auto p1 = chart.DataToPixel(x1, y1);
+  const auto p2 = chart.DataToPixel(x0, y1);
+  if (!p0 || !p1 || !p2) return std::nullopt;
+  return QSizeF(p1->x() - p0->x(), p0->y() - p2->y());
+}
 
 }  // namespace
 
@@ -110,17 +127,11 @@ PlotExtents CPlotScaling::ShearExtents(const CHoekBrownModel& model, bool zoomTo
 
 bool CPlotScaling::FitEqualScale(const CChart2D& chart, PlotExtents& extents, Bounds& out) {
   out = Bounds();
-  const double x0 = chart.AxisMin(ChartAxisId::X);
-  const double x1 = chart.AxisMax(ChartAxisId::X);
-  const double y0 = chart.AxisMin(ChartAxisId::Y);
-  const double y1 = chart.AxisMax(ChartAxisId::Y);
-  const auto p0 = chart.DataToPixel(x0, y0);
-  const auto p1 = chart.DataToPixel(x1, y1);
-  const auto p2 = chart.DataToPixel(x0, y1);
-  if (!p0 || !p1 || !p2) return false;
-  const double H = p0->y() - p2->y();
+  const std::optional<QSizeF> area = PlotAreaPixels(chart);
+  if (!area) return false;
+  const double H = area->height();
   if (!(H >= 1.0)) return false;
-  const double W = p1->x() - p0->x();
+  const double W = area->width();
   extents.pixelRatio = W / H;
 
   // Beside the principal chart Y starts from that chart's maximum, which the
@@ -252,16 +263,10 @@ CPlotScaling::Ticks CPlotScaling::FitFree(CChart2D& chart, const PlotExtents& ex
 CPlotScaling::Bounds CPlotScaling::FitWindow(const CChart2D& chart, const Bounds& window, bool equalScale) {
   if (!equalScale) return window;
   // The plot area's width over its height, mapped as FitEqualScale maps it.
-  const double x0 = chart.AxisMin(ChartAxisId::X);
-  const double x1 = chart.AxisMax(ChartAxisId::X);
-  const double y0 = chart.AxisMin(ChartAxisId::Y);
-  const double y1 = chart.AxisMax(ChartAxisId::Y);
-  const auto p0 = chart.DataToPixel(x0, y0);
-  const auto p1 = chart.DataToPixel(x1, y1);
-  const auto p2 = chart.DataToPixel(x0, y1);
-  if (!p0 || !p1 || !p2) return window;
-  const double H = p0->y() - p2->y();
-  const double W = p1->x() - p0->x();
+  const std::optional<QSizeF> area = PlotAreaPixels(chart);
+  if (!area) return window;
+  const double H = area->height();
+  const double W = area->width();
   if (!(H >= 1.0) || !(W >= 1.0)) return window;
   const double ratio = W / H;
   const double spanX = window.xMax - window.xMin;
